@@ -1,0 +1,11 @@
+// Phase 7: the review of the recorded changes, 20 to a page; Ctrl-F10 withdraws one, Esc
+// goes on to the rewrite, Alt-F5 abandons the run.
+#pragma once
+
+#include "paf/RunState.h"
+
+namespace vc {
+
+void runChangeReview(RunState& state);
+
+}  // namespace vc

@@ -1,0 +1,58 @@
+// The layouts of NAME2, INDIV2 and MARR2 as far as the program touches them, and their
+// codecs: the header count, 16-bit name numbers, name text, deletion marks, placeholders.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/FileSystem.h"
+
+namespace vc {
+
+inline constexpr int kHeaderBytes = 21;           // what is read of any header record
+inline constexpr int kNameRecordLength = 21;
+inline constexpr int kIndividualRecordLength = 92;
+inline constexpr int kMarriageRecordLength = 28;
+inline constexpr int kNameTextBytes = 17;
+inline constexpr int kNameTextOffset = 2;
+inline constexpr int kIndividualDeletedOffset = 10;
+inline constexpr int kMarriageDeletedOffset = 27;
+
+inline constexpr std::array<int, 24> individualRefOffsets = {
+    0, 2, 4, 6, 8, 15, 17, 19, 21, 27, 29, 31, 33, 39, 41, 43, 45, 51, 53, 55, 57, 62, 67, 72};
+inline constexpr std::array<int, 5> marriageRefOffsets = {10, 12, 14, 16, 21};
+
+struct PlaceholderField {
+    int offset;
+    int width;
+};
+inline constexpr std::array<PlaceholderField, 7> individualPlaceholders = {
+    {{11, 4}, {23, 4}, {35, 4}, {47, 4}, {59, 3}, {64, 3}, {69, 3}}};
+inline constexpr std::array<PlaceholderField, 2> marriagePlaceholders = {{{6, 4}, {18, 3}}};
+
+enum class RecordKind { Individual, Marriage };
+
+// The count in header bytes 1-10: leading blanks skipped, digits up to the first non-digit,
+// no digit gives 0. A count beyond the signed 32-bit range sets tooLarge.
+std::int32_t parseCountText(const std::uint8_t* header, std::size_t available, bool& tooLarge);
+
+// Opens the file for reading and writing (a missing file is created empty), reads up to 21
+// bytes and returns the header count. A count too large to hold is a damaged header: a
+// FileError naming the file.
+std::int32_t readRecordCount(FileSystem& fs, const std::string& path);
+
+// The 21-byte NAME2 header: a blank, the digits, blanks to offset 9, then " 0" and nine blanks.
+std::array<std::uint8_t, kHeaderBytes> writeNameHeader(std::int32_t count);
+
+std::int16_t decodeNumber(const std::uint8_t* bytes);      // signed, low byte first
+void encodeNumber(std::int32_t value, std::uint8_t* bytes);  // value mod 256, value div 256
+
+std::string decodeNameText(const std::uint8_t* field);          // up to the first NUL, at most 17
+void encodeNameText(std::string_view text, std::uint8_t* field);  // text, then NULs to 17 bytes
+
+bool isDeleted(const std::uint8_t* record, RecordKind kind);  // "D" only, not "d"
+void clearPlaceholder(std::uint8_t* field, int width);        // 00 00 00 02 / 00 00 02 -> zeros
+
+}  // namespace vc

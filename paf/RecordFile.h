@@ -1,0 +1,44 @@
+// A file of fixed-length records addressed by record number (1 = the header), read and
+// written through a buffer so that a pass in ascending order costs few system calls.
+// Records beyond the end read as zero bytes; a cut-short last record is completed with zeros.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+namespace vc {
+
+class RecordFile {
+public:
+    // ReadWrite creates a missing file and keeps existing contents.
+    RecordFile(FileSystem& fs, const std::string& path, int recordLength, OpenMode mode = OpenMode::ReadWrite);
+    ~RecordFile();  // flushes when still open, unless an exception is on its way
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    int recordLength() const { return recordLength_; }
+    void read(std::int32_t record, std::uint8_t* out);
+    void write(std::int32_t record, const std::uint8_t* data);
+    void truncate();  // empties the file
+    void flush();     // pending writes to the file
+    void sync();      // flush, then to stable storage
+    void close();     // flush and close; further use is an error
+
+private:
+    FileSystem& fs_;
+    std::unique_ptr<File> file_;
+    int recordLength_;
+    std::uint64_t fileSize_ = 0;
+    // Read-ahead window.
+    std::vector<std::uint8_t> readBuffer_;
+    std::uint64_t readStart_ = 0;
+    // Pending contiguous writes.
+    std::vector<std::uint8_t> writeBuffer_;
+    std::uint64_t writeStart_ = 0;
+};
+
+}  // namespace vc

@@ -1,0 +1,64 @@
+// The state of one run, handed by reference from phase to phase: the screen and the file
+// system, the data directory and the switches, the record counts, the name table with its
+// request record and the one shared element buffer, the change file, and the windows.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "paf/CaseRules.h"
+#include "platform/FileSystem.h"
+#include "screen/Backdrop.h"
+#include "screen/Screen.h"
+#include "screen/ScreenProfile.h"
+#include "screen/Window.h"
+#include "store/NameEntry.h"
+#include "store/RecordStore.h"
+
+namespace vc {
+
+struct RunState {
+    RunState(Screen& s, FileSystem& f) : screen(s), fs(f) {}
+
+    Screen& screen;
+    FileSystem& fs;
+    ScreenProfile profile;
+
+    std::string dataDirectory;  // always ends in the host's separator
+    CaseRules caseRules;
+
+    std::int32_t nameCount = 0;        // N
+    std::int32_t individualCount = 0;  // M
+    std::int32_t marriageCount = 0;    // K
+
+    RecordStore store;
+    std::int16_t nameTable = 0;  // handle of the name table
+    ArrayRequest request;        // its search description after alphabetising
+    NameEntry buffer{};          // the one shared element buffer
+
+    std::unique_ptr<File> changeFile;  // CHANGES.LST while it is open
+    std::int32_t changeCount = 0;
+
+    std::int32_t keptCount = 0;  // names that survive the rewrite
+
+    WindowSpec statusWindow;
+    WindowSpec messageBox;
+    WindowSpec menuWindow;
+    std::string statusText;
+    std::string menuFooter;
+
+    // The path of a file of the data directory.
+    std::string path(std::string_view fileName) const { return dataDirectory + std::string(fileName); }
+
+    // Reads and writes name table elements through the shared buffer.
+    void getEntry(std::int32_t index) { store.getElement(nameTable, index, &buffer); }
+    void putEntry(std::int32_t index) { store.putElement(nameTable, index, &buffer); }
+};
+
+inline void announcePhase(RunState& state, std::string_view text) {
+    announcePhase(state.screen, state.statusWindow, state.statusText, text);
+}
+
+}  // namespace vc

@@ -1,0 +1,36 @@
+// The text console the program draws on: an 80 x 25 grid of code page 437 cells in DOS
+// colours, a cursor, the keyboard as DOS key codes, and the refusal beep.
+#pragma once
+
+#include <cstdint>
+
+namespace vc {
+
+enum class CursorShape { Hidden, Thin, Tall };
+
+class Console {
+public:
+    static constexpr int kRows = 25;
+    static constexpr int kColumns = 80;
+
+    virtual ~Console() = default;
+
+    // The display size the console can offer (the screen profile's probe).
+    virtual int rows() const = 0;
+    virtual int columns() const = 0;
+
+    // Writes one cell; row 1..25, column 1..80. fg is 0..31 (16 and up blink), bg 0..7 (or 0..15).
+    virtual void put(int row, int column, std::uint8_t ch, int fg, int bg) = 0;
+    // Places the visible cursor; Hidden hides it.
+    virtual void placeCursor(int row, int column, CursorShape shape) = 0;
+
+    // Next key as a DOS key code (character 1..255, or scan code * 256); 0 when none is waiting.
+    virtual int pollKey() = 0;
+    // Blocks until a key arrives; never 0.
+    virtual int waitKey() = 0;
+
+    // The refusal tone (999 Hz for one clock tick on the PC).
+    virtual void beep() = 0;
+};
+
+}  // namespace vc

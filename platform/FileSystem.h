@@ -1,0 +1,60 @@
+// The file system seen with DOS eyes: both "\" and "/" separate path components, every
+// component is found whatever its letter case, and files of fixed records open without
+// truncation. A file error that the program does not expect is a FileError.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vc {
+
+// An unexpected file failure: which operation, on which path, and the system's reason.
+struct FileError : std::runtime_error {
+    FileError(std::string operation, std::string path, std::string reason);
+    std::string operation;
+    std::string path;
+    std::string reason;
+};
+
+class File {
+public:
+    virtual ~File() = default;
+    // Reads up to length bytes at offset; returns how many were there (fewer at the end).
+    virtual std::size_t readAt(std::uint64_t offset, void* data, std::size_t length) = 0;
+    virtual void writeAt(std::uint64_t offset, const void* data, std::size_t length) = 0;
+    virtual std::uint64_t size() = 0;
+    virtual void truncate(std::uint64_t length) = 0;
+    virtual void sync() = 0;  // to stable storage
+    virtual const std::string& path() const = 0;
+};
+
+enum class OpenMode {
+    ReadOnly,   // the file must exist
+    ReadWrite,  // created empty when missing; existing contents are kept
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual std::unique_ptr<File> open(const std::string& path, OpenMode mode) = 0;
+    // True when path names an existing directory.
+    virtual bool isDirectory(const std::string& path) = 0;
+    // True when at least one file (not a directory) matches; the last component may hold * and ?.
+    virtual bool anyFileMatches(const std::string& pattern) = 0;
+    // The whole of a text file.
+    virtual std::string readText(const std::string& path) = 0;
+    // Appends to a text file, creating it when missing.
+    virtual void appendText(const std::string& path, std::string_view text) = 0;
+    virtual void remove(const std::string& path) = 0;
+    virtual void rename(const std::string& from, const std::string& to) = 0;
+    // Makes the directory's entries (renames, creations) durable.
+    virtual void syncDirectory(const std::string& path) = 0;
+    // The host's own separator, appended to a data directory.
+    virtual char separator() const = 0;
+};
+
+}  // namespace vc

@@ -1,0 +1,30 @@
+// The real file system on POSIX, with DOS path rules: "\" and "/" both separate, and each
+// component is looked up case-insensitively, an exact match first.
+#pragma once
+
+#include "platform/FileSystem.h"
+
+namespace vc {
+
+class PosixFileSystem : public FileSystem {
+public:
+    std::unique_ptr<File> open(const std::string& path, OpenMode mode) override;
+    bool isDirectory(const std::string& path) override;
+    bool anyFileMatches(const std::string& pattern) override;
+    std::string readText(const std::string& path) override;
+    void appendText(const std::string& path, std::string_view text) override;
+    void remove(const std::string& path) override;
+    void rename(const std::string& from, const std::string& to) override;
+    void syncDirectory(const std::string& path) override;
+    char separator() const override { return '/'; }
+
+    // The host path for a DOS-style path: separators made "/", and every component that
+    // exists in another letter case replaced by its spelling on disk. A component that is
+    // not found is kept as written, so a new file gets exactly the name it was given.
+    static std::string resolve(const std::string& path);
+};
+
+// Case-insensitive match of a name against a pattern with * and ? (letters A-Z folded only).
+bool wildcardMatch(std::string_view pattern, std::string_view name);
+
+}  // namespace vc

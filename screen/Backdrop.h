@@ -1,0 +1,29 @@
+// The screens every phase stands on: the title backdrop, the warning screen, and the
+// one-line status window that announces a phase.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "screen/Screen.h"
+#include "screen/Window.h"
+
+namespace vc {
+
+inline constexpr std::string_view kProductVersion = "6.3";
+
+// Paints the shaded title backdrop with the product block; leaves colour 7 on 0.
+void drawBackdrop(Screen& screen);
+
+// Paints the warning screen in fg on bg and returns the code of the key pressed.
+int showWarning(Screen& screen, int fg, int bg);
+
+// The status window as it is filled at start-up (its left column follows its text).
+WindowSpec makeStatusWindow();
+
+// Sets statusText, recentres statusWindow by 38 - LEN \ 2, repaints the backdrop and shows
+// the status window.
+void announcePhase(Screen& screen, WindowSpec& statusWindow, std::string& statusText,
+                   std::string_view text);
+
+}  // namespace vc

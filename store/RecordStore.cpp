@@ -1,0 +1,77 @@
+// The nine array slots, their handles, creation with its failure codes, element copies
+// and release.
+#include "store/RecordStore.h"
+
+#include <cstring>
+#include <new>
+
+#include "store/RecordArray.h"
+
+namespace vc {
+
+RecordStore::RecordStore() = default;
+RecordStore::~RecordStore() = default;
+
+namespace {
+
+std::int16_t handleOfSlot(int slot) { return static_cast<std::int16_t>(slot * 256 + (256 - slot) % 256); }
+
+}  // namespace
+
+RecordStore::Array* RecordStore::live(std::int16_t handle) const {
+    int high = (handle >> 8) & 0xFF;
+    int low = handle & 0xFF;
+    if (handle <= 0 || ((high + low) & 0xFF) != 0) return nullptr;
+    if (high < 1 || high > kSlots) return nullptr;
+    return slots_[high - 1].get();
+}
+
+std::int16_t RecordStore::createArray(const void* initialRecord, const ArrayRequest& request) {
+    int slot = 0;
+    while (slot < kSlots && slots_[slot]) ++slot;
+    if (slot == kSlots) return -4;
+
+    auto array = std::make_unique<Array>();
+    std::uint32_t size = static_cast<std::uint16_t>(request.elementSize);  // the word is unsigned here
+    if (size == 0 || size > 32768) return -2;
+    std::uint32_t count = static_cast<std::uint32_t>(request.elementCount);
+    std::uint64_t total = static_cast<std::uint64_t>(count) * size;
+    if (total > 0xFFFFFFFFull) return -1;
+    if (request.storage == 0) return -2;
+    try {
+        array->bytes.resize(static_cast<std::size_t>(total));
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    array->elementSize = static_cast<int>(size);
+    array->count = count;
+    for (std::uint32_t i = 0; i < count; ++i)
+        std::memcpy(array->bytes.data() + static_cast<std::size_t>(i) * array->elementSize, initialRecord,
+                    static_cast<std::size_t>(array->elementSize));
+    slots_[slot] = std::move(array);
+    return handleOfSlot(slot + 1);
+}
+
+std::int16_t RecordStore::getElement(std::int16_t handle, std::int32_t index, void* record) const {
+    const Array* array = live(handle);
+    if (!array) return -1;
+    if (static_cast<std::uint32_t>(index) >= array->count) return -2;
+    std::memcpy(record, array->element(static_cast<std::uint32_t>(index)), static_cast<std::size_t>(array->elementSize));
+    return 0;
+}
+
+std::int16_t RecordStore::putElement(std::int16_t handle, std::int32_t index, const void* record) {
+    Array* array = live(handle);
+    if (!array) return -1;
+    if (static_cast<std::uint32_t>(index) >= array->count) return -2;
+    std::memcpy(array->element(static_cast<std::uint32_t>(index)), record, static_cast<std::size_t>(array->elementSize));
+    return 0;
+}
+
+std::int16_t RecordStore::releaseArray(std::int16_t handle) {
+    if (!live(handle)) return -1;
+    slots_[((handle >> 8) & 0xFF) - 1].reset();
+    return 0;
+}
+
+}  // namespace vc

@@ -1,0 +1,80 @@
+// Test databases written byte by byte.
+#include "tests/support/PafFixture.h"
+
+namespace vc::test {
+
+namespace {
+
+void putNumber(std::vector<std::uint8_t>& bytes, std::size_t offset, int value) {
+    bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
+    bytes[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> headerRecord(std::int64_t count, int recordLength) {
+    std::vector<std::uint8_t> header(static_cast<std::size_t>(recordLength), ' ');
+    std::string digits = std::to_string(count);
+    for (std::size_t i = 0; i < digits.size() && i + 1 < header.size(); ++i) header[1 + i] = static_cast<std::uint8_t>(digits[i]);
+    return header;
+}
+
+std::vector<std::uint8_t> nameFile(const std::vector<std::string>& names) {
+    std::vector<std::uint8_t> bytes = headerRecord(static_cast<std::int64_t>(names.size()), 21);
+    for (const std::string& name : names) {
+        std::vector<std::uint8_t> record(21, 0);
+        for (std::size_t i = 0; i < name.size() && i < 17; ++i) record[2 + i] = static_cast<std::uint8_t>(name[i]);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> individualFile(const std::vector<IndividualSpec>& individuals) {
+    std::vector<std::uint8_t> bytes = headerRecord(static_cast<std::int64_t>(individuals.size()), 92);
+    for (const IndividualSpec& spec : individuals) {
+        std::vector<std::uint8_t> record(92, 0);
+        for (auto [offset, number] : spec.refs) putNumber(record, static_cast<std::size_t>(offset), number);
+        for (const auto& [offset, raw] : spec.bytes)
+            for (std::size_t i = 0; i < raw.size(); ++i) record[static_cast<std::size_t>(offset) + i] = raw[i];
+        if (spec.deleted) record[10] = 'D';
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> marriageFile(const std::vector<MarriageSpec>& marriages) {
+    std::vector<std::uint8_t> bytes = headerRecord(static_cast<std::int64_t>(marriages.size()), 28);
+    for (const MarriageSpec& spec : marriages) {
+        std::vector<std::uint8_t> record(28, 0);
+        for (auto [offset, number] : spec.refs) putNumber(record, static_cast<std::size_t>(offset), number);
+        for (const auto& [offset, raw] : spec.bytes)
+            for (std::size_t i = 0; i < raw.size(); ++i) record[static_cast<std::size_t>(offset) + i] = raw[i];
+        if (spec.deleted) record[27] = 'D';
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    return bytes;
+}
+
+void writeDatabase(const TempDir& dir, const std::vector<std::string>& names,
+                   const std::vector<IndividualSpec>& individuals, const std::vector<MarriageSpec>& marriages) {
+    dir.write("NAME2.DAT", nameFile(names));
+    dir.write("INDIV2.DAT", individualFile(individuals));
+    dir.write("MARR2.DAT", marriageFile(marriages));
+}
+
+int numberAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+    return static_cast<std::int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+}
+
+std::vector<std::string> namesOf(const std::vector<std::uint8_t>& nameFileBytes) {
+    std::vector<std::string> names;
+    for (std::size_t at = 21; at + 21 <= nameFileBytes.size(); at += 21) {
+        std::string name;
+        for (std::size_t i = 0; i < 17 && nameFileBytes[at + 2 + i] != 0; ++i)
+            name.push_back(static_cast<char>(nameFileBytes[at + 2 + i]));
+        names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace vc::test

@@ -1,0 +1,42 @@
+// Builds small PAF databases for tests, byte by byte and independently of the program's
+// own codecs: names, individuals and marriages with chosen references and marks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+namespace vc::test {
+
+struct IndividualSpec {
+    std::vector<std::pair<int, int>> refs;  // (offset, name number)
+    bool deleted = false;
+    std::vector<std::pair<int, std::vector<std::uint8_t>>> bytes;  // raw bytes at offsets
+};
+
+struct MarriageSpec {
+    std::vector<std::pair<int, int>> refs;
+    bool deleted = false;
+    std::vector<std::pair<int, std::vector<std::uint8_t>>> bytes;
+};
+
+// A header record of recordLength bytes: a blank, the count's digits, blanks.
+std::vector<std::uint8_t> headerRecord(std::int64_t count, int recordLength);
+
+std::vector<std::uint8_t> nameFile(const std::vector<std::string>& names);
+std::vector<std::uint8_t> individualFile(const std::vector<IndividualSpec>& individuals);
+std::vector<std::uint8_t> marriageFile(const std::vector<MarriageSpec>& marriages);
+
+// Writes NAME2.DAT, INDIV2.DAT and MARR2.DAT into dir.
+void writeDatabase(const TempDir& dir, const std::vector<std::string>& names,
+                   const std::vector<IndividualSpec>& individuals, const std::vector<MarriageSpec>& marriages);
+
+// A 16-bit little-endian name number read from bytes.
+int numberAt(const std::vector<std::uint8_t>& bytes, std::size_t offset);
+
+// The names of a NAME2 file image, record 2 on (text up to the first NUL).
+std::vector<std::string> namesOf(const std::vector<std::uint8_t>& nameFileBytes);
+
+}  // namespace vc::test
