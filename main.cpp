@@ -1,7 +1,116 @@
-// The program's entry: the command line, the real console and file system, and the way out.
+// The program's entry: the command line, the real console and file system, and the way out:
+// the terminal given back, the last screen left readable, and the exit code.
 #include <cstdio>
+#include <exception>
+#include <string>
 
-int main() {
-    std::fputs("vellumcraft: the terminal backend is not built yet\n", stderr);
-    return 2;
+#include "app/Driver.h"
+#include "app/KeyTest.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/ProgramEnd.h"
+#include "platform/TerminalConsole.h"
+#include "platform/TerminalKeys.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: vellumcraft [DIRECTORY]
+       vellumcraft --help | -h | --version | --key-test
+
+Vellumcraft cleans up the names of a PAF 2.x genealogy database: the files
+NAME2.DAT, INDIV2.DAT and MARR2.DAT in DIRECTORY. It recases the names by the
+rules you choose, shows them alphabetically with how often each is used, and
+lets you merge, rename, recase or delete them. Then it rewrites the database:
+every reference is translated, names that nothing uses are dropped, and the
+name tree is rebuilt. The previous files are kept as NAME2.OLD, INDIV2.OLD and
+MARR2.OLD. Work on a copy of your database.
+
+Without DIRECTORY a menu asks for it. The terminal must be at least 80x25.
+
+Keys:
+  F1                  go on past the warning screen (any other key stops)
+  Up, Down, Enter     move and choose in a menu; its digits choose at once
+  Esc                 leave a menu; leave the name list or the review and go on
+  Up, Down, PgUp, PgDn, Home, End
+                      move in the name list and the change review
+  Enter               change the highlighted name
+  Ctrl+F10            delete the highlighted name; withdraw a change
+  Alt+F5              quit, leaving the database untouched
+  Left, Right, Home, End, Ins, Del, Backspace, Ctrl+Left, Ctrl+Right
+                      edit a name
+  Ctrl-L              redraw the screen
+
+Terminals that cannot send some of these keys (the Linux console, where
+Alt+F5 switches consoles) have control keys in their place, in every terminal:
+)";
+
+std::string joinArguments(int argc, char** argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
+void printUsage() {
+    std::fputs(kUsage, stdout);
+    for (const vc::ControlStandIn& standIn : vc::controlStandIns())
+        std::printf("  Ctrl-%c              instead of %.*s\n", standIn.letter,
+                    static_cast<int>(standIn.name.size()), standIn.name.data());
+    std::fputs("\n  vellumcraft --key-test shows the code of each key the terminal sends.\n", stdout);
+}
+
+void printFinalScreen(vc::TerminalConsole& console) {
+    console.restore();
+    std::fputs(console.finalImageText().c_str(), stdout);
+    std::fflush(stdout);
+}
+
+int run(const std::string& commandLine) {
+    vc::TerminalConsole console;
+    vc::PosixFileSystem fs;
+    try {
+        if (commandLine == "--key-test") vc::runKeyTest(console);
+        vc::runProgram(console, fs, commandLine);
+    } catch (const vc::ProgramEnd& end) {
+        printFinalScreen(console);
+        if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
+        return end.exitCode;
+    } catch (const vc::FileError& error) {
+        console.restore();
+        std::fprintf(stderr, "vellumcraft: %s failed on %s: %s\n", error.operation.c_str(),
+                     error.path.c_str(), error.reason.c_str());
+        return 1;
+    } catch (const std::exception& error) {
+        console.restore();
+        std::fprintf(stderr, "vellumcraft: unexpected failure: %s\n", error.what());
+        return 1;
+    }
+    console.restore();
+    std::fputs("vellumcraft: the program ended without an exit code\n", stderr);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string commandLine = joinArguments(argc, argv);
+    if (commandLine == "--help" || commandLine == "-h") {
+        printUsage();
+        return 0;
+    }
+    if (commandLine == "--version") {
+        std::puts("vellumcraft " VELLUMCRAFT_VERSION);
+        return 0;
+    }
+    if (std::string why = vc::TerminalConsole::probeFailure(); !why.empty()) {
+        std::fprintf(stderr, "vellumcraft: %s\n", why.c_str());
+        return 2;
+    }
+    try {
+        return run(commandLine);
+    } catch (const vc::TerminalUnavailable& error) {
+        std::fprintf(stderr, "vellumcraft: %s\n", error.what());
+        return 2;
+    }
 }

@@ -23,6 +23,8 @@ public:
     virtual void put(int row, int column, std::uint8_t ch, int fg, int bg) = 0;
     // Places the visible cursor; Hidden hides it.
     virtual void placeCursor(int row, int column, CursorShape shape) = 0;
+    // Shows what has been written so far; a terminal gathers cell writes until then.
+    virtual void flush() {}
 
     // Next key as a DOS key code (character 1..255, or scan code * 256); 0 when none is waiting.
     virtual int pollKey() = 0;

@@ -19,11 +19,13 @@ void Screen::print(std::string_view text) {
         putCell(row_, column_, static_cast<unsigned char>(c), fg_, bg_);
         ++column_;
     }
+    console_.flush();
 }
 
 void Screen::printLine(std::string_view text) {
     print(text);
     newLine();
+    console_.flush();
 }
 
 void Screen::newLine() {
@@ -49,6 +51,7 @@ void Screen::clear() {
         for (int c = 1; c <= Console::kColumns; ++c) putCell(r, c, ' ', fg_, bg_);
     row_ = 1;
     column_ = 1;
+    console_.flush();
 }
 
 void Screen::syncCursor() { console_.placeCursor(row_, column(), shape_); }
