@@ -197,9 +197,7 @@ void TerminalConsole::showCursor() {
 }
 
 void TerminalConsole::flush() {
-    if (!active_ || tooSmall_) return;
-    showCursor();
-    refresh();
+    if (active_ && !tooSmall_) refresh();
 }
 
 // Draws the whole kept image, or the request for a bigger window while the terminal is
@@ -246,7 +244,7 @@ int TerminalConsole::decodeCharacter(unsigned int character) {
 int TerminalConsole::nextKey(int timeoutMs) {
     if (!active_) return 0;
     for (;;) {
-        flush();
+        showCursor();
         timeout(timeoutMs);
         wint_t input;
         int kind = get_wch(&input);
