@@ -13,11 +13,11 @@ TEST(KeyTest, ShowsEachCodeUntilEscComesTwiceInARow) {
     VirtualConsole console;
     console.keys({keys::F1, 'a', keys::Esc, 130, keys::Esc})
         .check([&] {
-            EXPECT_EQ(console.textAt(2, 1, 14), "key 1: 0x3B00");
-            EXPECT_EQ(console.textAt(3, 1, 14), "key 2: 0x0061");
-            EXPECT_EQ(console.textAt(4, 1, 14), "key 3: 0x001B");
-            EXPECT_EQ(console.textAt(5, 1, 14), "key 4: 0x0082");
-            EXPECT_EQ(console.textAt(6, 1, 14), "key 5: 0x001B");
+            EXPECT_EQ(console.textAt(2, 1, 13), "key 1: 0x3B00");
+            EXPECT_EQ(console.textAt(3, 1, 13), "key 2: 0x0061");
+            EXPECT_EQ(console.textAt(4, 1, 13), "key 3: 0x001B");
+            EXPECT_EQ(console.textAt(5, 1, 13), "key 4: 0x0082");
+            EXPECT_EQ(console.textAt(6, 1, 13), "key 5: 0x001B");
         })
         .key(keys::Esc);
     int exitCode = -1;
