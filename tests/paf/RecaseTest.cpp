@@ -167,8 +167,8 @@ TEST_P(RecaseWithPrefixes, ReadsTheListFromTheDataDirectory) {
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, RecaseWithPrefixes,
                          ::testing::Values(LineEnds::CrLf, LineEnds::Lf, LineEnds::NoFinalEnd),
-                         [](const ::testing::TestParamInfo<LineEnds>& info) {
-                             switch (info.param) {
+                         [](const ::testing::TestParamInfo<LineEnds>& param) {
+                             switch (param.param) {
                                  case LineEnds::CrLf: return std::string("CrLf");
                                  case LineEnds::Lf: return std::string("Lf");
                                  default: return std::string("NoFinalEnd");
