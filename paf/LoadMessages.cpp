@@ -5,13 +5,17 @@
 namespace vc {
 
 std::string groupedNumber(std::int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return value < 0 ? "-" + digits : digits;
+    std::string digits = std::to_string(value);
+    std::size_t firstDigit = value < 0 ? 1 : 0;
+    for (std::size_t at = digits.size(); at > firstDigit + 3; at -= 3) digits.insert(at - 3, 1, ',');
+    return digits;
 }
 
 std::string printedNumber(std::int64_t value) {
-    return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " ";
+    std::string text = value < 0 ? std::string() : std::string(1, ' ');
+    text += std::to_string(value);
+    text += ' ';
+    return text;
 }
 
 std::vector<std::string> nameLimitLines(std::int32_t nameCount) {

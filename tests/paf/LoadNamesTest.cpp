@@ -201,6 +201,9 @@ TEST(NameLimitLines, NameTheCountAndTheLimitAndFitTheScreen) {
     EXPECT_EQ(groupedNumber(2147483647), "2,147,483,647");
     EXPECT_EQ(groupedNumber(999), "999");
     EXPECT_EQ(groupedNumber(100000), "100,000");
+    EXPECT_EQ(groupedNumber(-1234567), "-1,234,567");
+    EXPECT_EQ(printedNumber(-2), "-2 ");
+    EXPECT_EQ(printedNumber(7), " 7 ");
 }
 
 }  // namespace
