@@ -25,6 +25,21 @@ struct RecaseCase {
     const char* expected;
 };
 
+void PrintTo(const RecaseCase& c, std::ostream* os) {
+    static const char* hex = "0123456789ABCDEF";
+    *os << '"';
+    for (const char* p = c.name; *p; ++p) {
+        unsigned char b = static_cast<unsigned char>(*p);
+        if (b >= 32 && b < 127) {
+            *os << *p;
+        } else {
+            *os << "\\x" << hex[b >> 4] << hex[b & 15];
+        }
+    }
+    *os << "\" switches " << c.rules.alwaysCapitalFirst << c.rules.capitalAfterMc
+        << c.rules.capitalAfterMac;
+}
+
 class RecaseWithoutPrefixes : public ::testing::TestWithParam<RecaseCase> {};
 
 TEST_P(RecaseWithoutPrefixes, GivesTheExpectedCase) {

@@ -39,6 +39,8 @@ struct StepCase {
     int bars;
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.item << " of " << c.items; }
+
 class GaugeStep : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(GaugeStep, ShowsTheWholePercentAndAHalfBlockPerTwoPercent) {
