@@ -19,19 +19,19 @@ using Refs = std::vector<std::pair<int, int>>;
 using Bytes = std::vector<std::pair<int, std::vector<std::uint8_t>>>;
 
 IndividualSpec individual(Refs refs, Bytes bytes = {}, bool deleted = false) {
-    IndividualSpec spec;
-    spec.refs = std::move(refs);
-    spec.bytes = std::move(bytes);
-    spec.deleted = deleted;
-    return spec;
+    IndividualSpec out;
+    out.refs = std::move(refs);
+    out.bytes = std::move(bytes);
+    out.deleted = deleted;
+    return out;
 }
 
 MarriageSpec marriage(Refs refs, Bytes bytes = {}, bool deleted = false) {
-    MarriageSpec spec;
-    spec.refs = std::move(refs);
-    spec.bytes = std::move(bytes);
-    spec.deleted = deleted;
-    return spec;
+    MarriageSpec out;
+    out.refs = std::move(refs);
+    out.bytes = std::move(bytes);
+    out.deleted = deleted;
+    return out;
 }
 
 std::vector<std::string> someNames(int count) {
