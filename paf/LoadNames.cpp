@@ -89,7 +89,7 @@ void loadNames(RunState& state) {
     std::int16_t handle = state.store.createArray(&state.buffer, state.request);
     if (handle < 0) {
         showLines(state.screen, tableFailureLines(handle, nameCount));
-        endProgram(0);
+        endProgram(1);
     }
     state.nameTable = handle;
 

@@ -158,7 +158,7 @@ TEST(LoadNames, ATableThatCannotBeCreatedEndsWithItsMessageAndChangesNothing) {
     std::uint8_t zero = 0;
     for (int slot = 0; slot < RecordStore::kSlots; ++slot) ASSERT_GT(f.state.store.createArray(&zero, request), 0);
 
-    EXPECT_EQ(endCode(f.state), 0);
+    EXPECT_EQ(endCode(f.state), 1) << "a failed run never ends as a success";
 
     EXPECT_EQ(f.console.rowText(1), std::string("An error occurred while creating the array for names.") +
                                         std::string(27, ' '));
