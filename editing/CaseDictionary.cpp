@@ -1,9 +1,38 @@
-// Placeholder until this phase is built: it announces itself and does nothing else.
+// ZORBIK.DCT: the replay of the letter cases chosen in earlier runs, and the append of a
+// new choice. The replay finds each line's name through an index that answers exactly what
+// the linear search of the table would: the lowest index whose folded name equals the key.
 #include "editing/CaseDictionary.h"
+
+#include "editing/NameIndex.h"
+#include "paf/TextLines.h"
+#include "platform/Existence.h"
 
 namespace vc {
 
-void replayCaseDictionary(RunState&) {}
-void appendCaseDictionary(RunState&, std::string_view) {}
+namespace {
+constexpr const char* kDictionaryFileName = "ZORBIK.DCT";
+}
+
+void replayCaseDictionary(RunState& state) {
+    std::string path = state.path(kDictionaryFileName);
+    if (!fileExists(state.fs, path)) return;
+    std::vector<std::string> lines = splitLines(state.fs.readText(path));
+    NameIndex index(state);
+    for (const std::string& line : lines) {
+        if (line.empty()) continue;
+        NameEntry key{};
+        setNameField(key, line);
+        std::int32_t j = index.find(key);
+        if (j >= 1) {
+            state.getEntry(j);
+            setNameField(state.buffer, nameField(key));
+            state.putEntry(j);
+        }
+    }
+}
+
+void appendCaseDictionary(RunState& state, std::string_view name) {
+    state.fs.appendText(state.path(kDictionaryFileName), trimTrailingBlanks(name) + "\r\n");
+}
 
 }  // namespace vc

@@ -16,7 +16,7 @@ class RecordFile {
 public:
     // ReadWrite creates a missing file and keeps existing contents.
     RecordFile(FileSystem& fs, const std::string& path, int recordLength, OpenMode mode = OpenMode::ReadWrite);
-    ~RecordFile();  // flushes when still open, unless an exception is on its way
+    ~RecordFile() noexcept(false);  // flushes when still open, unless an exception is on its way
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
@@ -29,13 +29,11 @@ public:
     void close();     // flush and close; further use is an error
 
 private:
-    FileSystem& fs_;
     std::unique_ptr<File> file_;
     int recordLength_;
-    std::uint64_t fileSize_ = 0;
     // Read-ahead window.
     std::vector<std::uint8_t> readBuffer_;
-    std::uint64_t readStart_ = 0;
+    std::uint64_t readStart_ = 0;  // file offset of readBuffer_[0]
     // Pending contiguous writes.
     std::vector<std::uint8_t> writeBuffer_;
     std::uint64_t writeStart_ = 0;

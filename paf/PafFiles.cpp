@@ -1,0 +1,81 @@
+// Codecs of the PAF files: header counts, name numbers, name text, deletion marks and the
+// placeholder rule.
+#include "paf/PafFiles.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vc {
+
+std::int32_t parseCountText(const std::uint8_t* header, std::size_t available, bool& tooLarge) {
+    tooLarge = false;
+    std::size_t end = std::min<std::size_t>(available, 11);
+    std::size_t i = 1;
+    while (i < end && header[i] == ' ') ++i;
+    std::int64_t value = 0;
+    for (; i < end && header[i] >= '0' && header[i] <= '9'; ++i) {
+        value = value * 10 + (header[i] - '0');
+        if (value > INT32_MAX) {
+            tooLarge = true;
+            return 0;
+        }
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t readRecordCount(FileSystem& fs, const std::string& path) {
+    auto file = fs.open(path, OpenMode::ReadWrite);
+    std::uint8_t header[kHeaderBytes] = {};
+    std::size_t got = file->readAt(0, header, sizeof header);
+    bool tooLarge = false;
+    std::int32_t count = parseCountText(header, got, tooLarge);
+    if (tooLarge)
+        throw FileError("read the header of", file->path(),
+                        "the record count in the header is too large: the header is damaged");
+    return count;
+}
+
+std::array<std::uint8_t, kHeaderBytes> writeNameHeader(std::int32_t count) {
+    std::array<std::uint8_t, kHeaderBytes> header;
+    header.fill(' ');
+    std::string digits = std::to_string(count);
+    std::copy_n(digits.begin(), std::min<std::size_t>(digits.size(), 9), header.begin() + 1);
+    header[11] = '0';
+    return header;
+}
+
+std::int16_t decodeNumber(const std::uint8_t* bytes) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
+}
+
+void encodeNumber(std::int32_t value, std::uint8_t* bytes) {
+    bytes[0] = static_cast<std::uint8_t>(value & 0xFF);
+    bytes[1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
+
+std::string decodeNameText(const std::uint8_t* field) {
+    std::size_t length = 0;
+    while (length < kNameTextBytes && field[length] != 0) ++length;
+    return std::string(reinterpret_cast<const char*>(field), length);
+}
+
+void encodeNameText(std::string_view text, std::uint8_t* field) {
+    std::memset(field, 0, kNameTextBytes);
+    std::memcpy(field, text.data(), std::min<std::size_t>(text.size(), kNameTextBytes - 1));
+}
+
+bool isDeleted(const std::uint8_t* record, RecordKind kind) {
+    return record[kind == RecordKind::Individual ? kIndividualDeletedOffset : kMarriageDeletedOffset] == 'D';
+}
+
+void clearPlaceholder(std::uint8_t* field, int width) {
+    static constexpr std::uint8_t four[4] = {0, 0, 0, 2};
+    static constexpr std::uint8_t three[3] = {0, 0, 2};
+    if (width == 4) {
+        if (std::memcmp(field, four, 4) == 0) std::memset(field, 0, 4);
+    } else if (width == 3) {
+        if (std::memcmp(field, three, 3) == 0) std::memset(field, 0, 3);
+    }
+}
+
+}  // namespace vc
