@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "tests/e2e/PaneImage.h"
 #include "tests/e2e/TmuxSession.h"
@@ -124,7 +125,9 @@ TEST_F(TerminalTest, AnyOtherKeyEndsWithTheWarningStillReadable) {
 TEST_F(TerminalTest, F1GoesOnToTheTitleBackdropInAnyLocale) {
     SKIP_WITHOUT_TMUX();
     // A locale that is not UTF-8: the program falls back to C.UTF-8 for its glyphs.
-    TmuxSession session(80, 25, programCommand(".", "env LC_ALL=C LANG=C"));
+    TmuxSession session(80, 25, programCommand("sample", "env LC_ALL=C LANG=C"));  // the copy is there before F1
+    std::filesystem::copy(std::filesystem::path(VELLUMCRAFT_SOURCE_DIR) / "examples" / "sample",
+                          session.files().path() / "sample");
     ASSERT_TRUE(session.waitForText("Push the F1 key"));
     session.sendKeys({"F1"});
     auto captured = session.waitForText(" * Vellumcraft * ");
