@@ -225,11 +225,12 @@ TEST_F(NameBrowserTest, ArrowsReadBothNamesAfresh) {
 }
 
 TEST(NameBrowser, TheDialogReturnsToTheSamePageAndName) {
-    // Ctrl-F10 on a used name and Enter followed by an empty field both leave the dialog
-    // without waiting for more.
+    // Ctrl-F10 on a used name marks it without waiting for more; Enter and an empty field
+    // change nothing.
     for (int mode : {keys::CtrlF10, keys::Enter}) {
         ListScreen fresh;
         fresh.makeNumberedTable(250);
+        openChangeList(fresh.state);
         fresh.console.keys({keys::PageDown, keys::PageDown, keys::End, keys::PageUp, keys::PageDown});
         fresh.console.keys({keys::Right, keys::Right, keys::Down, keys::Down});
         fresh.console.check([&] {
@@ -242,7 +243,7 @@ TEST(NameBrowser, TheDialogReturnsToTheSamePageAndName) {
         fresh.console.check([&] {
             EXPECT_EQ(fresh.pageShown(), "171-250") << mode;
             EXPECT_EQ(fresh.cellHighlight(), "3,41") << mode;
-            EXPECT_EQ(fresh.cellIndex(3, 41), 213);
+            EXPECT_EQ(fresh.console.textAt(3, 41, 19), mode == keys::CtrlF10 ? "P0213          -213" : "P0213           213");
         });
         // The page keys after the dialog go on from the page it showed.
         fresh.console.key(keys::PageUp).check([&] {
