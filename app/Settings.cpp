@@ -1,12 +1,163 @@
-// Placeholder until this phase is built: it announces itself and does nothing else.
+// chooseSettings: the location step (command line, location menu or the "Other" prompt),
+// the checks for the directory and NAME2.DAT with their refusal screens, and the rules menu
+// with its three state lines.
 #include "app/Settings.h"
+
+#include <vector>
+
+#include "platform/Existence.h"
+#include "platform/ProgramEnd.h"
+#include "screen/Backdrop.h"
+#include "screen/LineInput.h"
+#include "screen/Palette.h"
+#include "store/NameEntry.h"
 
 namespace vc {
 
+namespace {
+
+const std::string kLocationTitle = " Where is NAME2.DAT located? ";
+const std::vector<std::string> kLocationItems = {
+    "1.  A:                       ",
+    "2.  B:                       ",
+    "3.  C:\\PAF\\DATA              ",
+    "4.  Other                    ",
+    "0.  Return to System         ",
+};
+const std::string kLocationPrompt = "Location of NAME2.DAT: ";
+
+const std::string kRulesTitle = "     Rules to follow in capitalizing     ";
+const std::vector<std::string> kRulesItems = {
+    "1.  Always capitialize the first letter",
+    "2.  Capitalize after Mc ",
+    "3.  Capitalize after Mac     ",
+    "4.  Change the directory     ",
+    "0.  Proceed                  ",
+};
+
+constexpr int kLocationLeft = 20;
+constexpr int kStateColumn = 18;
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::string withoutLeadingBlanks(const std::string& text) {
+    std::size_t start = text.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : text.substr(start);
+}
+
+// The directory always ends in the host's separator; an empty entry becomes the root.
+std::string withFinalSeparator(std::string directory, char separator) {
+    if (!directory.empty() && isSeparator(directory.back())) directory.pop_back();
+    return directory + separator;
+}
+
+// The location menu and, for "Other", the typed line. Return to System and Esc end the
+// program with the backdrop and the menu left on the screen.
+std::string askLocation(RunState& state) {
+    Screen& screen = state.screen;
+    showWindow(screen, state.menuWindow, kLocationItems, kLocationTitle, state.menuFooter);
+    switch (state.menuWindow.result) {
+        case 1:
+            return "A:\\";
+        case 2:
+            return "B:\\";
+        case 3:
+            return "C:\\PAF\\DATA\\";
+        case 4: {
+            // The prompt and the typing keep the colours the menu left behind.
+            screen.printAt(21, 25, kLocationPrompt);
+            std::string typed = readLine(screen);
+            screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+            screen.printAt(21, 25, std::string(80, ' '));
+            return typed;
+        }
+        default:
+            screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+            endProgram(0);
+    }
+}
+
+// The refusal screen of a directory that fails a check; returns after any key.
+void refuse(Screen& screen, const std::string& reason) {
+    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+    screen.clear();
+    screen.printLine(reason);
+    screen.printLine();
+    screen.printLine("Hit any key to try again.");
+    screen.waitKey();
+}
+
+void showStateLines(RunState& state) {
+    Screen& screen = state.screen;
+    const CaseRules& rules = state.caseRules;
+    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+    screen.printAt(21, kStateColumn, rules.alwaysCapitalFirst ? "First letter ALWAYS capitialized"
+                                                              : "First letter case remains as is");
+    screen.printAt(22, kStateColumn, rules.capitalAfterMc ? "The letter following Mc is capitalized"
+                                                          : "The letter following Mc is NOT capitalized");
+    screen.printAt(23, kStateColumn, rules.capitalAfterMac ? "The letter following Mac is capitalized"
+                                                           : "The letter following Mac is NOT capitalized");
+}
+
+void toggle(std::int16_t& rule) { rule = rule ? 0 : -1; }
+
+enum class RulesOutcome { Proceed, ChangeDirectory };
+
+// The rules menu, repainted with its state lines after every toggle.
+RulesOutcome chooseRules(RunState& state) {
+    for (;;) {
+        drawBackdrop(state.screen);
+        showStateLines(state);
+        state.menuWindow.left = static_cast<std::int16_t>(38 - static_cast<int>(kRulesTitle.size()) / 2);
+        state.menuWindow.result = 1;
+        showWindow(state.screen, state.menuWindow, kRulesItems, kRulesTitle, state.menuFooter);
+        switch (state.menuWindow.result) {
+            case 1:
+                toggle(state.caseRules.alwaysCapitalFirst);
+                break;
+            case 2:
+                toggle(state.caseRules.capitalAfterMc);
+                break;
+            case 3:
+                toggle(state.caseRules.capitalAfterMac);
+                break;
+            case 4:
+                return RulesOutcome::ChangeDirectory;
+            default:
+                return RulesOutcome::Proceed;
+        }
+    }
+}
+
+}  // namespace
+
 void chooseSettings(RunState& state, const std::string& commandLine) {
-    state.dataDirectory = commandLine;
-    if (state.dataDirectory.empty() || state.dataDirectory.back() != state.fs.separator())
-        state.dataDirectory += state.fs.separator();
+    // The command line stands in for the location menu once; after a refusal or "Change the
+    // directory" the menu is shown, so a wrong directory never traps the user.
+    bool fromCommandLine = !commandLine.empty();
+    for (;;) {
+        drawBackdrop(state.screen);
+        state.menuWindow.left = kLocationLeft;
+        state.menuWindow.result = 1;
+        if (fromCommandLine) {
+            state.dataDirectory = upperAscii(withoutLeadingBlanks(commandLine));
+            fromCommandLine = false;
+        } else {
+            state.dataDirectory = askLocation(state);
+            drawBackdrop(state.screen);
+        }
+        state.dataDirectory = withFinalSeparator(state.dataDirectory, state.fs.separator());
+
+        if (!directoryExists(state.fs, state.dataDirectory)) {
+            refuse(state.screen, "The directory you have selected does not exist.");
+            continue;
+        }
+        if (!fileExists(state.fs, state.path("NAME2.DAT"))) {
+            refuse(state.screen, "The directory you have selected does not contain NAME2.DAT.");
+            continue;
+        }
+        if (chooseRules(state) == RulesOutcome::Proceed) return;
+    }
 }
 
 }  // namespace vc

@@ -1,8 +1,47 @@
-// Placeholder until this phase is built: it announces itself and does nothing else.
+// Phase 4: the name table sorted by its 16-character name field with A-Z folded. A failed
+// sort leaves its message on a cleared screen and ends the run after a key; a successful
+// one leaves the same request behind as the search description of every later lookup.
 #include "paf/AlphabetizeNames.h"
+
+#include "platform/ProgramEnd.h"
+#include "screen/Palette.h"
+#include "store/SortFailure.h"
 
 namespace vc {
 
-void alphabetizeNames(RunState& state) { announcePhase(state, "Alphabetizing the names"); }
+namespace {
+
+void setNameSearch(RunState& state) {
+    ArrayRequest& request = state.request;
+    request.handle = state.nameTable;
+    request.first() = 1;
+    request.last = state.nameCount;
+    request.keyOffset() = 0;
+    request.keyLength = kNameLength;
+    request.keyType = 2;
+    request.descending = 0;
+    request.exactCase = 0;
+}
+
+[[noreturn]] void reportSortFailure(Screen& screen, int code) {
+    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+    screen.clear();
+    screen.printLine(sortFailureMessage(code));
+    screen.printLine();
+    screen.printLine("Hit any key to continue.");
+    screen.waitKey();
+    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+    endProgram(0);
+}
+
+}  // namespace
+
+void alphabetizeNames(RunState& state) {
+    announcePhase(state, "Alphabetizing the names");
+    setNameSearch(state);
+    std::int16_t result = state.store.sortElements(state.request);
+    if (result < 0) reportSortFailure(state.screen, result);
+    setNameSearch(state);
+}
 
 }  // namespace vc

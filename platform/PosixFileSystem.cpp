@@ -34,6 +34,13 @@ bool equalFolded(std::string_view a, std::string_view b) {
     throw FileError(operation, path, std::strerror(errno));
 }
 
+std::string joinPath(const std::string& dir, const std::string& name) {
+    std::string path = dir;
+    if (path.empty() || path.back() != '/') path.push_back('/');
+    path.append(name);
+    return path;
+}
+
 bool exists(const std::string& path) {
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0;
@@ -42,7 +49,7 @@ bool exists(const std::string& path) {
 // Finds name in directory dir: the exact name first, else the first entry equal to it
 // with letters folded. Empty when there is none.
 std::string findEntry(const std::string& dir, const std::string& name) {
-    std::string exact = dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
+    std::string exact = dir.empty() ? name : joinPath(dir, name);
     if (exists(exact)) return name;
     DIR* handle = ::opendir(dir.empty() ? "." : dir.c_str());
     if (!handle) return {};
@@ -141,7 +148,7 @@ std::string PosixFileSystem::resolve(const std::string& path) {
         if (!result.empty() && result != "/") result += "/";
         result += onDisk;
     }
-    if (result.empty() && !path.empty()) result = absolute ? "/" : ".";
+    if (result.empty() && !path.empty()) return absolute ? std::string("/") : std::string(".");
     return result;
 }
 
@@ -196,7 +203,7 @@ bool PosixFileSystem::anyFileMatches(const std::string& pattern) {
         if (!entry) break;
         if (!wildcardMatch(namePart, entry->d_name)) continue;
         struct stat info;
-        std::string full = (dir == "/" ? "" : dir) + "/" + entry->d_name;
+        std::string full = joinPath(dir, entry->d_name);
         if (::stat(full.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) found = true;
     }
     ::closedir(handle);

@@ -26,6 +26,14 @@ constexpr Edge kEdges[3] = {
     endProgram(1, std::string(message));
 }
 
+// A frame edge: one corner, a run of horizontals, the other corner.
+std::string edgeLine(unsigned char first, unsigned char middle, unsigned char last, int length) {
+    std::string line(static_cast<std::size_t>(length) + 2, static_cast<char>(middle));
+    line.front() = static_cast<char>(first);
+    line.back() = static_cast<char>(last);
+    return line;
+}
+
 std::string fitted(const std::string& text, int width) {
     std::string out = text.substr(0, static_cast<std::size_t>(width));
     out.resize(static_cast<std::size_t>(width), ' ');
@@ -114,22 +122,22 @@ void showWindow(Screen& screen, WindowSpec& spec, const std::vector<std::string>
     if (spec.edgeStyle < 0 || spec.edgeStyle > 2) windowError(screen, kWindowEdgeError);
     const Edge& edge = kEdges[spec.edgeStyle];
 
-    std::string horizontal(static_cast<std::size_t>(width + 2), static_cast<char>(edge.horizontal));
     screen.color(spec.frameForeground, spec.frameBackground);
     screen.locate(spec.top, spec.left);
-    screen.print(std::string(1, static_cast<char>(edge.topLeft)) + horizontal +
-                 static_cast<char>(edge.topRight));
+    screen.print(edgeLine(edge.topLeft, edge.horizontal, edge.topRight, width + 2));
     for (int i = 1; i <= count; ++i) {
         screen.color(spec.frameForeground, spec.frameBackground);
         screen.printAt(spec.top + i, spec.left, std::string(1, static_cast<char>(edge.vertical)));
         screen.color(spec.textForeground, spec.textBackground);
-        screen.print(" " + fitted(lines[static_cast<std::size_t>(i - 1)], width) + " ");
+        std::string text = " ";
+        text += fitted(lines[static_cast<std::size_t>(i - 1)], width);
+        text += ' ';
+        screen.print(text);
         screen.color(spec.frameForeground, spec.frameBackground);
         screen.print(std::string(1, static_cast<char>(edge.vertical)));
     }
     screen.locate(bottom, spec.left);
-    screen.print(std::string(1, static_cast<char>(edge.bottomLeft)) + horizontal +
-                 static_cast<char>(edge.bottomRight));
+    screen.print(edgeLine(edge.bottomLeft, edge.horizontal, edge.bottomRight, width + 2));
 
     if (!title.empty()) {
         screen.color(spec.titleForeground, spec.titleBackground);

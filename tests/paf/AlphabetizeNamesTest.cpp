@@ -1,0 +1,108 @@
+// The alphabetising phase on a virtual screen: the sorted table and the search description
+// it leaves, and a failed sort that ends the run with its message after a key.
+#include <gtest/gtest.h>
+
+#include "paf/AlphabetizeNames.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/ProgramEnd.h"
+#include "platform/VirtualConsole.h"
+#include "tests/store/NameTableBuilder.h"
+
+namespace vc::test {
+namespace {
+
+class Alphabetize : public testing::Test {
+protected:
+    Alphabetize() : screen(console), state(screen, fs) { state.statusWindow = makeStatusWindow(); }
+
+    void loadTable(const std::vector<std::string>& names) {
+        state.nameTable = createNameTable(state.store, names);
+        state.nameCount = static_cast<std::int32_t>(names.size());
+    }
+
+    // Runs the phase, expecting it to end the program; returns the exit code.
+    int runToEnd() {
+        try {
+            alphabetizeNames(state);
+        } catch (const ProgramEnd& end) {
+            return end.exitCode;
+        }
+        ADD_FAILURE() << "the phase returned";
+        return -1;
+    }
+
+    void expectFailureScreen(const std::string& line) {
+        EXPECT_EQ(trimTrailingBlanks(console.rowText(1)), line);
+        EXPECT_EQ(trimTrailingBlanks(console.rowText(2)), "");
+        EXPECT_EQ(trimTrailingBlanks(console.rowText(3)), "Hit any key to continue.");
+        for (int row = 4; row <= 25; ++row) EXPECT_EQ(trimTrailingBlanks(console.rowText(row)), "") << row;
+        EXPECT_EQ(console.at(1, 1).fg, 7);
+        EXPECT_EQ(console.at(1, 1).bg, 0);
+        EXPECT_EQ(console.at(25, 80).bg, 0) << "the whole screen cleared on black";
+    }
+
+    VirtualConsole console;
+    Screen screen;
+    PosixFileSystem fs;
+    RunState state;
+};
+
+TEST_F(Alphabetize, SortsTheNamesAndLeavesTheSearchDescription) {
+    loadTable({"Brown", "BROWN", "Adams", "Clark", "Evans"});
+    // Leftovers of earlier requests that the phase must overwrite.
+    state.request.descending = 1;
+    state.request.exactCase = 1;
+    state.request.keyType = 0;
+    state.request.keyLength = 4;
+    state.request.keyOffset() = 16;
+    state.request.elementSize = 36;
+
+    alphabetizeNames(state);
+
+    EXPECT_EQ(namesOf(state.store, state.nameTable, 5), (std::vector<std::string>{"Adams", "BROWN", "Brown", "Clark", "Evans"}));
+    const ArrayRequest& r = state.request;
+    EXPECT_EQ(r.handle, state.nameTable);
+    EXPECT_EQ(r.elementCount, 1);  // first
+    EXPECT_EQ(r.last, 5);
+    EXPECT_EQ(r.storage, 0);       // keyOffset
+    EXPECT_EQ(r.keyLength, 16);
+    EXPECT_EQ(r.keyType, 2);
+    EXPECT_EQ(r.descending, 0);
+    EXPECT_EQ(r.exactCase, 0);
+    EXPECT_TRUE(console.contains("Alphabetizing the names"));
+    EXPECT_EQ(console.at(3, 31).fg, 14) << "the backdrop is painted";
+}
+
+TEST_F(Alphabetize, OneNameNeedsNoSorting) {
+    loadTable({"Smith"});
+    alphabetizeNames(state);
+    EXPECT_EQ(state.request.last, 1);
+    EXPECT_EQ(namesOf(state.store, state.nameTable, 1), std::vector<std::string>{"Smith"});
+}
+
+TEST_F(Alphabetize, AnEmptyTableEndsWithTheBoundsErrorAfterAKey) {
+    loadTable({});
+    bool shownBeforeTheKey = false;
+    console.check([&] {
+        shownBeforeTheKey = true;
+        expectFailureScreen("Array bounds error.");
+    });
+    console.key('x');
+    EXPECT_EQ(runToEnd(), 0);
+    EXPECT_TRUE(shownBeforeTheKey);
+    EXPECT_TRUE(console.scriptDone()) << "exactly one key is read";
+    expectFailureScreen("Array bounds error.");
+    EXPECT_EQ(screen.fg(), 7);
+    EXPECT_EQ(screen.bg(), 0);
+}
+
+TEST_F(Alphabetize, ARefusedSortShowsItsOwnLine) {
+    loadTable({"b", "a"});
+    state.nameTable = 512;  // not a handle
+    console.key(0x3B00);
+    EXPECT_EQ(runToEnd(), 0);
+    expectFailureScreen("Array unsuitable for sorting.");
+}
+
+}  // namespace
+}  // namespace vc::test
