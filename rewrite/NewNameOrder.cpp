@@ -19,6 +19,29 @@ constexpr std::int16_t kOldNumberOffset = 20;  // NameEntry::oldNumber
 constexpr std::int16_t kOldNumberLength = 4;
 constexpr std::int16_t kIntegerKey = 0;
 
+// The numbering pass.
+void numberNames(RunState& state) {
+    // The first special name in old file order is the root of the new tree: it takes number 1
+    // and survives the clearing whether or not anything refers to it. Every other name, a
+    // second special name included, is numbered from 2 on when it is used and dropped otherwise.
+    bool rootTaken = false;
+    std::int32_t nextNumber = 2;
+    for (std::int32_t i = 1; i <= state.nameCount; ++i) {
+        state.getEntry(i);
+        NameEntry& entry = state.buffer;
+        if (!rootTaken && isSpecialName(nameField(entry))) {
+            rootTaken = true;
+            entry.newNumber = 1;
+            if (entry.useCount < 1) entry.useCount = 1;
+        } else if (entry.useCount >= 1) {
+            entry.newNumber = nextNumber++;
+        } else {
+            entry.newNumber = 0;
+        }
+        state.putEntry(i);
+    }
+}
+
 }  // namespace
 
 void restoreFileOrder(RunState& state) {
@@ -47,26 +70,7 @@ void restoreFileOrder(RunState& state) {
 
 void assignNewNumbers(RunState& state) {
     announcePhase(state, "Establishing the new order of names");
-
-    // The first special name in old file order is the root of the new tree: it takes number 1
-    // and survives the clearing whether or not anything refers to it. Every other name, a
-    // second special name included, is numbered from 2 on when it is used and dropped otherwise.
-    bool rootTaken = false;
-    std::int32_t nextNumber = 2;
-    for (std::int32_t i = 1; i <= state.nameCount; ++i) {
-        state.getEntry(i);
-        NameEntry& entry = state.buffer;
-        if (!rootTaken && isSpecialName(nameField(entry))) {
-            rootTaken = true;
-            entry.newNumber = 1;
-            if (entry.useCount < 1) entry.useCount = 1;
-        } else if (entry.useCount >= 1) {
-            entry.newNumber = nextNumber++;
-        } else {
-            entry.newNumber = 0;
-        }
-        state.putEntry(i);
-    }
+    numberNames(state);
 }
 
 void applyChangeList(RunState& state) {
@@ -87,6 +91,21 @@ void applyChangeList(RunState& state) {
         if (state.buffer.newNumber == 1) continue;
         target[static_cast<std::size_t>(oldName)] = newName;
     }
+
+    // A name whose change still stands is replaced even when its count is positive again
+    // (the review restores the count when one of two changes of the same name is withdrawn).
+    // Kept, it would share its replacement's number, so it is marked again and the names are
+    // numbered anew.
+    bool remarked = false;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        if (target[static_cast<std::size_t>(k)] == kNoTarget) continue;
+        state.getEntry(k);
+        if (state.buffer.useCount <= 0) continue;
+        state.buffer.useCount = -state.buffer.useCount;
+        state.putEntry(k);
+        remarked = true;
+    }
+    if (remarked) numberNames(state);
 
     // The new numbers as the numbering pass left them, before any name is redirected.
     std::vector<std::int32_t> assigned(static_cast<std::size_t>(n) + 1, 0);

@@ -14,6 +14,7 @@ struct NumberCase {
     std::vector<std::pair<std::string, int>> names;  // in NAME2.DAT order: text, use count
     std::vector<std::pair<int, int>> changes;         // old numbers, as after the closing pass
     std::vector<int> expected;                        // newNumber of old names 1 to N
+    std::vector<int> remarked = {};                   // used names whose change still stands
 };
 
 const NumberCase kNumberCases[] = {
@@ -40,6 +41,9 @@ const NumberCase kNumberCases[] = {
     {"cycle A->B, B->A", {{"Name", 0}, {"A", -1}, {"B", -1}, {"C", 1}}, {{2, 3}, {3, 2}}, {1, 0, 0, 2}},
     {"chain into a cycle", {{"Name", 0}, {"A", -1}, {"B", -1}, {"C", -1}, {"D", 1}}, {{2, 3}, {3, 4}, {4, 3}}, {1, 0, 0, 0, 2}},
     {"self replacement", {{"Name", 0}, {"A", -1}, {"B", 1}}, {{2, 2}}, {1, 0, 2}},
+    // The review made A's count positive again by withdrawing one of its two changes.
+    {"a change that still stands for a used name", {{"Name", 0}, {"A", 2}, {"B", 1}, {"C", 1}},
+     {{2, 4}, {0, 0}}, {1, 3, 2, 3}, {2}},
 };
 
 class NumberTable : public testing::TestWithParam<NumberCase> {};
@@ -92,6 +96,8 @@ TEST_P(NumberTable, TheRootSurvivesWithACountOfAtLeastOne) {
         if (e.newNumber == 1 && e.useCount > 0 && !rootSeen && isSpecialName(nameField(e))) {
             rootSeen = true;
             EXPECT_EQ(e.useCount, std::max(original, 1));
+        } else if (std::find(c.remarked.begin(), c.remarked.end(), k) != c.remarked.end()) {
+            EXPECT_EQ(e.useCount, -original) << "entry " << k << " is marked again";
         } else {
             EXPECT_EQ(e.useCount, original) << "entry " << k << " keeps its count";
         }
