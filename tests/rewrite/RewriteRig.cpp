@@ -12,6 +12,14 @@
 
 namespace vc::test {
 
+std::int32_t headerCountOf(const std::vector<std::uint8_t>& file) {
+    std::int64_t count = 0;
+    std::size_t i = 1;
+    while (i < 11 && i < file.size() && file[i] == ' ') ++i;
+    while (i < 11 && i < file.size() && file[i] >= '0' && file[i] <= '9') count = count * 10 + (file[i++] - '0');
+    return static_cast<std::int32_t>(count);
+}
+
 void RecordingConsole::put(int row, int column, std::uint8_t ch, int fg, int bg) {
     VirtualConsole::put(row, column, ch, fg, bg);
     if (onPut) onPut(row, column, ch);
@@ -77,14 +85,6 @@ void RewriteRig::openChanges(const std::vector<std::pair<int, int>>& records) {
 
 namespace {
 
-std::int32_t headerCount(const std::vector<std::uint8_t>& file) {
-    std::int64_t count = 0;
-    std::size_t i = 1;
-    while (i < 11 && i < file.size() && file[i] == ' ') ++i;
-    while (i < 11 && i < file.size() && file[i] >= '0' && file[i] <= '9') count = count * 10 + (file[i++] - '0');
-    return static_cast<std::int32_t>(count);
-}
-
 std::uint8_t lowerByte(char c) {
     auto b = static_cast<std::uint8_t>(c);
     return b >= 'A' && b <= 'Z' ? static_cast<std::uint8_t>(b + 32) : b;
@@ -94,7 +94,7 @@ std::uint8_t lowerByte(char c) {
 
 void RewriteRig::loadAsAfterCensus() {
     std::vector<std::uint8_t> names = dir.read("NAME2.DAT");
-    std::int32_t n = headerCount(names);
+    std::int32_t n = headerCountOf(names);
     std::vector<TableEntry> entries;
     for (std::int32_t k = 1; k <= n; ++k) {
         std::string text;
@@ -108,7 +108,7 @@ void RewriteRig::loadAsAfterCensus() {
 
     auto census = [&](const std::string& file, int length, int deletedOffset, const auto& offsets, std::int32_t& count) {
         std::vector<std::uint8_t> bytes = dir.read(file);
-        count = headerCount(bytes);
+        count = headerCountOf(bytes);
         bytes.resize(static_cast<std::size_t>(count + 1) * static_cast<std::size_t>(length), 0);
         for (std::int32_t r = 1; r <= count; ++r) {
             const std::uint8_t* record = bytes.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(length);

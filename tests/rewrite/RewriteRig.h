@@ -72,6 +72,9 @@ public:
     void loadAsAfterCensus();
 };
 
+// The count in a header record's bytes 1 to 10, as the program reads it.
+std::int32_t headerCountOf(const std::vector<std::uint8_t>& file);
+
 // A test parameter's description as a test name: letters and digits, words joined by "_".
 std::string testName(std::string_view what);
 
