@@ -31,7 +31,7 @@ void setNameSearch(RunState& state) {
     screen.printLine("Hit any key to continue.");
     screen.waitKey();
     screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
-    endProgram(0);
+    endProgram(1);  // a run that could not go on is a failure, whatever the screen said
 }
 
 }  // namespace

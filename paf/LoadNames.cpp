@@ -1,8 +1,121 @@
-// Placeholder until this phase is built: it announces itself and does nothing else.
+// Phase 1: NAME2.DAT read in sequence into the name table, every name recased; then the
+// record counts of INDIV2.DAT and MARR2.DAT. A name file that cannot be loaded safely, or a
+// table that cannot be created, ends the program with a message before anything is written.
 #include "paf/LoadNames.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "paf/LoadMessages.h"
+#include "paf/PafFiles.h"
+#include "paf/Recase.h"
+#include "platform/ProgramEnd.h"
+#include "screen/Palette.h"
+#include "screen/ProgressGauge.h"
 
 namespace vc {
 
-void loadNames(RunState& state) { announcePhase(state, "Gathering information"); }
+namespace {
+
+// Reads a file from its start in blocks, handing out the bytes strictly in sequence.
+class SequentialReader {
+public:
+    explicit SequentialReader(File& file) : file_(file), block_(kBlockBytes) {}
+
+    // Copies up to length bytes; returns how many the file still held.
+    std::size_t read(std::uint8_t* out, std::size_t length) {
+        std::size_t copied = 0;
+        while (copied < length) {
+            if (position_ == filled_) {
+                filled_ = file_.readAt(offset_, block_.data(), block_.size());
+                offset_ += filled_;
+                position_ = 0;
+                if (filled_ == 0) break;
+            }
+            std::size_t take = std::min(length - copied, filled_ - position_);
+            std::memcpy(out + copied, block_.data() + position_, take);
+            position_ += take;
+            copied += take;
+        }
+        return copied;
+    }
+
+private:
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
+    File& file_;
+    std::vector<std::uint8_t> block_;
+    std::uint64_t offset_ = 0;
+    std::size_t position_ = 0;
+    std::size_t filled_ = 0;
+};
+
+// Clears the screen in the backdrop colours and leaves the lines on it.
+void showLines(Screen& screen, const std::vector<std::string>& lines) {
+    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+    screen.clear();
+    for (const std::string& line : lines) screen.printLine(line);
+}
+
+}  // namespace
+
+void loadNames(RunState& state) {
+    announcePhase(state, "Gathering information");
+
+    const std::string namePath = state.path("NAME2.DAT");
+    auto nameFile = state.fs.open(namePath, OpenMode::ReadOnly);
+    SequentialReader reader(*nameFile);
+
+    std::uint8_t header[kHeaderBytes] = {};
+    std::size_t headerBytes = reader.read(header, sizeof header);
+    bool tooLarge = false;
+    const std::int32_t nameCount = parseCountText(header, headerBytes, tooLarge);
+    if (tooLarge)
+        throw FileError("read the header of", nameFile->path(),
+                        "the record count in the header is too large: the header is damaged");
+    state.nameCount = nameCount;
+
+    // Name numbers are signed 16-bit: a larger name file cannot be rewritten without losing
+    // the references to its last names, so it is refused before anything else happens.
+    if (nameCount > kMaxNameCount) {
+        showLines(state.screen, nameLimitLines(nameCount));
+        endProgram(1, "NAME2.DAT announces " + groupedNumber(nameCount) + " names, more than the " +
+                          groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed");
+    }
+
+    state.request.elementSize = kNameEntrySize;
+    state.request.storage = 1;
+    state.request.elementCount = nameCount + 1;
+    std::int16_t handle = state.store.createArray(&state.buffer, state.request);
+    if (handle < 0) {
+        showLines(state.screen, tableFailureLines(handle, nameCount));
+        endProgram(1);
+    }
+    state.nameTable = handle;
+
+    const PrefixList prefixes = PrefixList::load(state.fs, state.dataDirectory);
+    showGaugeScale(state.screen);
+    std::uint8_t record[kNameRecordLength];
+    for (std::int32_t i = 1; i <= nameCount; ++i) {
+        showGaugeStep(state.screen, gaugePercent(i, nameCount));
+        state.buffer.useCount = 0;
+        state.buffer.oldNumber = i;
+        state.buffer.newNumber = 0;
+        state.buffer.leftLink = 0;
+        state.buffer.rightLink = 0;
+        if (reader.read(record, sizeof record) < sizeof record)
+            throw FileError("read", nameFile->path(),
+                            "the file ends before the " + std::to_string(nameCount) +
+                                " names its header announces (at name " + std::to_string(i) + ")");
+        std::string name = decodeNameText(record + kNameTextOffset);
+        recaseName(name, state.caseRules, prefixes);
+        setNameField(state.buffer, name);
+        state.putEntry(i);
+    }
+    nameFile.reset();
+
+    state.individualCount = readRecordCount(state.fs, state.path("INDIV2.DAT"));
+    state.marriageCount = readRecordCount(state.fs, state.path("MARR2.DAT"));
+}
 
 }  // namespace vc

@@ -88,7 +88,7 @@ TEST_F(Alphabetize, AnEmptyTableEndsWithTheBoundsErrorAfterAKey) {
         expectFailureScreen("Array bounds error.");
     });
     console.key('x');
-    EXPECT_EQ(runToEnd(), 0);
+    EXPECT_EQ(runToEnd(), 1);
     EXPECT_TRUE(shownBeforeTheKey);
     EXPECT_TRUE(console.scriptDone()) << "exactly one key is read";
     expectFailureScreen("Array bounds error.");
@@ -100,7 +100,7 @@ TEST_F(Alphabetize, ARefusedSortShowsItsOwnLine) {
     loadTable({"b", "a"});
     state.nameTable = 512;  // not a handle
     console.key(0x3B00);
-    EXPECT_EQ(runToEnd(), 0);
+    EXPECT_EQ(runToEnd(), 1);
     expectFailureScreen("Array unsuitable for sorting.");
 }
 

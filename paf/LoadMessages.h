@@ -1,0 +1,26 @@
+// The screen messages of the loading phase that end the program: a name file with more
+// names than name numbers can reach, and a name table that cannot be created.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vc {
+
+// Name numbers are signed 16-bit: names beyond this one could never be referred to.
+inline constexpr std::int32_t kMaxNameCount = 32767;
+// The number of names the memory messages give as the practical limit.
+inline constexpr std::int32_t kPracticalNameCount = 8500;
+
+// A count with a comma between groups of three digits: 32,767.
+std::string groupedNumber(std::int64_t value);
+// A number as printed output shows it: a minus sign or a blank, the digits, a blank.
+std::string printedNumber(std::int64_t value);
+
+// The lines shown when NAME2.DAT announces more names than can be handled.
+std::vector<std::string> nameLimitLines(std::int32_t nameCount);
+// The lines shown when creating the name table gave the code result.
+std::vector<std::string> tableFailureLines(int result, std::int32_t nameCount);
+
+}  // namespace vc
