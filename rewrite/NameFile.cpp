@@ -56,7 +56,7 @@ void writeNameFile(RunState& state) {
     output.truncate();
     showGaugeScale(state.screen);
     for (std::int32_t i = 1; i <= s; ++i) {
-        showGaugeStep(state.screen, 100.0 * i / s);
+        showGaugeStep(state.screen, gaugePercent(i, s));
         state.getEntry(i);
         output.write(state.buffer.newNumber + 1, nameRecordOf(state.buffer).data());
     }

@@ -64,7 +64,7 @@ void restoreFileOrder(RunState& state) {
         state.screen.printLine("Hit any key to continue.");
         state.screen.waitKey();
         state.screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
-        endProgram(0);
+        endProgram(1);  // the run could not go on: a failure, whatever the screen said
     }
 }
 

@@ -46,7 +46,7 @@ void rewriteFile(RunState& state, const RecordLayout& layout, std::int32_t count
 
     showGaugeScale(state.screen);
     for (std::int32_t i = 1; i <= count; ++i) {
-        showGaugeStep(state.screen, 100.0 * i / count);
+        showGaugeStep(state.screen, gaugePercent(i, count));
         input.read(i + 1, record.data());
         if (!isDeleted(record.data(), layout.kind)) {
             for (int offset : layout.refOffsets) {

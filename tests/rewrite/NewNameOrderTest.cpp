@@ -162,7 +162,7 @@ TEST_P(ReorderFailure, ShowsTheMessageOverTheStatusScreenAndEndsAfterAKey) {
         restoreFileOrder(rig.state);
         FAIL() << "the program must end";
     } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.exitCode, 0);
+        EXPECT_EQ(end.exitCode, 1) << "a run that cannot go on is a failure";
     }
     EXPECT_TRUE(keyAsked);
     EXPECT_TRUE(rig.console.scriptDone());

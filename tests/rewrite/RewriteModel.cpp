@@ -99,6 +99,54 @@ RewriteModel modelOf(RewriteRig& rig, const std::vector<std::pair<int, int>>& ch
     return model;
 }
 
+RewriteModel modelOfUneditedRun(const Database& input) {
+    const int n = headerCountOf(input.names);
+    std::vector<std::string> text(static_cast<std::size_t>(n) + 1);
+    for (int k = 1; k <= n; ++k) {
+        std::string name;
+        for (std::size_t i = 0; i < 16; ++i) {
+            std::size_t at = static_cast<std::size_t>(k) * 21 + 2 + i;
+            if (at >= input.names.size() || input.names[at] == 0) break;
+            name.push_back(static_cast<char>(input.names[at]));
+        }
+        text[static_cast<std::size_t>(k)] = upperAscii(trimTrailingBlanks(name));
+    }
+    std::vector<int> count(static_cast<std::size_t>(n) + 1, 0);
+    const Bytes* files[] = {&input.individuals, &input.marriages};
+    for (int f = 0; f < 2; ++f) {
+        const Layout& layout = kLayouts[f];
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(headerCountOf(*files[f])); ++i) {
+            Bytes record = recordOf(*files[f], i, layout.length);
+            if (record[layout.deletedOffset] == 'D') continue;
+            for (std::size_t r = 0; r < layout.refCount; ++r) {
+                int ref = number16(record, static_cast<std::size_t>(layout.refs[r]));
+                if (ref >= 1 && ref <= n) ++count[static_cast<std::size_t>(ref)];
+            }
+        }
+    }
+    int root = 0;
+    for (int k = 1; k <= n && root == 0; ++k)
+        if (text[static_cast<std::size_t>(k)] == "NAME") root = k;
+    RewriteModel model;
+    model.caseFolded = true;
+    model.referenceText.resize(static_cast<std::size_t>(n));
+    for (int k = 1; k <= n; ++k) {
+        if (k != root && count[static_cast<std::size_t>(k)] == 0) continue;
+        model.referenceText[static_cast<std::size_t>(k - 1)] = text[static_cast<std::size_t>(k)];
+        model.keptNames.push_back(text[static_cast<std::size_t>(k)]);
+    }
+    if (root == 0) {
+        if (static_cast<int>(model.keptNames.size()) == n)
+            model.endsForLackOfRoom = true;
+        else {
+            model.rootAdded = true;
+            model.keptNames.push_back("NAME");
+        }
+    }
+    std::sort(model.keptNames.begin(), model.keptNames.end());
+    return model;
+}
+
 Database readDatabase(const TempDir& dir, const char* extension) {
     return Database{dir.read(std::string("NAME2.") + extension), dir.read(std::string("INDIV2.") + extension),
                     dir.read(std::string("MARR2.") + extension)};
@@ -135,7 +183,8 @@ std::vector<std::string> checkRewrite(const TempDir& dir, const Database& input,
     std::vector<std::string> written;
     for (int k = 1; k <= s; ++k) {
         if (names[static_cast<std::size_t>(k) * 21 + 18] != 0) problem("name " + std::to_string(k) + " has no NUL");
-        written.push_back(tree[static_cast<std::size_t>(k - 1)].name);
+        const std::string& name = tree[static_cast<std::size_t>(k - 1)].name;
+        written.push_back(model.caseFolded ? upperAscii(name) : name);
     }
     std::sort(written.begin(), written.end());
     if (written != model.keptNames) problem("the kept names differ");
@@ -182,7 +231,7 @@ std::vector<std::string> checkRewrite(const TempDir& dir, const Database& input,
                     if (newRef != 0) problem(where + " offset " + std::to_string(offset) + ": " + std::to_string(newRef) + " for no name");
                 } else if (newRef < 1 || newRef > s) {
                     problem(where + " offset " + std::to_string(offset) + ": " + std::to_string(newRef) + " for " + *want);
-                } else if (textOfName(names, newRef) != *want) {
+                } else if (std::string got = textOfName(names, newRef); (model.caseFolded ? upperAscii(got) : got) != *want) {
                     problem(where + " offset " + std::to_string(offset) + ": names " + textOfName(names, newRef) +
                             " instead of " + *want);
                 }

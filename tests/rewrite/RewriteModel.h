@@ -22,6 +22,7 @@ struct RewriteModel {
     std::vector<std::string> keptNames;
     bool rootAdded = false;
     bool endsForLackOfRoom = false;  // no root and no room to add one
+    bool caseFolded = false;         // texts are upper-cased (a-z to A-Z) and so compared
 };
 
 // From the table as the editing left it (any order; names, counts and old numbers) and the
@@ -32,6 +33,10 @@ RewriteModel modelOf(RewriteRig& rig, const std::vector<std::pair<int, int>>& ch
 struct Database {
     Bytes names, individuals, marriages;
 };
+
+// The model of a run of the whole program without edits, from its input files alone: the
+// loading recases every name, so texts are compared with their letter case folded.
+RewriteModel modelOfUneditedRun(const Database& input);
 Database readDatabase(const TempDir& dir, const char* extension);
 
 // Checks the directory after a complete run against the model and the input. Returns a
