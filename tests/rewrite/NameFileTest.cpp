@@ -210,7 +210,7 @@ TEST(WriteNameFile, AFailureLeavesTheDatFilesAndTheChangeList) {
         prepareRotation(rig, false);
         rig.dir.writeText("NAME2.NEW", "");
         std::vector<TableEntry> table;
-        for (int i = 1; i <= 5000; ++i) table.push_back(TableEntry{"N" + std::to_string(i), 1, i, i});
+        for (int i = 1; i <= 5000; ++i) table.push_back(TableEntry{numbered(i), 1, i, i});
         rig.setTable(table);
         rig.state.keptCount = 5000;
         rig.fs.failAt(fault.op, fault.k);

@@ -157,7 +157,7 @@ struct GaugeStep {
 std::vector<GaugeStep> gaugePasses(int n, bool& scaleSeen) {
     RewriteRig rig;
     std::vector<TableEntry> entries;
-    for (int i = 0; i < n; ++i) entries.push_back(TableEntry{"N" + std::to_string(n - i), 1, i + 1, i + 1});
+    for (int i = 0; i < n; ++i) entries.push_back(TableEntry{numbered(n - i), 1, i + 1, i + 1});
     rig.setTable(entries);
     rig.state.keptCount = n;
     std::vector<GaugeStep> steps;

@@ -124,7 +124,7 @@ TEST(NewNameOrder, AnyPermutationIsPutBackIntoFileOrder) {
     RewriteRig rig;
     const int n = 500;
     std::vector<TableEntry> entries;
-    for (int k = 1; k <= n; ++k) entries.push_back(TableEntry{"N" + std::to_string((k * 7919) % 1009), 1, k});
+    for (int k = 1; k <= n; ++k) entries.push_back(TableEntry{numbered((k * 7919) % 1009), 1, k});
     std::vector<TableEntry> shuffled;
     for (int i = 0; i < n; ++i) shuffled.push_back(entries[static_cast<std::size_t>((i * 211) % n)]);
     rig.setTable(shuffled);

@@ -28,7 +28,7 @@ Bytes slice(const Bytes& file, std::size_t record, std::size_t length) {
 void tableWithNumbers(RewriteRig& rig, const std::vector<int>& newNumbers) {
     std::vector<TableEntry> entries;
     for (std::size_t k = 0; k < newNumbers.size(); ++k)
-        entries.push_back(TableEntry{"N" + std::to_string(k + 1), 1, static_cast<std::int32_t>(k + 1), newNumbers[k]});
+        entries.push_back(TableEntry{numbered(k + 1), 1, static_cast<std::int32_t>(k + 1), newNumbers[k]});
     rig.setTable(entries);
 }
 

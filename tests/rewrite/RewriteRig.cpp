@@ -135,6 +135,12 @@ void RewriteRig::loadAsAfterCensus() {
     setTable(entries);
 }
 
+std::string numbered(std::int64_t k) {
+    std::string name = std::to_string(k);
+    name.insert(name.begin(), 'N');
+    return name;
+}
+
 std::string testName(std::string_view what) {
     std::string out;
     bool gap = false;

@@ -75,6 +75,9 @@ public:
 // The count in a header record's bytes 1 to 10, as the program reads it.
 std::int32_t headerCountOf(const std::vector<std::uint8_t>& file);
 
+// "N" followed by the digits of k: a name for table fillers.
+std::string numbered(std::int64_t k);
+
 // A test parameter's description as a test name: letters and digits, words joined by "_".
 std::string testName(std::string_view what);
 
