@@ -123,9 +123,10 @@ std::int32_t findRootName(RunState& state) {
     Screen& screen = state.screen;
     screen.locate(1, 1);
     screen.printLine("The root name was not found.  Initiating a detailed search to verify.");
+    // Entry by entry; a second name reading "Name" is not the root unless it is numbered 1.
     for (std::int32_t k = 1; k <= s; ++k) {
         state.getEntry(k);
-        if (isSpecialName(nameField(state.buffer))) {
+        if (state.buffer.newNumber == 1) {
             screen.printLine();
             screen.printLine("Root name found!  Continuing with left and right links.");
             screen.printLine();

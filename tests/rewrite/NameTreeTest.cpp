@@ -303,14 +303,20 @@ TEST(FindRootName, AMissingRootWithoutRoomEndsTheRunAsAFailure) {
     EXPECT_EQ(rig.screen.bg(), 0);
 }
 
-TEST(FindRootName, TheDetailedSearchTakesASpecialNameItFinds) {
+TEST(FindRootName, ASecondNameReadingNameIsNoRootAndARootIsAdded) {
     RewriteRig rig;
-    rig.setTable({{"Adams", 1, 2, 2}, {"nAmE", 1, 3, 3}});
-    rig.state.keptCount = 2;
+    // As the numbering leaves it when the root entry is missing: "nAmE" numbered 3 like any name.
+    rig.setTable({{"Adams", 1, 1, 2}, {"nAmE", 1, 2, 3}, {"Zed", 0, 3, 0}});
     rig.console.recording = true;
-    EXPECT_EQ(findRootName(rig.state), 2);
+    buildNameTree(rig.state);
     EXPECT_TRUE(rig.console.wrote(1, 1, "The root name was not found.  Initiating a detailed search to verify."));
-    EXPECT_TRUE(rig.console.wrote(3, 1, "Root name found!  Continuing with left and right links."));
+    EXPECT_TRUE(rig.console.wrote(3, 1, "Root name verified not present."));
+    ASSERT_EQ(rig.state.keptCount, 3);
+    std::vector<std::pair<std::string, int>> numbers;
+    for (std::int32_t i = 1; i <= 3; ++i) numbers.push_back({rig.nameAt(i), rig.entry(i).newNumber});
+    EXPECT_EQ(numbers, (std::vector<std::pair<std::string, int>>{{"Adams", 2}, {"nAmE", 3}, {"Name", 1}}))
+        << "equal names are never swapped: the added root stays after nAmE";
+    EXPECT_EQ(checkTree(treeOf(rig)), "");
 }
 
 }  // namespace
