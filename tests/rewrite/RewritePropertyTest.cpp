@@ -3,8 +3,6 @@
 // name was replaced by), the old files are kept, and a second run changes nothing more.
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include "platform/ProgramEnd.h"
 #include "tests/rewrite/RandomDatabase.h"
 #include "tests/rewrite/RewriteModel.h"
@@ -86,8 +84,6 @@ TEST(RewriteProperty, RandomDatabasesWithRandomEdits) {
         }
     }
     // The generator must reach every kind of run.
-    std::cout << secondRunsCompared << " second runs compared byte for byte, " << rootsAdded << " roots added, "
-              << endsForLackOfRoom << " runs ended without room for a root\n";
     EXPECT_GE(secondRunsCompared, 10);
     EXPECT_GE(rootsAdded, 3);
     EXPECT_GE(endsForLackOfRoom, 1);
