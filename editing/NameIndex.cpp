@@ -1,4 +1,6 @@
-// Building the folded-name index once, and answering lookups from it.
+// Building the folded-name index once, and answering lookups from it. Whenever the search
+// description is not the plain name search over a non-empty range, every lookup goes to
+// the linear findElement instead, so refusals come out as it gives them.
 #include "editing/NameIndex.h"
 
 #include <algorithm>
@@ -17,17 +19,21 @@ std::string foldedName(const char* name) {
 }  // namespace
 
 NameIndex::NameIndex(RunState& state) : state_(state) {
-    ArrayRequest& request = state.request;
-    indexed_ = request.handle == state.nameTable && request.storage == 0 && request.keyLength == kNameLength &&
-               request.keyType == 2 && request.exactCase == 0;
-    if (!indexed_) return;
-    std::int32_t first = std::max<std::int32_t>(request.elementCount, 0);
-    std::int32_t last = std::min<std::int32_t>(request.last, state.nameCount);
+    const ArrayRequest& request = state.request;
+    const bool nameSearch = request.handle == state.nameTable && request.storage == 0 &&
+                            request.keyLength == kNameLength && request.keyType == 2 && request.exactCase == 0;
+    if (!nameSearch) return;
+    // Walk the range as findElement clamps it: from max(first, 0) up to last or the end of
+    // the table, whichever comes first. A first element that cannot be read means the
+    // request is refused (no live table, or an empty range): leave that to findElement.
+    const std::int32_t first = std::max<std::int32_t>(request.elementCount, 0);
     NameEntry entry{};
-    for (std::int32_t i = first; i <= last; ++i) {
-        state.store.getElement(state.nameTable, i, &entry);
+    if (first > request.last || state.store.getElement(request.handle, first, &entry) != 0) return;
+    for (std::int32_t i = first; i <= request.last; ++i) {
+        if (i > first && state.store.getElement(request.handle, i, &entry) != 0) break;
         lowest_.emplace(foldedName(entry.name), i);  // keeps the first, the lowest index
     }
+    indexed_ = true;
 }
 
 std::int32_t NameIndex::find(const NameEntry& key) const {

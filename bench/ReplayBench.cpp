@@ -1,0 +1,123 @@
+// The replay of ZORBIK.DCT onto a full name table: 32,767 alphabetised names and a
+// 50,000-line dictionary, through the name index, and once through the plain linear
+// findElement for comparison.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "editing/CaseDictionary.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/VirtualConsole.h"
+#include "paf/RunState.h"
+#include "paf/TextLines.h"
+
+namespace {
+
+constexpr std::int32_t kReplayNames = 32767;
+constexpr int kDictionaryLines = 50000;
+
+std::string randomWord(std::mt19937& random) {
+    std::uniform_int_distribution<int> length(3, 12);
+    std::uniform_int_distribution<int> letter(0, 25);
+    std::string word(1, static_cast<char>('A' + letter(random)));
+    for (int n = length(random); n > 0; --n) word += static_cast<char>('a' + letter(random));
+    return word;
+}
+
+std::string recased(std::string text, std::mt19937& random) {
+    for (char& c : text)
+        if (random() % 3 == 0 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return text;
+}
+
+// A run's state with an alphabetised table and, in a scratch data directory, the dictionary:
+// four lines in five name a table entry in some letter case, the rest name nothing.
+class ReplayFixture {
+public:
+    ReplayFixture() : screen_(console_), state(screen_, fs_) {
+        std::random_device seed;
+        directory_ = std::filesystem::temp_directory_path() / ("vellumcraft-replay-" + std::to_string(seed()));
+        std::filesystem::create_directories(directory_);
+        state.dataDirectory = directory_.string() + "/";
+
+        std::mt19937 random(1993);
+        std::vector<std::string> names;
+        for (std::int32_t i = 0; i < kReplayNames; ++i) names.push_back(randomWord(random));
+        vc::ArrayRequest create;
+        create.elementSize = vc::kNameEntrySize;
+        create.storage = 1;
+        create.elementCount = kReplayNames + 1;
+        vc::NameEntry zero{};
+        state.nameTable = state.store.createArray(&zero, create);
+        state.nameCount = kReplayNames;
+        for (std::int32_t i = 1; i <= kReplayNames; ++i) {
+            vc::NameEntry entry{};
+            vc::setNameField(entry, names[static_cast<std::size_t>(i - 1)]);
+            entry.oldNumber = i;
+            state.store.putElement(state.nameTable, i, &entry);
+        }
+        state.request.handle = state.nameTable;
+        state.request.first() = 1;
+        state.request.last = kReplayNames;
+        state.request.keyOffset() = 0;
+        state.request.keyLength = vc::kNameLength;
+        state.request.keyType = 2;
+        state.request.descending = 0;
+        state.request.exactCase = 0;
+        state.store.sortElements(state.request);
+
+        std::string dictionary;
+        std::uniform_int_distribution<std::size_t> pick(0, names.size() - 1);
+        for (int line = 0; line < kDictionaryLines; ++line)
+            dictionary += (line % 5 == 4 ? randomWord(random) + "qx" : recased(names[pick(random)], random)) + "\r\n";
+        fs_.appendText(state.path("ZORBIK.DCT"), dictionary);
+    }
+    ~ReplayFixture() {
+        std::error_code ignored;
+        std::filesystem::remove_all(directory_, ignored);
+    }
+
+    // The replay as it runs without the index: one linear findElement per line.
+    void linearReplay() {
+        for (const std::string& line : vc::splitLines(fs_.readText(state.path("ZORBIK.DCT")))) {
+            if (line.empty()) continue;
+            vc::NameEntry key{};
+            vc::setNameField(key, line);
+            std::int32_t j = state.store.findElement(&key, state.request);
+            if (j >= 1) {
+                state.getEntry(j);
+                vc::setNameField(state.buffer, vc::nameField(key));
+                state.putEntry(j);
+            }
+        }
+    }
+
+private:
+    vc::VirtualConsole console_;
+    vc::Screen screen_;
+    vc::PosixFileSystem fs_;
+    std::filesystem::path directory_;
+
+public:
+    vc::RunState state;
+};
+
+void BM_ReplayWithIndex(benchmark::State& bench) {
+    ReplayFixture fixture;
+    for (auto _ : bench) vc::replayCaseDictionary(fixture.state);
+    bench.SetItemsProcessed(bench.iterations() * kDictionaryLines);
+}
+
+void BM_ReplayLinear(benchmark::State& bench) {
+    ReplayFixture fixture;
+    for (auto _ : bench) fixture.linearReplay();
+    bench.SetItemsProcessed(bench.iterations() * kDictionaryLines);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReplayWithIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayLinear)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,0 +1,147 @@
+// ZORBIK.DCT on a real directory: the replay onto an alphabetised name table (last matching
+// line wins, unknown and empty lines skipped, lines cut to 16, the three line ends) and the
+// append of a trimmed name with CR LF.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editing/CaseDictionary.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/VirtualConsole.h"
+#include "tests/store/NameTableBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace vc::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class CaseDictionaryTest : public testing::Test {
+protected:
+    CaseDictionaryTest() : screen(console), state(screen, fs) { state.dataDirectory = dir.dir(); }
+
+    // A table already in name order, with the search description the alphabetising leaves.
+    void table(const Names& names) {
+        state.nameTable = createNameTable(state.store, names);
+        state.nameCount = static_cast<std::int32_t>(names.size());
+        state.request = nameSort(state.nameTable, 1, state.nameCount);
+        for (std::int32_t i = 1; i <= state.nameCount; ++i) {
+            NameEntry entry = entryAt(state.store, state.nameTable, i);
+            entry.useCount = 10 + i;
+            state.store.putElement(state.nameTable, i, &entry);
+        }
+    }
+    Names names() const { return namesOf(state.store, state.nameTable, state.nameCount); }
+
+    Names replay(const std::string& dictionary) {
+        dir.writeText("ZORBIK.DCT", dictionary);
+        replayCaseDictionary(state);
+        return names();
+    }
+
+    void expectCountsAndOriginsKept() const {
+        for (std::int32_t i = 1; i <= state.nameCount; ++i) {
+            NameEntry entry = entryAt(state.store, state.nameTable, i);
+            EXPECT_EQ(entry.useCount, 10 + i) << i;
+            EXPECT_EQ(entry.oldNumber, i) << i;
+        }
+    }
+
+    TempDir dir;
+    VirtualConsole console;
+    Screen screen;
+    PosixFileSystem fs;
+    RunState state;
+};
+
+TEST_F(CaseDictionaryTest, TheLastMatchingLineDecidesAndOtherLinesAreSkipped) {
+    table({"Adams", "Mcdonald", "Smith"});
+    EXPECT_EQ(replay("\r\nZZYZX\r\nMCDONALD\r\nMcDonald\r\n"), (Names{"Adams", "McDonald", "Smith"}));
+    expectCountsAndOriginsKept();
+    EXPECT_EQ(nameField(entryAt(state.store, state.nameTable, 0)), std::string(16, '\0')) << "element 0 untouched";
+}
+
+TEST_F(CaseDictionaryTest, ALongLineActsAsItsFirstSixteenCharacters) {
+    table({"Adams", "Vanderwesthuizen", "Vanderwesthuizer"});
+    EXPECT_EQ(replay("VANDERWESTHUIZENABCD\r\n"), (Names{"Adams", "VANDERWESTHUIZEN", "Vanderwesthuizer"}));
+    EXPECT_EQ(nameField(entryAt(state.store, state.nameTable, 2)), "VANDERWESTHUIZEN");
+}
+
+TEST_F(CaseDictionaryTest, TheThreeLineEnds) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"CR LF", "ADAMS\r\nbrown\r\nClArK\r\n"},
+        {"LF", "ADAMS\nbrown\nClArK\n"},
+        {"none after the last line", "ADAMS\r\nbrown\nClArK"},
+    };
+    for (const auto& c : cases) {
+        table({"Adams", "Brown", "Clark"});
+        EXPECT_EQ(replay(c.text), (Names{"ADAMS", "brown", "ClArK"})) << c.what;
+        state.store.releaseArray(state.nameTable);
+    }
+}
+
+TEST_F(CaseDictionaryTest, ACaseDuplicateGetsOnlyTheLowerEntryChanged) {
+    // Alphabetised, Brown and BROWN compare equal; the search finds the lower index only.
+    table({"Adams", "BROWN", "Brown", "Clark"});
+    EXPECT_EQ(replay("brown\r\n"), (Names{"Adams", "brown", "Brown", "Clark"}));
+    expectCountsAndOriginsKept();
+}
+
+TEST_F(CaseDictionaryTest, TrailingBlanksAndTheBlankPaddingCompareEqual) {
+    table({"Mary", "Mary Ann"});
+    EXPECT_EQ(replay("MARY   \r\nmary ann\r\n"), (Names{"MARY", "mary ann"}));
+}
+
+TEST_F(CaseDictionaryTest, OnlyLettersAToZAreFolded) {
+    table({"\x84rlig", "Zoe"});  // a-umlaut of the PC character set, never folded
+    EXPECT_EQ(replay("\x8ERLIG\r\nZOE\r\n"), (Names{"\x84rlig", "ZOE"}));
+}
+
+TEST_F(CaseDictionaryTest, NoDictionaryNoChangeAndNoFile) {
+    table({"Adams", "Mcdonald"});
+    replayCaseDictionary(state);
+    EXPECT_EQ(names(), (Names{"Adams", "Mcdonald"}));
+    EXPECT_FALSE(dir.exists("ZORBIK.DCT"));
+}
+
+TEST_F(CaseDictionaryTest, ADictionaryInAnotherLetterCaseIsFound) {
+    table({"Adams"});
+    dir.writeText("zorbik.dct", "ADAMS\r\n");
+    replayCaseDictionary(state);
+    EXPECT_EQ(names(), (Names{"ADAMS"}));
+}
+
+TEST_F(CaseDictionaryTest, AnEmptyTableMatchesNothing) {
+    table({});
+    EXPECT_NO_THROW(replay("ADAMS\r\n"));
+    EXPECT_EQ(nameField(entryAt(state.store, state.nameTable, 0)), std::string(16, '\0'));
+}
+
+TEST_F(CaseDictionaryTest, AppendWritesTheTrimmedNameWithCrLfAndCreatesTheFile) {
+    appendCaseDictionary(state, "McDonald        ");
+    EXPECT_EQ(dir.readText("ZORBIK.DCT"), "McDonald\r\n");
+    appendCaseDictionary(state, "van Dyke");
+    appendCaseDictionary(state, "  de la Cruz  ");
+    EXPECT_EQ(dir.readText("ZORBIK.DCT"), "McDonald\r\nvan Dyke\r\n  de la Cruz\r\n");
+}
+
+TEST_F(CaseDictionaryTest, AppendKeepsAnExistingFileInAnotherLetterCase) {
+    dir.writeText("Zorbik.Dct", "Adams\r\n");
+    appendCaseDictionary(state, "BROWN ");
+    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"Zorbik.Dct"}));
+    EXPECT_EQ(dir.readText("Zorbik.Dct"), "Adams\r\nBROWN\r\n");
+}
+
+TEST_F(CaseDictionaryTest, AnAppendedLineIsReplayedInTheNextRun) {
+    table({"Adams", "Mcdonald"});
+    appendCaseDictionary(state, "McDonald");
+    replayCaseDictionary(state);
+    EXPECT_EQ(names(), (Names{"Adams", "McDonald"}));
+}
+
+}  // namespace
+}  // namespace vc::test

@@ -1,0 +1,149 @@
+// NameIndex against the linear findElement on many random tables full of case duplicates:
+// the same answer for every key and every range, and the same table after a replay of a
+// random dictionary as a replay done line by line with findElement.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "editing/CaseDictionary.h"
+#include "editing/NameIndex.h"
+#include "paf/TextLines.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/VirtualConsole.h"
+#include "tests/store/NameTableBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace vc::test {
+namespace {
+
+// Short names over a few letters in both cases and some bytes that do not fold, so that
+// most names have case duplicates and some differ only beyond the folding.
+std::string randomName(std::mt19937& random) {
+    static const std::string alphabet = "aAbBzZ_[ \x84\x8E";
+    std::uniform_int_distribution<int> length(0, 4);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::string name;
+    for (int n = length(random); n > 0; --n) name += alphabet[pick(random)];
+    if (random() % 50 == 0) name = std::string(18, 'a');  // longer than the field
+    return name;
+}
+
+std::string flipCase(std::string text, std::mt19937& random) {
+    for (char& c : text) {
+        if (random() % 2 == 0) continue;
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    }
+    return text;
+}
+
+class NameIndexTest : public testing::Test {
+protected:
+    NameIndexTest() : screen(console), state(screen, fs) { state.dataDirectory = dir.dir(); }
+
+    void randomTable(std::mt19937& random) {
+        if (state.nameTable) state.store.releaseArray(state.nameTable);
+        std::uniform_int_distribution<int> size(0, 60);
+        std::vector<std::string> names;
+        for (int n = size(random); n > 0; --n) names.push_back(randomName(random));
+        state.nameTable = createNameTable(state.store, names);
+        state.nameCount = static_cast<std::int32_t>(names.size());
+        tableNames = names;
+        state.request = nameSort(state.nameTable, 1, state.nameCount);
+        if (random() % 2 == 0) state.store.sortElements(state.request);  // as the alphabetising leaves it
+    }
+
+    std::string randomKey(std::mt19937& random) const {
+        if (tableNames.empty() || random() % 4 == 0) return randomName(random);
+        std::uniform_int_distribution<std::size_t> pick(0, tableNames.size() - 1);
+        return tableNames[pick(random)];
+    }
+
+    std::vector<NameEntry> table() const {
+        std::vector<NameEntry> entries;
+        for (std::int32_t i = 0; i <= state.nameCount; ++i) entries.push_back(entryAt(state.store, state.nameTable, i));
+        return entries;
+    }
+
+    TempDir dir;
+    VirtualConsole console;
+    Screen screen;
+    PosixFileSystem fs;
+    RunState state;
+    std::vector<std::string> tableNames;
+};
+
+TEST_F(NameIndexTest, AnswersAsTheLinearSearchOnRandomTables) {
+    std::mt19937 random(20240611);
+    int found = 0, missed = 0;
+    for (int round = 0; round < 400; ++round) {
+        randomTable(random);
+        // Mostly the search description itself, sometimes another range or description.
+        std::uniform_int_distribution<std::int32_t> bound(-3, state.nameCount + 3);
+        switch (random() % 8) {
+            case 0: state.request.first() = bound(random); state.request.last = bound(random); break;
+            case 1: state.request.exactCase = 1; break;
+            case 2: state.request.keyLength = 0; break;
+            case 3: state.request.handle = 512; break;
+            default: break;
+        }
+        NameIndex index(state);
+        for (int probe = 0; probe < 40; ++probe) {
+            NameEntry key{};
+            setNameField(key, flipCase(randomKey(random), random));
+            key.oldNumber = static_cast<std::int32_t>(random());  // only the name may count
+            std::int32_t linear = state.store.findElement(&key, state.request);
+            ASSERT_EQ(index.find(key), linear) << "round " << round << " key '" << nameField(key) << "' first "
+                                                << state.request.first() << " last " << state.request.last;
+            (linear >= 0 ? found : missed)++;
+        }
+    }
+    EXPECT_GT(found, 1000) << "the keys mostly hit";
+    EXPECT_GT(missed, 500) << "and sometimes miss";
+}
+
+TEST_F(NameIndexTest, TheReplayEndsAsALineByLineLinearReplay) {
+    std::mt19937 random(1999);
+    int changedRounds = 0;
+    for (int round = 0; round < 150; ++round) {
+        randomTable(random);
+        std::string dictionary;
+        for (auto line = random() % 80; line > 0; --line) {
+            dictionary += random() % 10 == 0 ? std::string() : flipCase(randomKey(random), random);
+            dictionary += random() % 3 == 0 ? "\n" : "\r\n";
+        }
+        const std::vector<NameEntry> before = table();
+        // The replay step by step with the linear search.
+        for (const std::string& line : splitLines(dictionary)) {
+            if (line.empty()) continue;
+            NameEntry key{};
+            setNameField(key, line);
+            std::int32_t j = state.store.findElement(&key, state.request);
+            if (j >= 1) {
+                NameEntry entry = entryAt(state.store, state.nameTable, j);
+                setNameField(entry, nameField(key));
+                state.store.putElement(state.nameTable, j, &entry);
+            }
+        }
+        std::vector<NameEntry> expected = table();
+        if (std::memcmp(expected.data(), before.data(), expected.size() * sizeof(NameEntry)) != 0) ++changedRounds;
+        // The same replay from the same table, through the dictionary file.
+        for (std::int32_t i = 0; i <= state.nameCount; ++i)
+            state.store.putElement(state.nameTable, i, &before[static_cast<std::size_t>(i)]);
+        dir.writeText("ZORBIK.DCT", dictionary);
+        replayCaseDictionary(state);
+        std::vector<NameEntry> actual = table();
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i)
+            ASSERT_EQ(std::memcmp(&actual[i], &expected[i], sizeof(NameEntry)), 0) << "round " << round << " entry " << i;
+    }
+    EXPECT_GT(changedRounds, 75) << "most replays change a letter case";
+}
+
+}  // namespace
+}  // namespace vc::test
