@@ -20,73 +20,14 @@
 
 namespace vc {
 
-namespace {
-
-WindowSpec makeMessageBox() {
-    WindowSpec spec;
-    spec.kind = 1;
-    spec.edgeStyle = 1;
-    spec.top = 21;
-    spec.left = 23;
-    spec.frameForeground = 14;
-    spec.frameBackground = 4;
-    spec.textForeground = 15;
-    spec.textBackground = 4;
-    spec.highlightForeground = 0;
-    spec.highlightBackground = 0;
-    spec.titleForeground = 14;
-    spec.titleBackground = 4;
-    spec.footerForeground = 14;
-    spec.footerBackground = 4;
-    return spec;
-}
-
-WindowSpec makeMenuWindow() {
-    WindowSpec spec;
-    spec.kind = 2;
-    spec.edgeStyle = 2;
-    spec.top = 8;
-    spec.left = 20;
-    spec.frameForeground = 14;
-    spec.frameBackground = 7;
-    spec.textForeground = 0;
-    spec.textBackground = 7;
-    spec.highlightForeground = 15;
-    spec.highlightBackground = 0;
-    spec.titleForeground = 14;
-    spec.titleBackground = 7;
-    spec.footerForeground = 14;
-    spec.footerBackground = 7;
-    return spec;
-}
-
-std::string makeMenuFooter() {
-    std::string footer = " <Character> ";
-    footer += static_cast<char>(24);
-    footer += ' ';
-    footer += static_cast<char>(25);
-    footer += ' ';
-    footer += static_cast<char>(17);
-    footer += static_cast<char>(196);
-    footer += static_cast<char>(217);
-    footer += " or use mouse ";
-    return footer;
-}
-
-}  // namespace
-
 void runProgram(Console& console, FileSystem& fs, const std::string& commandLine) {
     Screen screen(console);
     RunState state(screen, fs);
 
     initScreenProfile(state.profile, console);
 
+    // The window descriptions get their start-up values with the run state.
     state.statusText = "Gathering information";
-    state.statusWindow = makeStatusWindow();
-    state.statusWindow.left = static_cast<std::int16_t>(38 - static_cast<int>(state.statusText.size()) / 2);
-    state.messageBox = makeMessageBox();
-    state.menuWindow = makeMenuWindow();
-    state.menuFooter = makeMenuFooter();
 
     if (showWarning(screen, palette::warningColours.fg, palette::warningColours.bg) != keys::F1) {
         screen.color(palette::backdropColours.fg, palette::backdropColours.bg);

@@ -109,7 +109,6 @@ struct Run {
     RunState state;
     explicit Run(BenchDatabase& db) : state(screen, db.fs) {
         state.dataDirectory = db.dir;
-        state.statusWindow = makeStatusWindow();
         state.caseRules = CaseRules{-1, -1, -1};
     }
 };

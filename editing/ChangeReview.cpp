@@ -1,8 +1,177 @@
-// Placeholder until this phase is built: it announces itself and does nothing else.
+// The change review: the recorded changes 20 to a page, a highlighted row moved by Up and
+// Down with a one-record scroll at the page edges, the page keys, withdrawal on Ctrl-F10,
+// Esc to go on and Alt-F5 to abandon the run.
 #include "editing/ChangeReview.h"
+
+#include <cstdint>
+#include <string>
+
+#include "editing/ChangeList.h"
+#include "platform/ProgramEnd.h"
+#include "screen/Keys.h"
+#include "screen/Palette.h"
 
 namespace vc {
 
-void runChangeReview(RunState&) {}
+namespace {
+
+constexpr int kPageRows = 20;
+
+// A row of the page and the change record shown there.
+struct RowPlace {
+    int row = 1;
+    std::int32_t record = 1;
+};
+
+enum class RowDraw { Page, TwoRow };
+
+class ChangeReview {
+public:
+    explicit ChangeReview(RunState& state) : state_(state), screen_(state.screen) {}
+
+    void run() {
+        drawPage(1);
+        for (;;) {
+            lastKey_ = screen_.waitKey();
+            switch (lastKey_) {
+                case keys::CtrlF10: withdraw(); break;
+                case keys::Esc: return;
+                case keys::Home: drawPage(1); break;
+                case keys::End: drawPage(startAfter(count() - kPageRows, 1) + 1); break;
+                case keys::PageUp: drawPage(startAfter(lastShown_ - 2 * kPageRows, 2) + 1); break;
+                case keys::PageDown:
+                    if (lastShown_ != count()) drawPage(lastShown_ + 1);
+                    break;
+                case keys::Up: arrowUp(); break;
+                case keys::Down: arrowDown(); break;
+                case keys::AltF5: abandon(); break;
+                default: break;
+            }
+        }
+    }
+
+private:
+    std::int32_t count() const { return state_.changeCount; }
+    // s itself, or 0 when s is below the given floor.
+    static std::int32_t startAfter(std::int32_t s, std::int32_t floor) { return s < floor ? 0 : s; }
+
+    void normalColours() { screen_.color(palette::listColours.fg, palette::listColours.bg); }
+    void highlightColours() { screen_.color(palette::listHighlight.fg, palette::listHighlight.bg); }
+
+    std::string nameOf(std::int32_t index) {
+        state_.getEntry(index);
+        return nameField(state_.buffer);
+    }
+
+    std::string rowText(std::int32_t record, RowDraw draw) {
+        ChangeRecord change = readChange(state_, record);
+        if (change.oldName == 0) return draw == RowDraw::Page ? "This change deleted" : "This change deleted.";
+        if (change.newName == 0) return nameOf(change.oldName) + " to be deleted";
+        std::string oldName = nameOf(change.oldName);
+        return oldName + " replaced by " + nameOf(change.newName);
+    }
+
+    void writeRow(const RowPlace& place, RowDraw draw) {
+        screen_.locate(place.row, 1);
+        screen_.print(rowText(place.record, draw));
+    }
+
+    void drawPage(std::int32_t s) {
+        normalColours();
+        screen_.clear();
+        int row = 1;
+        std::int32_t i = s;
+        for (;; ++i) {
+            writeRow(RowPlace{row, i}, RowDraw::Page);
+            if (row == 1 && lastKey_ != keys::Down) {
+                highlight_ = RowPlace{1, i};
+                pageStart_ = i;
+                if (restore_) {
+                    highlight_ = saved_;
+                    restore_ = false;
+                }
+            }
+            if (++row > kPageRows || i == count()) break;
+        }
+        lastShown_ = i;
+        highlightColours();
+        writeRow(highlight_, RowDraw::Page);
+        normalColours();
+        std::string arrows = "Use <PageUp>, <PageDown> to view changes, ";
+        arrows += static_cast<char>(24);
+        arrows += ' ';
+        arrows += static_cast<char>(25);
+        arrows += " to hilite names, <Esc> to proceed,";
+        screen_.printAt(22, 1, arrows);
+        screen_.printAt(23, 1, "<Ctrl-F10> to delete the change, <Alt-F5> to quit the program,");
+        screen_.printAt(24, 1, "and <Home> and <End> to go to the beginning and end of the changes.");
+    }
+
+    void twoRowRedraw(const RowPlace& target) {
+        previous_ = highlight_;
+        highlight_ = target;
+        normalColours();
+        writeRow(previous_, RowDraw::TwoRow);
+        highlightColours();
+        writeRow(highlight_, RowDraw::TwoRow);
+        normalColours();
+    }
+
+    void arrowUp() {
+        if (highlight_.row > 1) {
+            twoRowRedraw(RowPlace{highlight_.row - 1, highlight_.record - 1});
+        } else {
+            drawPage(pageStart_ > 1 ? pageStart_ - 1 : 1);
+        }
+    }
+
+    void arrowDown() {
+        const RowPlace h = highlight_;
+        if (h.record + 1 > count()) {
+            twoRowRedraw(h);
+        } else if (h.row == kPageRows) {
+            // The scroll keeps the highlight on the last row, on the record that comes in.
+            pageStart_ = pageStart_ + 1;
+            highlight_ = RowPlace{kPageRows, h.record + 1};
+            drawPage(pageStart_);
+        } else {
+            twoRowRedraw(RowPlace{h.row + 1, h.record + 1});
+        }
+    }
+
+    void withdraw() {
+        ChangeRecord change = readChange(state_, highlight_.record);
+        state_.getEntry(change.oldName);
+        if (state_.buffer.useCount < 0) {
+            state_.buffer.useCount = -state_.buffer.useCount;
+            state_.putEntry(change.oldName);
+        }
+        withdrawChange(state_, highlight_.record);
+        saved_ = highlight_;
+        restore_ = true;
+        drawPage(pageStart_);
+    }
+
+    [[noreturn]] void abandon() {
+        deleteChangeList(state_);
+        screen_.color(palette::backdropColours.fg, palette::backdropColours.bg);
+        screen_.clear();
+        endProgram(0);
+    }
+
+    RunState& state_;
+    Screen& screen_;
+    std::int32_t pageStart_ = 1;
+    std::int32_t lastShown_ = 0;
+    RowPlace highlight_;
+    RowPlace previous_;
+    RowPlace saved_;
+    bool restore_ = false;
+    int lastKey_ = keys::Esc;  // the key that left the browser
+};
+
+}  // namespace
+
+void runChangeReview(RunState& state) { ChangeReview(state).run(); }
 
 }  // namespace vc

@@ -13,6 +13,7 @@
 #include "screen/Backdrop.h"
 #include "screen/Screen.h"
 #include "screen/ScreenProfile.h"
+#include "screen/StandardWindows.h"
 #include "screen/Window.h"
 #include "store/NameEntry.h"
 #include "store/RecordStore.h"
@@ -43,11 +44,11 @@ struct RunState {
 
     std::int32_t keptCount = 0;  // names that survive the rewrite
 
-    WindowSpec statusWindow;
-    WindowSpec messageBox;
-    WindowSpec menuWindow;
+    WindowSpec statusWindow = makeStatusWindow();
+    WindowSpec messageBox = makeMessageBox();
+    WindowSpec menuWindow = makeMenuWindow();
     std::string statusText;
-    std::string menuFooter;
+    std::string menuFooter = makeMenuFooter();
 
     // The path of a file of the data directory.
     std::string path(std::string_view fileName) const { return dataDirectory + std::string(fileName); }

@@ -1,10 +1,112 @@
-// Placeholder until this phase is built: it announces itself and does nothing else.
+// NAME2.NEW written from the kept names (each at its new number, the header last), the
+// rotation that puts the three .NEW files in place of the .DAT files and keeps the old ones
+// as .OLD files, and the closing report.
 #include "rewrite/NameFile.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editing/ChangeList.h"
+#include "paf/PafFiles.h"
+#include "paf/RecordFile.h"
+#include "platform/Existence.h"
+#include "platform/ProgramEnd.h"
+#include "screen/Palette.h"
+#include "screen/ProgressGauge.h"
 
 namespace vc {
 
-void writeNameFile(RunState& state) { announcePhase(state, "Writing the new NAME2.DAT file"); }
-void rotateFiles(RunState&) {}
-void showClosingReport(RunState&) {}
+namespace {
+
+// Every kept name must own one record of 2 to s + 1, or the new file would have holes and
+// names beyond its count. The numbering guarantees it; checked before anything is written.
+void checkNewNumbers(RunState& state) {
+    const std::int32_t s = state.keptCount;
+    std::vector<bool> taken(static_cast<std::size_t>(s) + 1, false);
+    for (std::int32_t i = 1; i <= s; ++i) {
+        state.getEntry(i);
+        std::int32_t number = state.buffer.newNumber;
+        if (number < 1 || number > s || taken[static_cast<std::size_t>(number)])
+            endProgram(1, "Internal error: the new name numbers do not fit the " + std::to_string(s) +
+                              " kept names.  No PAF file has been changed.");
+        taken[static_cast<std::size_t>(number)] = true;
+    }
+}
+
+std::array<std::uint8_t, kNameRecordLength> nameRecordOf(const NameEntry& entry) {
+    std::array<std::uint8_t, kNameRecordLength> record{};
+    encodeNumber(entry.leftLink, record.data());
+    encodeNameText(trimTrailingBlanks(nameField(entry)), record.data() + kNameTextOffset);
+    encodeNumber(entry.rightLink, record.data() + kNameTextOffset + kNameTextBytes);
+    return record;
+}
+
+constexpr const char* kBaseNames[] = {"NAME2", "INDIV2", "MARR2"};
+
+}  // namespace
+
+void writeNameFile(RunState& state) {
+    announcePhase(state, "Writing the new NAME2.DAT file");
+    const std::int32_t s = state.keptCount;
+    checkNewNumbers(state);
+
+    RecordFile output(state.fs, state.path("NAME2.NEW"), kNameRecordLength);
+    // A longer NAME2.NEW left by an interrupted run must not keep names beyond the count.
+    output.truncate();
+    showGaugeScale(state.screen);
+    for (std::int32_t i = 1; i <= s; ++i) {
+        showGaugeStep(state.screen, gaugePercent(i, s));
+        state.getEntry(i);
+        output.write(state.buffer.newNumber + 1, nameRecordOf(state.buffer).data());
+    }
+    output.write(1, writeNameHeader(s).data());
+    // On stable storage before the rotation may put it in place of NAME2.DAT.
+    output.sync();
+    output.close();
+}
+
+void rotateFiles(RunState& state) {
+    deleteChangeList(state);
+    for (const char* base : kBaseNames) {
+        const std::string stem = state.path(base);
+        if (fileExists(state.fs, stem + ".OLD")) state.fs.remove(stem + ".OLD");
+        state.fs.rename(stem + ".DAT", stem + ".OLD");
+        state.fs.rename(stem + ".NEW", stem + ".DAT");
+    }
+    // The renames themselves made durable.
+    state.fs.syncDirectory(state.dataDirectory);
+}
+
+void showClosingReport(RunState& state) {
+    Screen& screen = state.screen;
+    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+    screen.clear();
+    const std::string shade(80, static_cast<char>(178));
+    for (int row = 1; row <= 5; ++row) screen.printAt(row, 1, shade);
+
+    screen.foreground(palette::titleColour);
+    screen.printAt(2, 31, " * Vellumcraft * ");
+    screen.printAt(3, 31, " *     for     * ");
+    screen.printAt(4, 25, " Personal Ancestral File (tm) ");
+    screen.printAt(5, 25, "  Version " + std::string(kProductVersion) + " (November 1994) ");
+
+    std::string finished = "ZORBIK has finished.  Check the results with FRCHK";
+    const std::string& directory = state.dataDirectory;
+    if (directory.size() > 1) {
+        std::string shown = directory;
+        if (shown.back() == '\\' || shown.back() == '/') shown.pop_back();
+        finished += " " + shown;
+    }
+    screen.locate(7, 1);
+    screen.printLine(finished + ".");
+    screen.printLine("The original copies of INDIV2.DAT, MARR2.DAT, and NAME2.DAT have been renamed");
+    screen.printLine("to INDIV2.OLD, MARR2.OLD, and NAME2.OLD.  If there are any problems reported");
+    screen.printLine("by FRCHK, you can delete the new files ZORBIK has made and rename the .OLD");
+    screen.printLine("files to their original names (see your DOS manual for details).");
+    screen.printLine("If you have any questions, read the ZORBIKxx.DOC file.");
+    screen.printLine();
+    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+}
 
 }  // namespace vc

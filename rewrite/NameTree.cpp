@@ -1,12 +1,200 @@
-// Placeholder until this phase is built: it announces itself and does nothing else.
+// The name tree rebuilt in the table: the names that are not kept cleared out, the kept
+// ones put in order by a Shell sort, the root found (or added when it is missing), and the
+// left and right links laid by bisection on each side of the root.
 #include "rewrite/NameTree.h"
+
+#include <bit>
+#include <cstring>
+#include <string_view>
+
+#include "platform/ProgramEnd.h"
+#include "screen/Palette.h"
+#include "screen/ProgressGauge.h"
 
 namespace vc {
 
-void buildNameTree(RunState& state) {
+namespace {
+
+constexpr std::int16_t kNewNumberOffset = 32;  // NameEntry::newNumber
+constexpr std::int16_t kNewNumberLength = 4;
+constexpr std::int16_t kIntegerKey = 0;
+constexpr std::string_view kRootKey = "Name            ";
+
+// No root and no room for one: the run has failed, so the exit code says so.
+constexpr int kRootMissingExitCode = 1;
+
+constexpr std::string_view kContactLines[] = {
+    "Please report this problem on the issue tracker of the Vellumcraft project,",
+    "on the Issues page of its source repository.  Attach copies of NAME2.DAT,",
+    "INDIV2.DAT and MARR2.DAT from this data directory, which are unchanged, and",
+    "say which version of Vellumcraft you ran",
+};
+
+unsigned char upperByte(char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 32) : byte;
+}
+
+// The tree's order: the 16-character name fields with a-z turned into A-Z, byte by byte.
+bool nameGreater(const NameEntry& a, const NameEntry& b) {
+    for (int i = 0; i < kNameLength; ++i) {
+        unsigned char x = upperByte(a.name[i]);
+        unsigned char y = upperByte(b.name[i]);
+        if (x != y) return x > y;
+    }
+    return false;
+}
+
+struct Links {
+    std::int32_t newNumber;
+    bool none;  // left and right link both 0
+};
+
+Links linksOf(const NameEntry& entry) {
+    return Links{entry.newNumber, entry.leftLink == 0 && entry.rightLink == 0};
+}
+
+}  // namespace
+
+void clearUnusedNames(RunState& state) {
     announcePhase(state, "Clearing names no longer required");
+    // Keeps exactly the entries with a use count above 0, in their order. Replaced, deleted
+    // and unused names go; the root has a count of at least 1 from the numbering.
+    std::int32_t s = 0;
+    for (std::int32_t i = 1; i <= state.nameCount; ++i) {
+        state.getEntry(i);
+        if (state.buffer.useCount <= 0) continue;
+        ++s;
+        if (s != i) state.putEntry(s);
+    }
+    state.keptCount = s;
+}
+
+// A Shell sort with halving gaps over entries 1 to keptCount; equal names are never swapped.
+void sortKeptNames(RunState& state) {
     announcePhase(state, "Alphabetizing the names");
+    const std::int32_t n = state.keptCount;
+    if (n < 2) return;
+
+    // The integer part of ln n / ln 2, taken exactly so that the last pass shows 50.
+    const int k = std::bit_width(static_cast<std::uint32_t>(n)) - 1;
+    float p = 100.0f / static_cast<float>(std::uint32_t{1} << k);
+    for (std::int32_t gap = n / 2; gap > 0; gap /= 2) {
+        showGaugeScale(state.screen);
+        showGaugeStep(state.screen, p);
+        for (std::int32_t i = gap; i <= n - 1; ++i) {
+            for (std::int32_t j = i - gap + 1; j >= 1; j -= gap) {
+                state.getEntry(j);
+                NameEntry lower = state.buffer;
+                state.getEntry(j + gap);
+                NameEntry upper = state.buffer;
+                if (!nameGreater(lower, upper)) break;
+                state.buffer = upper;
+                state.putEntry(j);
+                state.buffer = lower;
+                state.putEntry(j + gap);
+            }
+        }
+        p *= 2;
+    }
+}
+
+// The index of the root among entries 1 to keptCount; 0 when a root entry had to be added,
+// so that the names must be sorted again. Ends the program when there is no room for one.
+std::int32_t findRootName(RunState& state) {
     announcePhase(state, "Developing new left and right links");
+    const std::int32_t s = state.keptCount;
+
+    // The root is the entry the numbering gave number 1, even when a second name reads "Name".
+    NameEntry key{};
+    key.newNumber = 1;
+    ArrayRequest& request = state.request;
+    request.handle = state.nameTable;
+    request.first() = 1;
+    request.last = s;
+    request.keyOffset() = kNewNumberOffset;
+    request.keyLength = kNewNumberLength;
+    request.keyType = kIntegerKey;
+    request.descending = 0;
+    request.exactCase = 0;
+    std::int32_t found = s >= 1 ? state.store.findElement(&key, request) : -4;
+    if (found >= 1) return found;
+
+    Screen& screen = state.screen;
+    screen.locate(1, 1);
+    screen.printLine("The root name was not found.  Initiating a detailed search to verify.");
+    // Entry by entry; a second name reading "Name" is not the root unless it is numbered 1.
+    for (std::int32_t k = 1; k <= s; ++k) {
+        state.getEntry(k);
+        if (state.buffer.newNumber == 1) {
+            screen.printLine();
+            screen.printLine("Root name found!  Continuing with left and right links.");
+            screen.printLine();
+            return k;
+        }
+    }
+    screen.printLine();
+    screen.printLine("Root name verified not present.");
+    screen.printLine();
+
+    if (s >= state.nameCount) {
+        for (std::string_view line : kContactLines) screen.printLine(line);
+        screen.printLine();
+        screen.printLine("for corrective action.  Thank you.");
+        screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+        endProgram(kRootMissingExitCode);
+    }
+
+    state.keptCount = s + 1;
+    NameEntry root{};
+    setNameField(root, kRootKey);
+    root.useCount = 1;
+    root.oldNumber = 0;
+    root.newNumber = 1;
+    state.buffer = root;
+    state.putEntry(state.keptCount);
+    return 0;
+}
+
+void linkSubtree(RunState& state, std::int32_t mid, std::int32_t lo, std::int32_t hi) {
+    const std::int32_t leftMid = (lo + mid) / 2;
+    const std::int32_t rightMid = (mid + hi) / 2;
+    state.getEntry(leftMid);
+    const Links left = linksOf(state.buffer);
+    state.getEntry(rightMid);
+    const Links right = linksOf(state.buffer);
+    state.getEntry(mid);
+    const bool linkLeft = leftMid != mid && left.none;
+    const bool linkRight = rightMid != mid && right.none;
+    if (linkLeft) state.buffer.leftLink = left.newNumber;
+    if (linkRight) state.buffer.rightLink = right.newNumber;
+    state.putEntry(mid);
+    if (linkLeft) linkSubtree(state, leftMid, lo, mid);
+    if (linkRight) linkSubtree(state, rightMid, mid, hi);
+}
+
+// The last name is never reached by the bisection unless it is the root: it becomes the right
+// child of the name just before it.
+void linkLastName(RunState& state, std::int32_t rootIndex) {
+    const std::int32_t s = state.keptCount;
+    if (s < 2 || rootIndex == s) return;
+    state.getEntry(s);
+    const std::int32_t lastNumber = state.buffer.newNumber;
+    state.getEntry(s - 1);
+    if (state.buffer.rightLink != 0) return;
+    state.buffer.rightLink = lastNumber;
+    state.putEntry(s - 1);
+}
+
+void buildNameTree(RunState& state) {
+    clearUnusedNames(state);
+    std::int32_t rootIndex = 0;
+    while (rootIndex == 0) {
+        sortKeptNames(state);
+        rootIndex = findRootName(state);
+    }
+    linkSubtree(state, rootIndex, 1, state.keptCount);
+    linkLastName(state, rootIndex);
 }
 
 }  // namespace vc

@@ -1,10 +1,152 @@
-// Placeholder until this phase is built: it announces itself and does nothing else.
+// The table back in NAME2.DAT order, new numbers in old file order with the root name at 1,
+// and the change list carried out: every replaced name follows its chain of replacements
+// to the end, a deleted one gets 0.
 #include "rewrite/NewNameOrder.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "editing/ChangeList.h"
+#include "platform/ProgramEnd.h"
+#include "screen/Palette.h"
+#include "store/SortFailure.h"
 
 namespace vc {
 
-void restoreFileOrder(RunState& state) { announcePhase(state, "Re-ordering the names"); }
-void assignNewNumbers(RunState& state) { announcePhase(state, "Establishing the new order of names"); }
-void applyChangeList(RunState&) {}
+namespace {
+
+constexpr std::int16_t kOldNumberOffset = 20;  // NameEntry::oldNumber
+constexpr std::int16_t kOldNumberLength = 4;
+constexpr std::int16_t kIntegerKey = 0;
+
+// The numbering pass.
+void numberNames(RunState& state) {
+    // The first special name in old file order is the root of the new tree: it takes number 1
+    // and survives the clearing whether or not anything refers to it. Every other name, a
+    // second special name included, is numbered from 2 on when it is used and dropped otherwise.
+    bool rootTaken = false;
+    std::int32_t nextNumber = 2;
+    for (std::int32_t i = 1; i <= state.nameCount; ++i) {
+        state.getEntry(i);
+        NameEntry& entry = state.buffer;
+        if (!rootTaken && isSpecialName(nameField(entry))) {
+            rootTaken = true;
+            entry.newNumber = 1;
+            if (entry.useCount < 1) entry.useCount = 1;
+        } else if (entry.useCount >= 1) {
+            entry.newNumber = nextNumber++;
+        } else {
+            entry.newNumber = 0;
+        }
+        state.putEntry(i);
+    }
+}
+
+}  // namespace
+
+void restoreFileOrder(RunState& state) {
+    announcePhase(state, "Re-ordering the names");
+
+    ArrayRequest& request = state.request;
+    request.handle = state.nameTable;
+    request.first() = 1;
+    request.last = state.nameCount;
+    request.keyOffset() = kOldNumberOffset;
+    request.keyLength = kOldNumberLength;
+    request.keyType = kIntegerKey;
+    request.descending = 0;
+    request.exactCase = 0;
+    std::int16_t result = state.store.sortElements(request);
+    if (result < 0) {
+        // Printed over the status screen where the print position stands; nothing is cleared.
+        state.screen.printLine(sortFailureMessage(result));
+        state.screen.printLine();
+        state.screen.printLine("Hit any key to continue.");
+        state.screen.waitKey();
+        state.screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+        endProgram(1);  // the run could not go on: a failure, whatever the screen said
+    }
+}
+
+void assignNewNumbers(RunState& state) {
+    announcePhase(state, "Establishing the new order of names");
+    numberNames(state);
+}
+
+void applyChangeList(RunState& state) {
+    const std::int32_t n = state.nameCount;
+    constexpr std::int32_t kNoTarget = -1;
+
+    // target[k]: the old number that name k is replaced by, 0 for a deletion. A later record
+    // for the same name replaces an earlier one; a withdrawn record (old 0) changes nothing.
+    // The root keeps number 1 whatever a record says, so that the tree always has its root.
+    std::vector<std::int32_t> target(static_cast<std::size_t>(n) + 1, kNoTarget);
+    for (std::int32_t r = 1; r <= state.changeCount; ++r) {
+        ChangeRecord record = readChange(state, r);
+        std::int32_t oldName = record.oldName;
+        std::int32_t newName = record.newName;
+        if (oldName < 1 || oldName > n) continue;
+        if (newName < 1 || newName > n) newName = 0;
+        state.getEntry(oldName);
+        if (state.buffer.newNumber == 1) continue;
+        target[static_cast<std::size_t>(oldName)] = newName;
+    }
+
+    // A name whose change still stands is replaced even when its count is positive again
+    // (the review restores the count when one of two changes of the same name is withdrawn).
+    // Kept, it would share its replacement's number, so it is marked again and the names are
+    // numbered anew.
+    bool remarked = false;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        if (target[static_cast<std::size_t>(k)] == kNoTarget) continue;
+        state.getEntry(k);
+        if (state.buffer.useCount <= 0) continue;
+        state.buffer.useCount = -state.buffer.useCount;
+        state.putEntry(k);
+        remarked = true;
+    }
+    if (remarked) numberNames(state);
+
+    // The new numbers as the numbering pass left them, before any name is redirected.
+    std::vector<std::int32_t> assigned(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t k = 1; k <= n; ++k) {
+        state.getEntry(k);
+        assigned[static_cast<std::size_t>(k)] = state.buffer.newNumber;
+    }
+
+    // Each replaced name goes where the end of its chain goes: A replaced by B and B by C sends
+    // A to C. A deletion ends a chain with 0; so does a cycle, which has no end. Every name is
+    // walked once: a walk stops at a name already resolved and hands its result back.
+    enum class Walk : std::uint8_t { Open, OnPath, Done };
+    std::vector<Walk> walk(static_cast<std::size_t>(n) + 1, Walk::Open);
+    std::vector<std::int32_t> resolved(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<std::int32_t> path;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        if (target[static_cast<std::size_t>(k)] == kNoTarget || walk[static_cast<std::size_t>(k)] == Walk::Done)
+            continue;
+        path.clear();
+        std::int32_t current = k;
+        std::int32_t result = 0;
+        while (true) {
+            auto at = static_cast<std::size_t>(current);
+            if (walk[at] == Walk::Done) { result = resolved[at]; break; }
+            if (walk[at] == Walk::OnPath) { result = 0; break; }  // a cycle
+            if (target[at] == kNoTarget) { result = assigned[at]; break; }  // the end of the chain
+            walk[at] = Walk::OnPath;
+            path.push_back(current);
+            current = target[at];
+            if (current == 0) { result = 0; break; }  // a deletion
+        }
+        for (std::int32_t name : path) {
+            walk[static_cast<std::size_t>(name)] = Walk::Done;
+            resolved[static_cast<std::size_t>(name)] = result;
+            state.getEntry(name);
+            state.buffer.newNumber = result;
+            state.putEntry(name);
+        }
+    }
+
+    closeChangeList(state);
+}
 
 }  // namespace vc

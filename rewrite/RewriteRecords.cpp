@@ -1,10 +1,80 @@
-// Placeholder until this phase is built: it announces itself and does nothing else.
+// INDIV2.NEW and MARR2.NEW: the header copied, deleted records copied byte for byte, and in
+// every live record each name reference translated to its new number and each placeholder
+// cleared; all other bytes pass unchanged.
 #include "rewrite/RewriteRecords.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "paf/PafFiles.h"
+#include "paf/RecordFile.h"
+#include "screen/ProgressGauge.h"
 
 namespace vc {
 
-std::int32_t newNumberOf(RunState&, std::int32_t) { return 0; }
-void rewriteIndividuals(RunState& state) { announcePhase(state, "Establishing the new INDIV2.DAT"); }
-void rewriteMarriages(RunState& state) { announcePhase(state, "Establishing the new MARR2.DAT"); }
+namespace {
+
+struct RecordLayout {
+    std::string_view phaseText;
+    std::string_view datFile;
+    std::string_view newFile;
+    int recordLength;
+    RecordKind kind;
+    std::span<const int> refOffsets;
+    std::span<const PlaceholderField> placeholders;
+};
+
+constexpr RecordLayout kIndividuals{"Establishing the new INDIV2.DAT", "INDIV2.DAT", "INDIV2.NEW",
+                                    kIndividualRecordLength, RecordKind::Individual,
+                                    individualRefOffsets, individualPlaceholders};
+constexpr RecordLayout kMarriages{"Establishing the new MARR2.DAT", "MARR2.DAT", "MARR2.NEW",
+                                  kMarriageRecordLength, RecordKind::Marriage,
+                                  marriageRefOffsets, marriagePlaceholders};
+
+void rewriteFile(RunState& state, const RecordLayout& layout, std::int32_t count) {
+    announcePhase(state, layout.phaseText);
+
+    RecordFile input(state.fs, state.path(layout.datFile), layout.recordLength, OpenMode::ReadOnly);
+    RecordFile output(state.fs, state.path(layout.newFile), layout.recordLength);
+    // A .NEW file left by an interrupted run must not keep records beyond the ones written now.
+    output.truncate();
+
+    std::vector<std::uint8_t> record(static_cast<std::size_t>(layout.recordLength));
+    input.read(1, record.data());
+    output.write(1, record.data());
+
+    showGaugeScale(state.screen);
+    for (std::int32_t i = 1; i <= count; ++i) {
+        showGaugeStep(state.screen, gaugePercent(i, count));
+        input.read(i + 1, record.data());
+        if (!isDeleted(record.data(), layout.kind)) {
+            for (int offset : layout.refOffsets) {
+                std::uint8_t* field = record.data() + offset;
+                encodeNumber(newNumberOf(state, decodeNumber(field)), field);
+            }
+            for (PlaceholderField placeholder : layout.placeholders)
+                clearPlaceholder(record.data() + placeholder.offset, placeholder.width);
+        }
+        output.write(i + 1, record.data());
+    }
+
+    // On stable storage before the rotation may put it in place of the .DAT file.
+    output.sync();
+    output.close();
+    input.close();
+}
+
+}  // namespace
+
+std::int32_t newNumberOf(RunState& state, std::int32_t oldNumber) {
+    if (oldNumber < 1 || oldNumber > state.nameCount) return 0;
+    state.getEntry(oldNumber);
+    return state.buffer.newNumber;
+}
+
+void rewriteIndividuals(RunState& state) { rewriteFile(state, kIndividuals, state.individualCount); }
+
+void rewriteMarriages(RunState& state) { rewriteFile(state, kMarriages, state.marriageCount); }
 
 }  // namespace vc

@@ -44,25 +44,6 @@ int showWarning(Screen& screen, int fg, int bg) {
     return screen.waitKey();
 }
 
-WindowSpec makeStatusWindow() {
-    WindowSpec spec;
-    spec.kind = 0;
-    spec.edgeStyle = 1;
-    spec.top = 21;
-    spec.left = 28;
-    spec.frameForeground = 14;
-    spec.frameBackground = 1;
-    spec.textForeground = 15;
-    spec.textBackground = 1;
-    spec.highlightForeground = 0;
-    spec.highlightBackground = 0;
-    spec.titleForeground = 14;
-    spec.titleBackground = 1;
-    spec.footerForeground = 14;
-    spec.footerBackground = 1;
-    return spec;
-}
-
 void announcePhase(Screen& screen, WindowSpec& statusWindow, std::string& statusText,
                    std::string_view text) {
     statusText = std::string(text);

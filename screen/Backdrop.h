@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "screen/Screen.h"
+#include "screen/StandardWindows.h"
 #include "screen/Window.h"
 
 namespace vc {
@@ -17,9 +18,6 @@ void drawBackdrop(Screen& screen);
 
 // Paints the warning screen in fg on bg and returns the code of the key pressed.
 int showWarning(Screen& screen, int fg, int bg);
-
-// The status window as it is filled at start-up (its left column follows its text).
-WindowSpec makeStatusWindow();
 
 // Sets statusText, recentres statusWindow by 38 - LEN \ 2, repaints the backdrop and shows
 // the status window.

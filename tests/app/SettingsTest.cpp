@@ -42,21 +42,6 @@ std::string menuFooter() {
     return footer + " or use mouse ";
 }
 
-// The menu window as the driver fills it at start-up.
-WindowSpec menuWindow() {
-    WindowSpec spec;
-    spec.kind = 2;
-    spec.edgeStyle = 2;
-    spec.top = 8;
-    spec.left = 1;  // each menu sets its own
-    spec.frameForeground = 14, spec.frameBackground = 7;
-    spec.textForeground = 0, spec.textBackground = 7;
-    spec.highlightForeground = 15, spec.highlightBackground = 0;
-    spec.titleForeground = 14, spec.titleBackground = 7;
-    spec.footerForeground = 14, spec.footerBackground = 7;
-    return spec;
-}
-
 std::string padded(const std::string& text, int width) { return text + std::string(width - text.size(), ' '); }
 
 std::string backslashed(std::string path) {
@@ -108,8 +93,6 @@ void fill(const TempDir& dir) { writeDatabase(dir, {"Name", "SMITH"}, {}, {}); }
 // One settings step on a run state of its own, with the menu window the driver fills.
 struct SettingsRun {
     SettingsRun() {
-        state.menuWindow = menuWindow();
-        state.menuFooter = menuFooter();
     }
 
     // Runs the step; the exit code when it ended the program, nothing when it returned.

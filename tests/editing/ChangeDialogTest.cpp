@@ -60,7 +60,6 @@ class ChangeDialog : public ::testing::Test {
 protected:
     ChangeDialog() : screen(console), state(screen, fs) {
         state.dataDirectory = dir.dir();
-        state.messageBox = messageBox();
 
         NameEntry zero{};
         ArrayRequest create;
@@ -88,23 +87,6 @@ protected:
         state.request.exactCase = 0;
 
         openChangeList(state);
-    }
-
-    static WindowSpec messageBox() {
-        WindowSpec spec;
-        spec.kind = 1;
-        spec.edgeStyle = 1;
-        spec.top = 21;
-        spec.left = 23;
-        spec.frameForeground = 14;
-        spec.frameBackground = 4;
-        spec.textForeground = 15;
-        spec.textBackground = 4;
-        spec.titleForeground = 14;
-        spec.titleBackground = 4;
-        spec.footerForeground = 14;
-        spec.footerBackground = 4;
-        return spec;
     }
 
     // Opens the dialog on entry k; the console's script must be used up exactly.

@@ -13,7 +13,7 @@ namespace {
 
 class Alphabetize : public testing::Test {
 protected:
-    Alphabetize() : screen(console), state(screen, fs) { state.statusWindow = makeStatusWindow(); }
+    Alphabetize() : screen(console), state(screen, fs) {}
 
     void loadTable(const std::vector<std::string>& names) {
         state.nameTable = createNameTable(state.store, names);

@@ -23,7 +23,6 @@ struct PhaseFixture {
 
     PhaseFixture() {
         state.dataDirectory = dir.dir();
-        state.statusWindow = makeStatusWindow();
     }
 
     NameEntry entry(std::int32_t index) const {

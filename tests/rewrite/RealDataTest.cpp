@@ -1,0 +1,75 @@
+// Real family trees, converted from the GEDCOM files of the shared data folder when it is
+// there: rewritten without edits and with dialog-like edits, and checked like the random
+// databases. Nothing converted is kept: the temporary directory goes with the test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/rewrite/RandomDatabase.h"
+#include "tests/rewrite/RewriteModel.h"
+#include "tests/support/GedcomToPaf.h"
+
+namespace vc::test {
+namespace {
+
+class RealData : public testing::TestWithParam<const char*> {
+protected:
+    std::string gedcom() const { return std::string(VELLUMCRAFT_SOURCE_DIR "/../shared/data/") + GetParam(); }
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
+}
+
+TEST_P(RealData, RewriteWithoutEditsAndASecondRun) {
+    if (!std::filesystem::exists(gedcom())) GTEST_SKIP() << gedcom() << " is not there";
+    RewriteRig rig;
+    GedcomCounts counts = convertGedcomToPaf(gedcom(), rig.dir);
+    ASSERT_GT(counts.names, 100);
+    ASSERT_LT(counts.names, 32767);
+    const Database input = readDatabase(rig.dir, "DAT");
+    rig.loadAsAfterCensus();
+    rig.openChanges({});
+    const RewriteModel model = modelOf(rig, {});
+    runRewritePhases(rig.state);
+    std::vector<std::string> problems = checkRewrite(rig.dir, input, model);
+    ASSERT_TRUE(problems.empty()) << joined(problems);
+
+    RewriteRig again;
+    for (const char* file : {"NAME2.DAT", "INDIV2.DAT", "MARR2.DAT"}) again.dir.write(file, rig.dir.read(file));
+    const Database first = readDatabase(again.dir, "DAT");
+    again.loadAsAfterCensus();
+    again.openChanges({});
+    runRewritePhases(again.state);
+    EXPECT_EQ(referenceTexts(again.dir), referenceTexts(rig.dir));
+    if (namesDifferInMoreThanCase(first.names) && everyNameIsReferenced(rig.dir)) {
+        const Database second = readDatabase(again.dir, "DAT");
+        EXPECT_EQ(second.names, first.names);
+        EXPECT_EQ(second.individuals, first.individuals);
+        EXPECT_EQ(second.marriages, first.marriages);
+    }
+}
+
+TEST_P(RealData, RewriteWithEdits) {
+    if (!std::filesystem::exists(gedcom())) GTEST_SKIP() << gedcom() << " is not there";
+    for (unsigned seed : {1u, 2u, 3u}) {
+        RewriteRig rig;
+        convertGedcomToPaf(gedcom(), rig.dir);
+        const Database input = readDatabase(rig.dir, "DAT");
+        rig.loadAsAfterCensus();
+        std::mt19937 random(seed);
+        auto changes = editLikeTheDialog(rig, random, 300, seed != 1);
+        const RewriteModel model = modelOf(rig, changes);
+        runRewritePhases(rig.state);
+        std::vector<std::string> problems = checkRewrite(rig.dir, input, model);
+        ASSERT_TRUE(problems.empty()) << "seed " << seed << "\n" << joined(problems);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RealData, testing::Values("royal92.ged", "Queen.ged"),
+                         [](const auto& p) { return testName(p.param); });
+
+}  // namespace
+}  // namespace vc::test
