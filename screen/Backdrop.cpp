@@ -21,6 +21,7 @@ void drawBackdrop(Screen& screen) {
     screen.printAt(17, 21, "of the Corporation of the President of");
     screen.printAt(18, 16, "The Church of Jesus Christ of Latter-Day Saints");
     screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+    screen.locate(1, 1);
 }
 
 int showWarning(Screen& screen, int fg, int bg) {

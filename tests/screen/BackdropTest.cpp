@@ -62,9 +62,10 @@ TEST_F(BackdropTest, TheBackdropPaintsEveryCell) {
     expectSame(gridOf(console), expectedBackdrop());
     EXPECT_EQ(screen.fg(), 7);
     EXPECT_EQ(screen.bg(), 0);
-    // The print position stays after the last text.
-    EXPECT_EQ(screen.row(), 18);
-    EXPECT_EQ(screen.column(), 63);
+    // The print position is back at the top-left corner, where the messages printed over
+    // a phase's screen begin.
+    EXPECT_EQ(screen.row(), 1);
+    EXPECT_EQ(screen.column(), 1);
 }
 
 TEST_F(BackdropTest, TheWarningScreenIsYellowOnRedWithFiveBlinkingLines) {
