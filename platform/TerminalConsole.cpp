@@ -196,8 +196,15 @@ void TerminalConsole::showCursor() {
     move(cursorRow_ - 1, cursorColumn_ - 1);
 }
 
+// Output between key reads (a phase with its gauge) reaches the terminal at most every
+// 40 ms: a gauge repainted for each of 200,000 records must not flood a slow link. Reading
+// a key always brings the screen up to date.
 void TerminalConsole::flush() {
-    if (active_ && !tooSmall_) refresh();
+    if (!active_ || tooSmall_) return;
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastFlush_ < std::chrono::milliseconds(40)) return;
+    lastFlush_ = now;
+    refresh();
 }
 
 // Draws the whole kept image, or the request for a bigger window while the terminal is

@@ -2,6 +2,7 @@
 // ncursesw, with DOS colours, DOS key codes, and the terminal given back on every way out.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -65,6 +66,7 @@ private:
     int cursorColumn_ = 1;
     CursorShape cursorShape_ = CursorShape::Thin;
     void* screen_ = nullptr;  // the curses SCREEN
+    std::chrono::steady_clock::time_point lastFlush_{};
 };
 
 }  // namespace vc
