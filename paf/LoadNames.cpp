@@ -71,7 +71,7 @@ void loadNames(RunState& state) {
     bool tooLarge = false;
     const std::int32_t nameCount = parseCountText(header, headerBytes, tooLarge);
     if (tooLarge)
-        throw FileError("read the header of", nameFile->path(),
+        throw FileError("read", nameFile->path(),
                         "the record count in the header is too large: the header is damaged");
     state.nameCount = nameCount;
 

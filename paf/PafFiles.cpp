@@ -30,7 +30,7 @@ std::int32_t readRecordCount(FileSystem& fs, const std::string& path) {
     bool tooLarge = false;
     std::int32_t count = parseCountText(header, got, tooLarge);
     if (tooLarge)
-        throw FileError("read the header of", file->path(),
+        throw FileError("read", file->path(),
                         "the record count in the header is too large: the header is damaged");
     return count;
 }
