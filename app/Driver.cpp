@@ -15,7 +15,7 @@
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "screen/Palette.h"
 
 namespace vc {

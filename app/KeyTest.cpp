@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/ProgramEnd.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "screen/Screen.h"
 
 namespace vc {

@@ -10,7 +10,7 @@
 #include "editing/CaseDictionary.h"
 #include "editing/ChangeList.h"
 #include "screen/FieldEditor.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "screen/Palette.h"
 
 namespace vc {

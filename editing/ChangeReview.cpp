@@ -8,7 +8,7 @@
 
 #include "editing/ChangeList.h"
 #include "platform/ProgramEnd.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "screen/Palette.h"
 
 namespace vc {

@@ -9,7 +9,7 @@
 #include "editing/ChangeList.h"
 #include "editing/NameCell.h"
 #include "platform/ProgramEnd.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "screen/Palette.h"
 
 namespace vc {

@@ -2,33 +2,11 @@
 #include "platform/TerminalKeys.h"
 
 #include "platform/Cp437.h"
+#include "platform/KeyCodes.h"
 
 namespace vc {
 
 namespace {
-
-// The DOS key codes: a character code, or 256 x the scan code of an extended key.
-namespace keys {
-constexpr int Backspace = 8;
-constexpr int Enter = 13;
-constexpr int F1 = 0x3B00;
-constexpr int F5 = 0x3F00;
-constexpr int F10 = 0x4400;
-constexpr int Home = 0x4700;
-constexpr int Up = 0x4800;
-constexpr int PageUp = 0x4900;
-constexpr int Left = 0x4B00;
-constexpr int Right = 0x4D00;
-constexpr int End = 0x4F00;
-constexpr int Down = 0x5000;
-constexpr int PageDown = 0x5100;
-constexpr int Ins = 0x5200;
-constexpr int Del = 0x5300;
-constexpr int CtrlF10 = 0x6700;
-constexpr int AltF5 = 0x6C00;
-constexpr int CtrlLeft = 0x7300;
-constexpr int CtrlRight = 0x7400;
-}  // namespace keys
 
 constexpr KeySequence kSequences[] = {
     // F1: xterm, VTE, tmux and screen; VT220 and rxvt; the Linux console.

@@ -12,6 +12,7 @@
 #include "paf/RecordFile.h"
 #include "platform/Existence.h"
 #include "platform/ProgramEnd.h"
+#include "screen/Backdrop.h"
 #include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
 
@@ -86,10 +87,7 @@ void showClosingReport(RunState& state) {
     for (int row = 1; row <= 5; ++row) screen.printAt(row, 1, shade);
 
     screen.foreground(palette::titleColour);
-    screen.printAt(2, 31, " * Vellumcraft * ");
-    screen.printAt(3, 31, " *     for     * ");
-    screen.printAt(4, 25, " Personal Ancestral File (tm) ");
-    screen.printAt(5, 25, "  Version " + std::string(kProductVersion) + " (November 1994) ");
+    drawTitleBlock(screen, 2);
 
     std::string finished = "ZORBIK has finished.  Check the results with FRCHK";
     const std::string& directory = state.dataDirectory;

@@ -5,6 +5,13 @@
 
 namespace vc {
 
+void drawTitleBlock(Screen& screen, int firstRow) {
+    screen.printAt(firstRow, 31, " * Vellumcraft * ");
+    screen.printAt(firstRow + 1, 31, " *     for     * ");
+    screen.printAt(firstRow + 2, 25, " Personal Ancestral File (tm) ");
+    screen.printAt(firstRow + 3, 25, "  Version " + std::string(kProductVersion) + " (November 1994) ");
+}
+
 void drawBackdrop(Screen& screen) {
     screen.locate(1, 1);
     screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
@@ -13,10 +20,7 @@ void drawBackdrop(Screen& screen) {
     for (int row = 1; row <= 20; ++row) screen.printAt(row, 1, shade);
     for (int row = 21; row <= 25; ++row) screen.printAt(row, 1, blank);
     screen.foreground(palette::titleColour);
-    screen.printAt(3, 31, " * Vellumcraft * ");
-    screen.printAt(4, 31, " *     for     * ");
-    screen.printAt(5, 25, " Personal Ancestral File (tm) ");
-    screen.printAt(6, 25, "  Version " + std::string(kProductVersion) + " (November 1994) ");
+    drawTitleBlock(screen, 3);
     screen.printAt(16, 12, "Personal Ancestral File and PAF are registered trademarks");
     screen.printAt(17, 21, "of the Corporation of the President of");
     screen.printAt(18, 16, "The Church of Jesus Christ of Latter-Day Saints");

@@ -13,6 +13,9 @@ namespace vc {
 
 inline constexpr std::string_view kProductVersion = "6.3";
 
+// The four lines of the product title from firstRow on, in the current colours.
+void drawTitleBlock(Screen& screen, int firstRow);
+
 // Paints the shaded title backdrop with the product block; leaves colour 7 on 0.
 void drawBackdrop(Screen& screen);
 

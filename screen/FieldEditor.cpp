@@ -2,7 +2,7 @@
 // and typing in insert or overwrite mode, with a beep for every key it refuses.
 #include "screen/FieldEditor.h"
 
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 
 namespace vc {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 
 namespace vc {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/ProgramEnd.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 
 namespace vc {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/PosixFileSystem.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
 

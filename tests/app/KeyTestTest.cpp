@@ -4,7 +4,7 @@
 #include "app/KeyTest.h"
 #include "platform/ProgramEnd.h"
 #include "platform/VirtualConsole.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 
 namespace vc {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/Existence.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramEnd.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "store/NameEntry.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"

@@ -11,7 +11,7 @@
 #include "editing/ChangeList.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/VirtualConsole.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "tests/support/TempDir.h"
 
 namespace vc::test {

@@ -4,7 +4,7 @@
 
 #include "editing/ChangeList.h"
 #include "editing/ChangeReview.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "tests/editing/ListScreenFixture.h"
 #include "tests/support/PafFixture.h"
 

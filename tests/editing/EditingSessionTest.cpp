@@ -6,7 +6,7 @@
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
 #include "paf/AlphabetizeNames.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "tests/editing/ListScreenFixture.h"
 
 namespace vc::test {

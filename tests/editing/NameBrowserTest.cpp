@@ -5,7 +5,7 @@
 
 #include "editing/ChangeList.h"
 #include "editing/NameBrowser.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "tests/editing/ListScreenFixture.h"
 #include "tests/support/PafFixture.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/PosixFileSystem.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "screen/ProgressGauge.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"

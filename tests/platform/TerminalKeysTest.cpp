@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/TerminalKeys.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 
 namespace vc {
 namespace {

@@ -2,7 +2,7 @@
 // closing report, over a small database and over many random ones.
 #include <gtest/gtest.h>
 
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "tests/rewrite/RandomDatabase.h"
 #include "tests/rewrite/RewriteModel.h"
 #include "tests/support/PafFixture.h"

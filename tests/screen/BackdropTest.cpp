@@ -3,7 +3,7 @@
 
 #include "platform/VirtualConsole.h"
 #include "screen/Backdrop.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 
 namespace vc {
 namespace {

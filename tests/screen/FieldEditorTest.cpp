@@ -7,7 +7,7 @@
 
 #include "platform/VirtualConsole.h"
 #include "screen/FieldEditor.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 
 namespace vc::test {
 namespace {

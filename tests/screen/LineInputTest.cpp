@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/VirtualConsole.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "screen/LineInput.h"
 
 namespace vc::test {

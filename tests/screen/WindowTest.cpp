@@ -6,7 +6,7 @@
 
 #include "platform/ProgramEnd.h"
 #include "platform/VirtualConsole.h"
-#include "screen/Keys.h"
+#include "platform/KeyCodes.h"
 #include "screen/Window.h"
 
 namespace vc {

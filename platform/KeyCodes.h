@@ -1,5 +1,5 @@
-// The key codes the screens compare: a character code 1 to 255, or 256 x the scan code of
-// an extended key.
+// The key codes of the keyboard as the console delivers them and the screens compare them:
+// a character code 1 to 255, or 256 x the scan code of an extended key.
 #pragma once
 
 namespace vc::keys {
