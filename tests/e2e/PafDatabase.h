@@ -1,0 +1,63 @@
+// A PAF database read back from its three files, decoded apart from the program: the name
+// texts by number, every name reference of the live individuals and marriages, the usage
+// counts, and the order in which the name browser lists the names.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vc::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Where a name reference lies: the file, the record (1 for the first individual or
+// marriage), the offset in the record, and the name number found there.
+struct NameReference {
+    bool marriage = false;
+    int record = 0;
+    int offset = 0;
+    int number = 0;
+};
+
+struct PafDatabase {
+    Bytes names, individuals, marriages;
+
+    // The files NAME2, INDIV2 and MARR2 with the given extension ("DAT", "OLD"), whatever
+    // the letter case of their names on disk.
+    static PafDatabase read(const std::filesystem::path& dir, const std::string& extension);
+
+    int nameCount() const;        // from the NAME2 header
+    int individualCount() const;  // from the INDIV2 header
+    int marriageCount() const;    // from the MARR2 header
+    // The text of name number k (the bytes before the first NUL); "" for a number outside 1 to N.
+    std::string nameText(int number) const;
+    // The number of the one name whose text, case-folded and without trailing blanks, is text.
+    // 0 when no name or more than one has it.
+    int uniqueNumberOf(const std::string& text) const;
+    // The record of an individual or marriage, header excluded (record 1 is the first).
+    Bytes individual(int record) const;
+    Bytes marriage(int record) const;
+    bool individualDeleted(int record) const;
+    bool marriageDeleted(int record) const;
+
+    // The references of every live individual, then of every live marriage, in record and
+    // offset order; fields holding 0 included.
+    std::vector<NameReference> liveReferences() const;
+    // For name number k (index k): how many references of live records name it.
+    std::vector<int> useCounts() const;
+};
+
+extern const std::vector<int> kIndividualRefOffsets;
+extern const std::vector<int> kMarriageRefOffsets;
+
+// a-z taken as A-Z, trailing blanks removed.
+std::string foldedText(const std::string& text);
+
+// The place in the browser's list (from 1) of name number k, when no other name sorts
+// equal to it: names are compared by their 16-character blank-padded field with A-Z taken
+// as a-z, every other byte unsigned; letter case aside, loading leaves the texts as stored.
+int browserPosition(const PafDatabase& database, int number);
+
+}  // namespace vc::test
