@@ -36,14 +36,11 @@ int headerCount(const Bytes& file) {
     return std::atoi(std::string(file.begin() + 1, file.begin() + 11).c_str());
 }
 
-int number16(const Bytes& bytes, std::size_t at) {
-    return static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
-}
-
 Bytes recordOf(const Bytes& file, int record, std::size_t length) {
     std::size_t at = static_cast<std::size_t>(record) * length;
     if (at + length > file.size()) throw std::runtime_error("record beyond the end of the file");
-    return Bytes(file.begin() + static_cast<std::ptrdiff_t>(at), file.begin() + static_cast<std::ptrdiff_t>(at + length));
+    auto begin = file.begin() + static_cast<std::ptrdiff_t>(at);
+    return Bytes(begin, begin + static_cast<std::ptrdiff_t>(length));
 }
 
 // The browser's key of a name: 16 characters, blank-padded, A-Z as a-z.
@@ -82,14 +79,16 @@ std::string PafDatabase::nameText(int number) const {
     return text;
 }
 
+std::vector<int> PafDatabase::numbersOf(const std::string& text) const {
+    std::vector<int> numbers;
+    for (int k = 1; k <= nameCount(); ++k)
+        if (foldedText(nameText(k)) == foldedText(text)) numbers.push_back(k);
+    return numbers;
+}
+
 int PafDatabase::uniqueNumberOf(const std::string& text) const {
-    int found = 0;
-    for (int k = 1; k <= nameCount(); ++k) {
-        if (foldedText(nameText(k)) != foldedText(text)) continue;
-        if (found != 0) return 0;
-        found = k;
-    }
-    return found;
+    std::vector<int> numbers = numbersOf(text);
+    return numbers.size() == 1 ? numbers.front() : 0;
 }
 
 Bytes PafDatabase::individual(int record) const { return recordOf(individuals, record, kIndividualLength); }
@@ -103,13 +102,13 @@ std::vector<NameReference> PafDatabase::liveReferences() const {
         if (individualDeleted(i)) continue;
         Bytes record = individual(i);
         for (int offset : kIndividualRefOffsets)
-            references.push_back({false, i, offset, number16(record, static_cast<std::size_t>(offset))});
+            references.push_back({false, i, offset, nameNumberAt(record, offset)});
     }
     for (int j = 1; j <= marriageCount(); ++j) {
         if (marriageDeleted(j)) continue;
         Bytes record = marriage(j);
         for (int offset : kMarriageRefOffsets)
-            references.push_back({true, j, offset, number16(record, static_cast<std::size_t>(offset))});
+            references.push_back({true, j, offset, nameNumberAt(record, offset)});
     }
     return references;
 }
@@ -117,8 +116,14 @@ std::vector<NameReference> PafDatabase::liveReferences() const {
 std::vector<int> PafDatabase::useCounts() const {
     std::vector<int> counts(static_cast<std::size_t>(nameCount()) + 1, 0);
     for (const NameReference& reference : liveReferences())
-        if (reference.number >= 1 && reference.number <= nameCount()) ++counts[static_cast<std::size_t>(reference.number)];
+        if (reference.number >= 1 && reference.number <= nameCount())
+            ++counts[static_cast<std::size_t>(reference.number)];
     return counts;
+}
+
+int nameNumberAt(const Bytes& record, int offset) {
+    auto at = static_cast<std::size_t>(offset);
+    return static_cast<std::int16_t>(record[at] | (record[at + 1] << 8));
 }
 
 std::string foldedText(const std::string& text) {

@@ -33,8 +33,9 @@ struct PafDatabase {
     int marriageCount() const;    // from the MARR2 header
     // The text of name number k (the bytes before the first NUL); "" for a number outside 1 to N.
     std::string nameText(int number) const;
-    // The number of the one name whose text, case-folded and without trailing blanks, is text.
-    // 0 when no name or more than one has it.
+    // The numbers of the names whose text, case-folded and without trailing blanks, is text.
+    std::vector<int> numbersOf(const std::string& text) const;
+    // The number of the one name with that text; 0 when no name or more than one has it.
     int uniqueNumberOf(const std::string& text) const;
     // The record of an individual or marriage, header excluded (record 1 is the first).
     Bytes individual(int record) const;
@@ -51,6 +52,9 @@ struct PafDatabase {
 
 extern const std::vector<int> kIndividualRefOffsets;
 extern const std::vector<int> kMarriageRefOffsets;
+
+// The name number at offset of a record: 16 bits, low byte first, signed.
+int nameNumberAt(const Bytes& record, int offset);
 
 // a-z taken as A-Z, trailing blanks removed.
 std::string foldedText(const std::string& text);

@@ -171,7 +171,8 @@ std::vector<std::string> otherBytesDiffer(const Bytes& before, const Bytes& afte
     }
     std::vector<std::string> wrong;
     for (std::size_t i = 0; i < before.size(); ++i) {
-        bool isRef = std::any_of(refs.begin(), refs.end(), [&](int r) { return i == std::size_t(r) || i == std::size_t(r + 1); });
+        bool isRef = std::any_of(refs.begin(), refs.end(),
+                                 [&](int r) { return i == std::size_t(r) || i == std::size_t(r) + 1; });
         if (!isRef && after[i] != expected[i]) wrong.push_back("byte " + std::to_string(i));
     }
     return wrong;
@@ -238,8 +239,11 @@ TEST_F(SessionTest, AWholeSessionRewritesTheDatabaseWithTheChangesThatRemain) {
     EXPECT_EQ(waitForExitCode(session), "0\n");
     EXPECT_EQ(session.files().readText("err"), "");
     // The closing report stays readable after the terminal is given back.
+    EXPECT_EQ(session.paneFormat("#{alternate_on}"), "0") << "still on the alternate screen";
     std::string shown = session.capture();
-    EXPECT_NE(shown.find(kReportLine), std::string::npos) << shown;
+    // The directory as the command line gave it, in upper case, without its final separator.
+    const std::string reportLine = std::string(kReportLine) + " DATA.";
+    EXPECT_EQ(PaneImage(shown).textAt(7, 1, 80), reportLine + std::string(80 - reportLine.size(), ' ')) << shown;
     EXPECT_NE(shown.find("to INDIV2.OLD, MARR2.OLD, and NAME2.OLD.  If there are any problems reported"),
               std::string::npos)
         << shown;
@@ -256,9 +260,8 @@ TEST_F(SessionTest, AWholeSessionRewritesTheDatabaseWithTheChangesThatRemain) {
     EXPECT_EQ(checkTree(treeOfNameFile(rewritten.names)), "");
     ASSERT_EQ(rewritten.individualCount(), sample.individualCount());
     ASSERT_EQ(rewritten.marriageCount(), sample.marriageCount());
-    EXPECT_EQ(rewritten.uniqueNumberOf(replaced.text), 0) << "the replaced name is dropped";
-    EXPECT_EQ(rewritten.uniqueNumberOf(deleted.text), 0) << "the deleted name is dropped";
-    EXPECT_NE(rewritten.uniqueNumberOf(withdrawn.text), 0) << "the withdrawn change left its name alone";
+    EXPECT_TRUE(rewritten.numbersOf(replaced.text).empty()) << "the replaced name is dropped";
+    EXPECT_TRUE(rewritten.numbersOf(deleted.text).empty()) << "the deleted name is dropped";
 
     // Every reference, record by record: the replaced name's now name its replacement, the
     // deleted name's are 0, and every other still names the same text.
@@ -277,7 +280,6 @@ TEST_F(SessionTest, AWholeSessionRewritesTheDatabaseWithTheChangesThatRemain) {
     const std::vector<std::pair<int, int>> individualPlaceholders = {{11, 4}, {23, 4}, {35, 4}, {47, 4},
                                                                      {59, 3}, {64, 3}, {69, 3}};
     const std::vector<std::pair<int, int>> marriagePlaceholders = {{6, 4}, {18, 3}};
-    int referencesChecked = 0;
     for (int i = 1; i <= sample.individualCount(); ++i) {
         Bytes before = sample.individual(i), after = rewritten.individual(i);
         if (sample.individualDeleted(i)) {
@@ -287,10 +289,7 @@ TEST_F(SessionTest, AWholeSessionRewritesTheDatabaseWithTheChangesThatRemain) {
         for (const std::string& byte : otherBytesDiffer(before, after, kIndividualRefOffsets, individualPlaceholders))
             wrong.push_back("individual " + std::to_string(i) + " " + byte);
         for (int offset : kIndividualRefOffsets) {
-            auto at = static_cast<std::size_t>(offset);
-            expectReference("individual", i, offset, static_cast<std::int16_t>(before[at] | before[at + 1] << 8),
-                            static_cast<std::int16_t>(after[at] | after[at + 1] << 8));
-            ++referencesChecked;
+            expectReference("individual", i, offset, nameNumberAt(before, offset), nameNumberAt(after, offset));
         }
     }
     for (int j = 1; j <= sample.marriageCount(); ++j) {
@@ -302,22 +301,18 @@ TEST_F(SessionTest, AWholeSessionRewritesTheDatabaseWithTheChangesThatRemain) {
         for (const std::string& byte : otherBytesDiffer(before, after, kMarriageRefOffsets, marriagePlaceholders))
             wrong.push_back("marriage " + std::to_string(j) + " " + byte);
         for (int offset : kMarriageRefOffsets) {
-            auto at = static_cast<std::size_t>(offset);
-            expectReference("marriage", j, offset, static_cast<std::int16_t>(before[at] | before[at + 1] << 8),
-                            static_cast<std::int16_t>(after[at] | after[at + 1] << 8));
-            ++referencesChecked;
+            expectReference("marriage", j, offset, nameNumberAt(before, offset), nameNumberAt(after, offset));
         }
     }
-    EXPECT_EQ(referencesChecked, static_cast<int>(sample.liveReferences().size()));
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " faults, the first: " << wrong.front();
 
     // The merged names now share one number, and the counts moved with the references.
     std::vector<int> counts = rewritten.useCounts();
-    int henry = rewritten.uniqueNumberOf(replacement.text), benj = rewritten.uniqueNumberOf(withdrawn.text);
-    ASSERT_GT(henry, 0);
-    ASSERT_GT(benj, 0);
-    EXPECT_EQ(counts[static_cast<std::size_t>(henry)], replacement.count + replaced.count);
-    EXPECT_EQ(counts[static_cast<std::size_t>(benj)], withdrawn.count);
+    int merged = rewritten.uniqueNumberOf(replacement.text), kept = rewritten.uniqueNumberOf(withdrawn.text);
+    ASSERT_GT(merged, 0);
+    ASSERT_GT(kept, 0) << "the withdrawn change left its name alone";
+    EXPECT_EQ(counts[static_cast<std::size_t>(merged)], replacement.count + replaced.count);
+    EXPECT_EQ(counts[static_cast<std::size_t>(kept)], withdrawn.count);
 }
 
 // Alt-F5 and its stand-in Ctrl-X.
