@@ -10,6 +10,7 @@
 
 #include "paf/Census.h"
 #include "paf/LoadNames.h"
+#include "bench/BenchFiles.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
 #include "paf/RecordFile.h"
@@ -25,13 +26,6 @@ constexpr int kNames = 32767;
 constexpr int kIndividuals = 200000;
 constexpr int kMarriages = 100000;
 constexpr int kPrefixLines = 200;
-
-std::vector<std::uint8_t> header(std::int64_t count, int recordLength) {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(recordLength), ' ');
-    std::string digits = std::to_string(count);
-    std::copy(digits.begin(), digits.end(), bytes.begin() + 1);
-    return bytes;
-}
 
 // A database in a directory of its own, written once for all benchmarks.
 struct BenchDatabase {
@@ -58,13 +52,13 @@ struct BenchDatabase {
         for (int i = static_cast<int>(std::size(known)); i < kPrefixLines; ++i)
             prefixes += "Prefix" + std::to_string(i) + "\r\n";
 
-        std::vector<std::uint8_t> nameBytes = header(kNames, kNameRecordLength);
+        std::vector<std::uint8_t> nameBytes = bench::headerRecord(kNames, kNameRecordLength);
         for (const std::string& name : names) {
             std::uint8_t record[kNameRecordLength] = {};
             encodeNameText(name, record + kNameTextOffset);
             nameBytes.insert(nameBytes.end(), record, record + kNameRecordLength);
         }
-        std::vector<std::uint8_t> individualBytes = header(kIndividuals, kIndividualRecordLength);
+        std::vector<std::uint8_t> individualBytes = bench::headerRecord(kIndividuals, kIndividualRecordLength);
         for (int i = 0; i < kIndividuals; ++i) {
             std::uint8_t record[kIndividualRecordLength] = {};
             for (int offset : individualRefOffsets)
@@ -72,7 +66,7 @@ struct BenchDatabase {
             if (i % 50 == 0) record[kIndividualDeletedOffset] = 'D';
             individualBytes.insert(individualBytes.end(), record, record + kIndividualRecordLength);
         }
-        std::vector<std::uint8_t> marriageBytes = header(kMarriages, kMarriageRecordLength);
+        std::vector<std::uint8_t> marriageBytes = bench::headerRecord(kMarriages, kMarriageRecordLength);
         for (int i = 0; i < kMarriages; ++i) {
             std::uint8_t record[kMarriageRecordLength] = {};
             for (int offset : marriageRefOffsets)

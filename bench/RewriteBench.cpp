@@ -13,6 +13,7 @@
 #include "paf/AlphabetizeNames.h"
 #include "paf/Census.h"
 #include "paf/LoadNames.h"
+#include "bench/BenchFiles.h"
 #include "paf/PafFiles.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/VirtualConsole.h"
@@ -29,13 +30,6 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr int kIndividuals = 200000;
 constexpr int kMarriages = 100000;
 
-Bytes header(std::int64_t count, int recordLength) {
-    Bytes bytes(static_cast<std::size_t>(recordLength), ' ');
-    std::string digits = std::to_string(count);
-    std::copy(digits.begin(), digits.end(), bytes.begin() + 1);
-    return bytes;
-}
-
 // The input files, made once per name count and copied into place before each run.
 struct BenchDatabase {
     std::filesystem::path path;
@@ -49,7 +43,7 @@ struct BenchDatabase {
         std::filesystem::create_directories(path);
         dir = path.string() + "/";
 
-        names = header(nameCount, kNameRecordLength);
+        names = bench::headerRecord(nameCount, kNameRecordLength);
         for (int i = 0; i < nameCount; ++i) {
             std::string name = i == 0 ? "Name" : "";
             for (int c = 0, length = 3 + static_cast<int>(random() % 10); i > 0 && c < length; ++c)
@@ -59,7 +53,7 @@ struct BenchDatabase {
             names.insert(names.end(), record, record + kNameRecordLength);
         }
         auto reference = [&] { return random() % 10 == 0 ? 0 : static_cast<std::int32_t>(2 + random() % static_cast<unsigned>(nameCount - 1)); };
-        individuals = header(kIndividuals, kIndividualRecordLength);
+        individuals = bench::headerRecord(kIndividuals, kIndividualRecordLength);
         for (int i = 0; i < kIndividuals; ++i) {
             std::uint8_t record[kIndividualRecordLength] = {};
             for (int offset : individualRefOffsets)
@@ -68,7 +62,7 @@ struct BenchDatabase {
             record[14] = 2;
             individuals.insert(individuals.end(), record, record + kIndividualRecordLength);
         }
-        marriages = header(kMarriages, kMarriageRecordLength);
+        marriages = bench::headerRecord(kMarriages, kMarriageRecordLength);
         for (int i = 0; i < kMarriages; ++i) {
             std::uint8_t record[kMarriageRecordLength] = {};
             for (int offset : marriageRefOffsets) encodeNumber(reference(), record + offset);
