@@ -78,8 +78,7 @@ int run(const std::string& commandLine) {
         return end.exitCode;
     } catch (const vc::FileError& error) {
         console.restore();
-        std::fprintf(stderr, "vellumcraft: %s failed on %s: %s\n", error.operation.c_str(),
-                     error.path.c_str(), error.reason.c_str());
+        std::fprintf(stderr, "vellumcraft: %s\n", error.what());
         return 1;
     } catch (const std::exception& error) {
         console.restore();

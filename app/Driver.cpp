@@ -15,6 +15,7 @@
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
+#include "rewrite/Rotation.h"
 #include "platform/KeyCodes.h"
 #include "screen/Palette.h"
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/StartupRecovery.h"
 #include "platform/Existence.h"
 #include "platform/ProgramEnd.h"
 #include "screen/Backdrop.h"
@@ -147,6 +148,8 @@ void chooseSettings(RunState& state, const std::string& commandLine) {
             drawBackdrop(state.screen);
         }
         state.dataDirectory = withFinalSeparator(state.dataDirectory, state.fs.separator());
+        // Before any check: an interrupted rotation may have left NAME2.DAT missing.
+        recoverDataDirectory(state);
 
         if (!directoryExists(state.fs, state.dataDirectory)) {
             refuse(state.screen, "The directory you have selected does not exist.");

@@ -32,7 +32,25 @@ void replayCaseDictionary(RunState& state) {
 }
 
 void appendCaseDictionary(RunState& state, std::string_view name) {
-    state.fs.appendText(state.path(kDictionaryFileName), trimTrailingBlanks(name) + "\r\n");
+    auto file = state.fs.open(state.path(kDictionaryFileName), OpenMode::ReadWrite);
+    const std::uint64_t size = file->size();
+    // A last line without its line end (written by hand, say) is closed first, or the new
+    // name would be glued to it and both would be lost to the replay.
+    std::string text;
+    if (size > 0) {
+        char last = 0;
+        file->readAt(size - 1, &last, 1);
+        if (last == '\r')
+            text = "\n";
+        else if (last != '\n')
+            text = "\r\n";
+    }
+    text += trimTrailingBlanks(name) + "\r\n";
+    file->writeAt(size, text.data(), text.size());
+    // The user's own choices: on stable storage, and a new file's entry with them.
+    file->sync();
+    file->close();
+    if (size == 0) state.fs.syncDirectory(state.dataDirectory);
 }
 
 }  // namespace vc

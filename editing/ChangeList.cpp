@@ -53,10 +53,20 @@ void convertChangeList(RunState& state) {
     }
 }
 
-void closeChangeList(RunState& state) { state.changeFile.reset(); }
+void closeChangeList(RunState& state) {
+    if (!state.changeFile) return;
+    std::unique_ptr<File> file = std::move(state.changeFile);
+    // The pending changes are the user's work: on stable storage before the file is let go.
+    file->sync();
+    file->close();
+}
 
 void deleteChangeList(RunState& state) {
-    closeChangeList(state);
+    if (state.changeFile) {
+        // It is about to go, so there is nothing to make durable; the close is still checked.
+        std::unique_ptr<File> file = std::move(state.changeFile);
+        file->close();
+    }
     if (fileExists(state.fs, state.path(kChangeFileName))) state.fs.remove(state.path(kChangeFileName));
 }
 

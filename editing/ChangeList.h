@@ -22,6 +22,7 @@ void writeChange(RunState& state, std::int32_t k, std::int32_t oldName, std::int
 void withdrawChange(RunState& state, std::int32_t k);
 // The closing pass: table positions become the oldNumber of the entries they name.
 void convertChangeList(RunState& state);
+// Syncs and closes when open; a failing close is a FileError.
 void closeChangeList(RunState& state);
 // Closes when open, then deletes CHANGES.LST when it exists.
 void deleteChangeList(RunState& state);

@@ -2,6 +2,8 @@
 // printed on a cleared screen.
 #include "paf/LoadMessages.h"
 
+#include "paf/PafFiles.h"
+
 namespace vc {
 
 std::string groupedNumber(std::int64_t value) {
@@ -28,6 +30,17 @@ std::vector<std::string> nameLimitLines(std::int32_t nameCount) {
         "",
         "Nothing has been changed.",
     };
+}
+
+std::vector<std::string> damagedHeaderLines(const std::string& fileName, const RecordHeader& header) {
+    std::string held = groupedNumber(header.recordsHeld) + (header.recordsHeld == 1 ? " record" : " records");
+    std::string claim = header.digits.empty()
+                            ? "The header of " + fileName + " holds no record count, but the file holds " + held + "."
+                            : "The header of " + fileName + " counts " +
+                                  (header.tooLarge ? header.digits : groupedNumber(header.count)) +
+                                  " records, but the file holds " + held + ".";
+    return {claim, "The header is damaged, so the file cannot be rewritten safely.",
+            "Nothing has been changed.  Repair the file, or use a backup copy of it."};
 }
 
 std::vector<std::string> tableFailureLines(int result, std::int32_t nameCount) {

@@ -57,6 +57,18 @@ void showLines(Screen& screen, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) screen.printLine(line);
 }
 
+// The record count of INDIV2.DAT or MARR2.DAT; a damaged header ends the program before
+// anything is written.
+std::int32_t trustedRecordCount(RunState& state, const std::string& fileName, int recordLength) {
+    const RecordHeader header = readRecordHeader(state.fs, state.path(fileName), recordLength);
+    if (isDamaged(header)) {
+        std::vector<std::string> lines = damagedHeaderLines(fileName, header);
+        showLines(state.screen, lines);
+        endProgram(1, lines.front() + "  Nothing was changed.");
+    }
+    return header.count;
+}
+
 }  // namespace
 
 void loadNames(RunState& state) {
@@ -112,10 +124,10 @@ void loadNames(RunState& state) {
         setNameField(state.buffer, name);
         state.putEntry(i);
     }
-    nameFile.reset();
+    nameFile->close();
 
-    state.individualCount = readRecordCount(state.fs, state.path("INDIV2.DAT"));
-    state.marriageCount = readRecordCount(state.fs, state.path("MARR2.DAT"));
+    state.individualCount = trustedRecordCount(state, "INDIV2.DAT", kIndividualRecordLength);
+    state.marriageCount = trustedRecordCount(state, "MARR2.DAT", kMarriageRecordLength);
 }
 
 }  // namespace vc

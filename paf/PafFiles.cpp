@@ -29,10 +29,34 @@ std::int32_t readRecordCount(FileSystem& fs, const std::string& path) {
     std::size_t got = file->readAt(0, header, sizeof header);
     bool tooLarge = false;
     std::int32_t count = parseCountText(header, got, tooLarge);
+    file->close();
     if (tooLarge)
         throw FileError("read", file->path(),
                         "the record count in the header is too large: the header is damaged");
     return count;
+}
+
+RecordHeader readRecordHeader(FileSystem& fs, const std::string& path, int recordLength) {
+    auto file = fs.open(path, OpenMode::ReadWrite);
+    std::uint8_t bytes[kHeaderBytes] = {};
+    std::size_t got = file->readAt(0, bytes, sizeof bytes);
+    const std::uint64_t size = file->size();
+    file->close();
+
+    RecordHeader header;
+    header.count = parseCountText(bytes, got, header.tooLarge);
+    std::size_t i = 1;
+    const std::size_t end = std::min<std::size_t>(got, 11);
+    while (i < end && bytes[i] == ' ') ++i;
+    for (; i < end && bytes[i] >= '0' && bytes[i] <= '9'; ++i) header.digits.push_back(static_cast<char>(bytes[i]));
+    const auto length = static_cast<std::uint64_t>(recordLength);
+    if (size > length) header.recordsHeld = static_cast<std::int64_t>((size - length + length - 1) / length);
+    return header;
+}
+
+bool isDamaged(const RecordHeader& header) {
+    if (header.digits.empty()) return header.recordsHeld > 0;
+    return header.tooLarge || header.count > header.recordsHeld;
 }
 
 std::array<std::uint8_t, kHeaderBytes> writeNameHeader(std::int32_t count) {

@@ -43,6 +43,22 @@ std::int32_t parseCountText(const std::uint8_t* header, std::size_t available, b
 // FileError naming the file.
 std::int32_t readRecordCount(FileSystem& fs, const std::string& path);
 
+// What the header of an INDIV2 or MARR2 file says, beside what the file holds.
+struct RecordHeader {
+    std::int32_t count = 0;        // as readRecordCount gives it; 0 when tooLarge
+    std::string digits;            // the count's digits as the header holds them
+    bool tooLarge = false;         // beyond the signed 32-bit range
+    std::int64_t recordsHeld = 0;  // records after the header; a cut-short last one counts
+};
+
+// readRecordCount, and the number of records of recordLength bytes the file holds.
+RecordHeader readRecordHeader(FileSystem& fs, const std::string& path, int recordLength);
+
+// A header that cannot be trusted: a count without digits over a file that holds records,
+// or a count larger than the records the file holds. Reading such a file as it says would
+// drop its records or invent millions of empty ones.
+bool isDamaged(const RecordHeader& header);
+
 // The 21-byte NAME2 header: a blank, the digits, blanks to offset 9, then " 0" and nine blanks.
 std::array<std::uint8_t, kHeaderBytes> writeNameHeader(std::int32_t count);
 

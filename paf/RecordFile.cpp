@@ -15,8 +15,12 @@ constexpr std::size_t kWindowBytes = 64 * 1024;
 RecordFile::RecordFile(FileSystem& fs, const std::string& path, int recordLength, OpenMode mode)
     : file_(fs.open(path, mode)), recordLength_(recordLength) {}
 
-RecordFile::~RecordFile() noexcept(false) {
-    if (file_ && std::uncaught_exceptions() == 0) flush();
+RecordFile::~RecordFile() {
+    if (!file_ || std::uncaught_exceptions() != 0) return;
+    try {
+        flush();
+    } catch (const FileError&) {
+    }
 }
 
 void RecordFile::read(std::int32_t record, std::uint8_t* out) {
@@ -61,7 +65,8 @@ void RecordFile::sync() {
 
 void RecordFile::close() {
     flush();
-    file_.reset();
+    std::unique_ptr<File> file = std::move(file_);
+    file->close();
 }
 
 }  // namespace vc

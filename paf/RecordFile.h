@@ -16,7 +16,9 @@ class RecordFile {
 public:
     // ReadWrite creates a missing file and keeps existing contents.
     RecordFile(FileSystem& fs, const std::string& path, int recordLength, OpenMode mode = OpenMode::ReadWrite);
-    ~RecordFile() noexcept(false);  // flushes when still open, unless an exception is on its way
+    // Writes what is pending when still open and no exception is on its way; a failure
+    // there cannot be reported, so the program always calls close() instead.
+    ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
@@ -26,7 +28,7 @@ public:
     void truncate();  // empties the file
     void flush();     // pending writes to the file
     void sync();      // flush, then to stable storage
-    void close();     // flush and close; further use is an error
+    void close();     // flush and a checked close; further use is an error
 
 private:
     std::unique_ptr<File> file_;

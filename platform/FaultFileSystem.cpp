@@ -4,9 +4,7 @@
 
 namespace vc {
 
-namespace {
-
-const char* opName(FileOp op) {
+const char* fileOpName(FileOp op) {
     switch (op) {
         case FileOp::Open: return "open";
         case FileOp::Read: return "read";
@@ -14,9 +12,13 @@ const char* opName(FileOp op) {
         case FileOp::Sync: return "sync";
         case FileOp::Rename: return "rename";
         case FileOp::Delete: return "delete";
+        case FileOp::Look: return "look up";
+        case FileOp::Close: return "close";
     }
     return "operate on";
 }
+
+namespace {
 
 class FaultFile : public File {
 public:
@@ -40,6 +42,20 @@ public:
         owner_.step(FileOp::Sync, path());
         inner_->sync();
     }
+    void close() override {
+        // A failed close still lets go of the file, as close(2) does.
+        struct Release {
+            File& file;
+            ~Release() {
+                try {
+                    file.close();
+                } catch (const FileError&) {
+                }
+            }
+        };
+        Release release{*inner_};
+        owner_.step(FileOp::Close, path());
+    }
     const std::string& path() const override { return inner_->path(); }
 
 private:
@@ -56,17 +72,36 @@ int FaultFileSystem::count(FileOp op) const {
     return it == counts_.end() ? 0 : it->second;
 }
 
-void FaultFileSystem::step(FileOp op, const std::string& path) {
+void FaultFileSystem::step(FileOp op, const std::string& path, const std::string& target) {
     int n = ++counts_[op];
+    ++total_;
+    bool fails = total_ == failAtOperation_;
     auto it = rules_.find(op);
-    if (it == rules_.end() || it->second.at <= 0) return;
-    if (n == it->second.at || (it->second.fromThenOn && n > it->second.at))
-        throw FileError(opName(op), path, "Input/output error (injected)");
+    if (it != rules_.end() && it->second.at > 0)
+        fails = fails || n == it->second.at || (it->second.fromThenOn && n > it->second.at);
+    if (!fails) return;
+    injected_ = std::string(fileOpName(op)) + " " + path;
+    throw FileError(fileOpName(op), path, reason_, target);
 }
 
 std::unique_ptr<File> FaultFileSystem::open(const std::string& path, OpenMode mode) {
     step(FileOp::Open, path);
     return std::make_unique<FaultFile>(*this, inner_.open(path, mode));
+}
+
+EntryKind FaultFileSystem::kind(const std::string& path) {
+    step(FileOp::Look, path);
+    return inner_.kind(path);
+}
+
+bool FaultFileSystem::isDirectory(const std::string& path) {
+    step(FileOp::Look, path);
+    return inner_.isDirectory(path);
+}
+
+bool FaultFileSystem::anyFileMatches(const std::string& pattern) {
+    step(FileOp::Look, pattern);
+    return inner_.anyFileMatches(pattern);
 }
 
 std::string FaultFileSystem::readText(const std::string& path) {
@@ -87,7 +122,7 @@ void FaultFileSystem::remove(const std::string& path) {
 }
 
 void FaultFileSystem::rename(const std::string& from, const std::string& to) {
-    step(FileOp::Rename, from);
+    step(FileOp::Rename, from, to);
     inner_.rename(from, to);
 }
 

@@ -11,16 +11,24 @@
 
 namespace vc {
 
-// An unexpected file failure: which operation, on which path, and the system's reason.
+// An unexpected file failure: which operation, on which path (and, for a rename, to which
+// path), and the system's reason.
 struct FileError : std::runtime_error {
-    FileError(std::string operation, std::string path, std::string reason);
+    FileError(std::string operation, std::string path, std::string reason, std::string target = {});
     std::string operation;
     std::string path;
     std::string reason;
+    std::string target;  // the new name of a failed rename; empty otherwise
+
+    // One line for the user: "open failed on /d/NAME2.DAT: ...", or for a rename
+    // "rename of NAME2.NEW to NAME2.DAT failed in /d: ...".
+    static std::string describe(const std::string& operation, const std::string& path,
+                                const std::string& reason, const std::string& target);
 };
 
 class File {
 public:
+    // Closes the file when close() was not called; a failure there is not reported.
     virtual ~File() = default;
     // Reads up to length bytes at offset; returns how many were there (fewer at the end).
     virtual std::size_t readAt(std::uint64_t offset, void* data, std::size_t length) = 0;
@@ -28,6 +36,8 @@ public:
     virtual std::uint64_t size() = 0;
     virtual void truncate(std::uint64_t length) = 0;
     virtual void sync() = 0;  // to stable storage
+    // Closes the file; a failing close is a FileError. Further use is an error.
+    virtual void close() = 0;
     virtual const std::string& path() const = 0;
 };
 
@@ -36,11 +46,16 @@ enum class OpenMode {
     ReadWrite,  // created empty when missing; existing contents are kept
 };
 
+// What a path names. Only a missing entry is Missing: any other failure to look is a FileError.
+enum class EntryKind { Missing, RegularFile, Directory, Other };
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
+    // Opens a regular file; a FIFO, a device or a directory is refused with a FileError.
     virtual std::unique_ptr<File> open(const std::string& path, OpenMode mode) = 0;
+    virtual EntryKind kind(const std::string& path) = 0;
     // True when path names an existing directory.
     virtual bool isDirectory(const std::string& path) = 0;
     // True when at least one file (not a directory) matches; the last component may hold * and ?.
@@ -51,7 +66,7 @@ public:
     virtual void appendText(const std::string& path, std::string_view text) = 0;
     virtual void remove(const std::string& path) = 0;
     virtual void rename(const std::string& from, const std::string& to) = 0;
-    // Makes the directory's entries (renames, creations) durable.
+    // Makes the directory's entries (renames, creations, deletions) durable.
     virtual void syncDirectory(const std::string& path) = 0;
     // The host's own separator, appended to a data directory.
     virtual char separator() const = 0;

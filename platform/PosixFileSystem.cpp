@@ -13,12 +13,6 @@
 
 namespace vc {
 
-FileError::FileError(std::string op, std::string p, std::string why)
-    : std::runtime_error(op + " " + p + ": " + why),
-      operation(std::move(op)),
-      path(std::move(p)),
-      reason(std::move(why)) {}
-
 namespace {
 
 char foldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
@@ -41,9 +35,40 @@ std::string joinPath(const std::string& dir, const std::string& name) {
     return path;
 }
 
+// "No such file" in all its forms: the entry, or a directory on the way to it, is not there.
+bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR; }
+
+// True when the entry exists; false only when it is absent. Any other failure to look is
+// a FileError, never "absent".
 bool exists(const std::string& path) {
     struct stat info;
-    return ::lstat(path.c_str(), &info) == 0;
+    if (::lstat(path.c_str(), &info) == 0) return true;
+    if (isAbsence(errno)) return false;
+    fail("look up", path);
+}
+
+// The entries of a directory, read to the end; a failure while listing is a FileError.
+// A directory that is not there gives no entries.
+std::vector<std::string> listDirectory(const std::string& dir) {
+    std::vector<std::string> names;
+    DIR* handle = ::opendir(dir.c_str());
+    if (!handle) {
+        if (isAbsence(errno)) return names;
+        fail("list", dir);
+    }
+    for (;;) {
+        errno = 0;
+        dirent* entry = ::readdir(handle);
+        if (!entry) break;
+        names.emplace_back(entry->d_name);
+    }
+    int error = errno;
+    ::closedir(handle);
+    if (error != 0) {
+        errno = error;
+        fail("list", dir);
+    }
+    return names;
 }
 
 // Finds name in directory dir: the exact name first, else the first entry equal to it
@@ -51,23 +76,31 @@ bool exists(const std::string& path) {
 std::string findEntry(const std::string& dir, const std::string& name) {
     std::string exact = dir.empty() ? name : joinPath(dir, name);
     if (exists(exact)) return name;
-    DIR* handle = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (!handle) return {};
-    std::string found;
-    while (dirent* entry = ::readdir(handle)) {
-        if (equalFolded(entry->d_name, name)) {
-            found = entry->d_name;
-            break;
-        }
-    }
-    ::closedir(handle);
-    return found;
+    for (const std::string& entry : listDirectory(dir.empty() ? "." : dir))
+        if (equalFolded(entry, name)) return entry;
+    return {};
+}
+
+EntryKind kindOf(const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return EntryKind::RegularFile;
+    if (S_ISDIR(info.st_mode)) return EntryKind::Directory;
+    return EntryKind::Other;
+}
+
+const char* kindName(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return "a directory";
+    if (S_ISFIFO(info.st_mode)) return "a FIFO";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    return "a special file";
 }
 
 class PosixFile : public File {
 public:
     PosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-    ~PosixFile() override { ::close(fd_); }
+    ~PosixFile() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
 
     std::size_t readAt(std::uint64_t offset, void* data, std::size_t length) override {
         std::size_t done = 0;
@@ -109,6 +142,12 @@ public:
 
     void sync() override {
         if (::fsync(fd_) != 0) fail("sync", path_);
+    }
+
+    void close() override {
+        int fd = fd_;
+        fd_ = -1;
+        if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) fail("close", path_);
     }
 
     const std::string& path() const override { return path_; }
@@ -155,19 +194,32 @@ std::string PosixFileSystem::resolve(const std::string& path) {
 std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mode) {
     std::string host = resolve(path);
     int flags = mode == OpenMode::ReadOnly ? O_RDONLY : (O_RDWR | O_CREAT);
+    // Non-blocking, so that a FIFO cannot hold the program in open(); it is refused below.
     int fd;
     do {
-        fd = ::open(host.c_str(), flags | O_CLOEXEC, 0644);
+        fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) fail("open", host);
-    return std::make_unique<PosixFile>(fd, host);
+    auto file = std::make_unique<PosixFile>(fd, host);
+    struct stat info;
+    if (::fstat(fd, &info) != 0) fail("open", host);
+    if (!S_ISREG(info.st_mode))
+        throw FileError("open", host, std::string("it is ") + kindName(info) + ", not a regular file");
+    int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) fail("open", host);
+    return file;
 }
 
-bool PosixFileSystem::isDirectory(const std::string& path) {
-    if (path.empty()) return false;
+EntryKind PosixFileSystem::kind(const std::string& path) {
+    if (path.empty()) return EntryKind::Missing;
+    std::string host = resolve(path);
     struct stat info;
-    return ::stat(resolve(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (::stat(host.c_str(), &info) == 0) return kindOf(info);
+    if (isAbsence(errno)) return EntryKind::Missing;
+    fail("look up", host);
 }
+
+bool PosixFileSystem::isDirectory(const std::string& path) { return kind(path) == EntryKind::Directory; }
 
 bool wildcardMatch(std::string_view pattern, std::string_view name) {
     std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
@@ -195,31 +247,31 @@ bool PosixFileSystem::anyFileMatches(const std::string& pattern) {
     std::string namePart = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
     if (namePart.empty()) return false;
     std::string dir = dirPart.empty() ? std::string(".") : resolve(dirPart);
-    DIR* handle = ::opendir(dir.c_str());
-    if (!handle) return false;
-    bool found = false;
-    while (!found) {
-        dirent* entry = ::readdir(handle);
-        if (!entry) break;
-        if (!wildcardMatch(namePart, entry->d_name)) continue;
+    for (const std::string& name : listDirectory(dir)) {
+        if (!wildcardMatch(namePart, name)) continue;
         struct stat info;
-        std::string full = joinPath(dir, entry->d_name);
-        if (::stat(full.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) found = true;
+        std::string full = joinPath(dir, name);
+        if (::stat(full.c_str(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode)) return true;
+        } else if (!isAbsence(errno)) {
+            fail("look up", full);
+        }
     }
-    ::closedir(handle);
-    return found;
+    return false;
 }
 
 std::string PosixFileSystem::readText(const std::string& path) {
     auto file = open(path, OpenMode::ReadOnly);
     std::string text(static_cast<std::size_t>(file->size()), '\0');
     text.resize(file->readAt(0, text.data(), text.size()));
+    file->close();
     return text;
 }
 
 void PosixFileSystem::appendText(const std::string& path, std::string_view text) {
     auto file = open(path, OpenMode::ReadWrite);
     file->writeAt(file->size(), text.data(), text.size());
+    file->close();
 }
 
 void PosixFileSystem::remove(const std::string& path) {
@@ -230,7 +282,8 @@ void PosixFileSystem::remove(const std::string& path) {
 void PosixFileSystem::rename(const std::string& from, const std::string& to) {
     std::string hostFrom = resolve(from);
     std::string hostTo = resolve(to);
-    if (::rename(hostFrom.c_str(), hostTo.c_str()) != 0) fail("rename " + hostFrom + " to", hostTo);
+    if (::rename(hostFrom.c_str(), hostTo.c_str()) != 0)
+        throw FileError("rename", hostFrom, std::strerror(errno), hostTo);
 }
 
 void PosixFileSystem::syncDirectory(const std::string& path) {

@@ -1,16 +1,13 @@
-// NAME2.NEW written from the kept names (each at its new number, the header last), the
-// rotation that puts the three .NEW files in place of the .DAT files and keeps the old ones
-// as .OLD files, and the closing report.
+// NAME2.NEW written from the kept names (each at its new number, the header last), and the
+// closing report.
 #include "rewrite/NameFile.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "editing/ChangeList.h"
 #include "paf/PafFiles.h"
 #include "paf/RecordFile.h"
-#include "platform/Existence.h"
 #include "platform/ProgramEnd.h"
 #include "screen/Backdrop.h"
 #include "screen/Palette.h"
@@ -43,8 +40,6 @@ std::array<std::uint8_t, kNameRecordLength> nameRecordOf(const NameEntry& entry)
     return record;
 }
 
-constexpr const char* kBaseNames[] = {"NAME2", "INDIV2", "MARR2"};
-
 }  // namespace
 
 void writeNameFile(RunState& state) {
@@ -65,18 +60,6 @@ void writeNameFile(RunState& state) {
     // On stable storage before the rotation may put it in place of NAME2.DAT.
     output.sync();
     output.close();
-}
-
-void rotateFiles(RunState& state) {
-    deleteChangeList(state);
-    for (const char* base : kBaseNames) {
-        const std::string stem = state.path(base);
-        if (fileExists(state.fs, stem + ".OLD")) state.fs.remove(stem + ".OLD");
-        state.fs.rename(stem + ".DAT", stem + ".OLD");
-        state.fs.rename(stem + ".NEW", stem + ".DAT");
-    }
-    // The renames themselves made durable.
-    state.fs.syncDirectory(state.dataDirectory);
 }
 
 void showClosingReport(RunState& state) {

@@ -1,5 +1,5 @@
-// Phases 14 and 15: NAME2.NEW written, the files rotated (.DAT to .OLD, .NEW to .DAT), and
-// the closing report.
+// Phases 14 and 15: NAME2.NEW written, and the closing report. The rotation that follows
+// NAME2.NEW is in rewrite/Rotation.h.
 #pragma once
 
 #include "paf/RunState.h"
@@ -7,7 +7,6 @@
 namespace vc {
 
 void writeNameFile(RunState& state);
-void rotateFiles(RunState& state);
 void showClosingReport(RunState& state);
 
 }  // namespace vc

@@ -112,14 +112,13 @@ TEST(Census, TheHeaderCountsDecideWhichRecordsAreRead) {
     auto individuals = individualFile({individual({{0, 1}}), individual({{0, 2}})});
     individuals[1] = '1';
     auto marriages = marriageFile({marriage({{10, 3}})});
-    marriages[1] = '5';
     marriages.resize(marriages.size() - 1);  // the last record cut short, its deletion mark lost
     f.dir.write("NAME2.DAT", nameFile(someNames(3)));
     f.dir.write("INDIV2.DAT", individuals);
     f.dir.write("MARR2.DAT", marriages);
     runCensus(f);
     EXPECT_EQ(f.state.individualCount, 1);
-    EXPECT_EQ(f.state.marriageCount, 5);
+    EXPECT_EQ(f.state.marriageCount, 1);
     EXPECT_EQ(f.useCounts(), (std::vector<int>{1, 0, 1}));
 }
 

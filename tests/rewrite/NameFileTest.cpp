@@ -2,10 +2,12 @@
 // leaves behind, and the closing report.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "platform/ProgramEnd.h"
 #include "rewrite/NameFile.h"
+#include "rewrite/Rotation.h"
 #include "tests/rewrite/RewriteRig.h"
 
 namespace vc::test {
@@ -148,20 +150,34 @@ struct RotationFault {
     int k;
     const char* bases;
     bool changes;
+    // ROTATION.LST as it is left for the next start: absent, written in part, or whole.
+    enum { None, Empty, Whole } record;
 };
 
+// With .OLD files of an earlier run: the record (open, truncate, write, sync, close, then the
+// directory), CHANGES.LST, each base's three steps each followed by a directory sync, and the
+// record removed between two directory syncs.
 const RotationFault kRotationFaults[] = {
-    {"7: delete CHANGES.LST", FileOp::Delete, 1, "bbb", true},
-    {"8 NAME2.1: delete NAME2.OLD", FileOp::Delete, 2, "bbb", false},
-    {"8 NAME2.2: rename NAME2.DAT", FileOp::Rename, 1, "obb", false},
-    {"8 NAME2.3: rename NAME2.NEW", FileOp::Rename, 2, "mbb", false},
-    {"8 INDIV2.1: delete INDIV2.OLD", FileOp::Delete, 3, "rbb", false},
-    {"8 INDIV2.2: rename INDIV2.DAT", FileOp::Rename, 3, "rob", false},
-    {"8 INDIV2.3: rename INDIV2.NEW", FileOp::Rename, 4, "rmb", false},
-    {"8 MARR2.1: delete MARR2.OLD", FileOp::Delete, 4, "rrb", false},
-    {"8 MARR2.2: rename MARR2.DAT", FileOp::Rename, 5, "rro", false},
-    {"8 MARR2.3: rename MARR2.NEW", FileOp::Rename, 6, "rrm", false},
-    {"directory sync after the renames", FileOp::Sync, 1, "rrr", false},
+    {"record: open", FileOp::Open, 1, "bbb", true, RotationFault::None},
+    {"record: write", FileOp::Write, 2, "bbb", true, RotationFault::Empty},
+    {"record: sync", FileOp::Sync, 1, "bbb", true, RotationFault::Whole},
+    {"record: close", FileOp::Close, 1, "bbb", true, RotationFault::Whole},
+    {"record: directory sync", FileOp::Sync, 2, "bbb", true, RotationFault::Whole},
+    {"7: delete CHANGES.LST", FileOp::Delete, 1, "bbb", true, RotationFault::Whole},
+    {"8 NAME2.1: delete NAME2.OLD", FileOp::Delete, 2, "bbb", false, RotationFault::Whole},
+    {"8 NAME2.1: directory sync", FileOp::Sync, 3, "obb", false, RotationFault::Whole},
+    {"8 NAME2.2: rename NAME2.DAT", FileOp::Rename, 1, "obb", false, RotationFault::Whole},
+    {"8 NAME2.3: rename NAME2.NEW", FileOp::Rename, 2, "mbb", false, RotationFault::Whole},
+    {"8 INDIV2.1: delete INDIV2.OLD", FileOp::Delete, 3, "rbb", false, RotationFault::Whole},
+    {"8 INDIV2.2: rename INDIV2.DAT", FileOp::Rename, 3, "rob", false, RotationFault::Whole},
+    {"8 INDIV2.3: rename INDIV2.NEW", FileOp::Rename, 4, "rmb", false, RotationFault::Whole},
+    {"8 INDIV2.3: directory sync", FileOp::Sync, 8, "rrb", false, RotationFault::Whole},
+    {"8 MARR2.1: delete MARR2.OLD", FileOp::Delete, 4, "rrb", false, RotationFault::Whole},
+    {"8 MARR2.2: rename MARR2.DAT", FileOp::Rename, 5, "rro", false, RotationFault::Whole},
+    {"8 MARR2.3: rename MARR2.NEW", FileOp::Rename, 6, "rrm", false, RotationFault::Whole},
+    {"directory sync after the renames", FileOp::Sync, 11, "rrr", false, RotationFault::Whole},
+    {"record: delete", FileOp::Delete, 5, "rrr", false, RotationFault::Whole},
+    {"directory sync after the record", FileOp::Sync, 13, "rrr", false, RotationFault::None},
 };
 
 class Rotation : public testing::TestWithParam<RotationFault> {};
@@ -172,7 +188,10 @@ TEST_P(Rotation, AFailingStepLeavesTheStateOfTheTable) {
     prepareRotation(rig, true);
     rig.fs.failAt(c.op, c.k);
     EXPECT_THROW(rotateFiles(rig.state), FileError) << c.step;
-    EXPECT_EQ(stateOf(rig), expectedState(c.bases, c.changes)) << c.step;
+    DirectoryState expected = expectedState(c.bases, c.changes);
+    if (c.record != RotationFault::None)
+        expected[kRotationRecordName] = c.record == RotationFault::Whole ? kRotationRecordText : "";
+    EXPECT_EQ(stateOf(rig), expected) << c.step;
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, Rotation, testing::ValuesIn(kRotationFaults),
@@ -184,10 +203,27 @@ TEST(RotateFiles, PutsTheNewFilesInPlaceAndKeepsTheOldOnes) {
         prepareRotation(rig, oldFiles);
         rotateFiles(rig.state);
         EXPECT_EQ(stateOf(rig), expectedState("rrr", false)) << oldFiles;
-        EXPECT_EQ(rig.fs.count(FileOp::Delete), oldFiles ? 4 : 1);
+        const int steps = oldFiles ? 9 : 6;
+        EXPECT_EQ(rig.fs.count(FileOp::Delete), (oldFiles ? 3 : 0) + 2) << "CHANGES.LST and the record";
         EXPECT_EQ(rig.fs.count(FileOp::Rename), 6);
-        EXPECT_EQ(rig.fs.count(FileOp::Sync), 1) << "the directory is synced after the renames";
+        EXPECT_EQ(rig.fs.count(FileOp::Sync), 2 + steps + 2)
+            << "the record and its entry, each step, and the record's removal between two syncs";
     }
+}
+
+TEST(RotateFiles, AnOldFileThatIsADirectoryIsRefusedBeforeAnythingChanges) {
+    RewriteRig rig;
+    prepareRotation(rig, false);
+    std::filesystem::create_directory(rig.dir.path() / "INDIV2.OLD");
+    try {
+        rotateFiles(rig.state);
+        ADD_FAILURE() << "the rotation must refuse";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find("INDIV2.OLD"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(rig.dir.path() / "INDIV2.OLD"));
+    std::filesystem::remove(rig.dir.path() / "INDIV2.OLD");
+    EXPECT_EQ(stateOf(rig), expectedState("ooo", true)) << "no record, nothing renamed";
 }
 
 TEST(RotateFiles, AnOpenChangeListIsClosedAndDeleted) {

@@ -128,6 +128,12 @@ RewriteModel modelOfUneditedRun(const Database& input) {
     for (int k = 1; k <= n && root == 0; ++k)
         if (text[static_cast<std::size_t>(k)] == "NAME") root = k;
     RewriteModel model;
+    for (int f = 0; f < 2; ++f) {
+        const std::size_t length = kLayouts[f].length;
+        const std::size_t bytes = files[f]->size();
+        const std::size_t held = bytes > length ? (bytes - 1) / length : 0;  // a cut-short last one counts
+        if (static_cast<std::size_t>(headerCountOf(*files[f])) > held) model.endsForDamagedHeader = true;
+    }
     model.caseFolded = true;
     model.referenceText.resize(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k) {

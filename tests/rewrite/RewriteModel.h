@@ -22,6 +22,8 @@ struct RewriteModel {
     std::vector<std::string> keptNames;
     bool rootAdded = false;
     bool endsForLackOfRoom = false;  // no root and no room to add one
+    // An INDIV2 or MARR2 header counts more records than its file holds: refused at loading.
+    bool endsForDamagedHeader = false;
     bool caseFolded = false;         // texts are upper-cased (a-z to A-Z) and so compared
 };
 

@@ -62,6 +62,15 @@ TEST(RewriteProgram, RandomDatabasesFromStartToEnd) {
         VirtualConsole console;
         ProgramResult result = runWithoutEdits(console, dir);
         ASSERT_TRUE(result.fileError.empty()) << "seed " << seed << ": " << result.fileError;
+        if (model.endsForDamagedHeader) {
+            EXPECT_EQ(result.exitCode, 1) << "seed " << seed;
+            EXPECT_TRUE(console.contains("The header is damaged, so the file cannot be rewritten safely."))
+                << console.dump();
+            EXPECT_EQ(readDatabase(dir, "DAT").individuals, input.individuals);
+            EXPECT_EQ(readDatabase(dir, "DAT").marriages, input.marriages);
+            EXPECT_FALSE(dir.exists("INDIV2.NEW"));
+            continue;
+        }
         if (model.endsForLackOfRoom) {
             EXPECT_NE(result.exitCode, 0) << "seed " << seed;
             EXPECT_TRUE(console.contains("for corrective action.  Thank you.")) << console.dump();

@@ -9,6 +9,7 @@
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
+#include "rewrite/Rotation.h"
 
 namespace vc::test {
 

@@ -1,0 +1,187 @@
+// The crash-safe rotation of phase 14 and its counterpart at the next start: the record
+// file written before the first step and removed after the last, each step made durable
+// before the next, and the finishing of a rotation that a crash interrupted.
+#include "rewrite/Rotation.h"
+
+#include "editing/ChangeList.h"
+
+namespace vc {
+
+namespace {
+
+constexpr const char* kChangeFileName = "CHANGES.LST";
+
+// The record is written whole, then made durable, then its directory entry.
+void writeRecord(FileSystem& fs, const std::string& dir) {
+    auto record = fs.open(dir + kRotationRecordName, OpenMode::ReadWrite);
+    record->truncate(0);
+    const std::string text = kRotationRecordText;
+    record->writeAt(0, text.data(), text.size());
+    record->sync();
+    record->close();
+    fs.syncDirectory(dir);
+}
+
+void removeRecord(FileSystem& fs, const std::string& dir) {
+    fs.syncDirectory(dir);
+    fs.remove(dir + kRotationRecordName);
+    fs.syncDirectory(dir);
+}
+
+bool present(FileSystem& fs, const std::string& path) { return fs.kind(path) != EntryKind::Missing; }
+
+// One step of the rotation, made durable before the next one: a power cut then keeps a
+// prefix of the steps, never a later rename without an earlier one.
+void removeDurably(FileSystem& fs, const std::string& dir, const std::string& path) {
+    fs.remove(path);
+    fs.syncDirectory(dir);
+}
+
+void renameDurably(FileSystem& fs, const std::string& dir, const std::string& from, const std::string& to) {
+    fs.rename(from, to);
+    fs.syncDirectory(dir);
+}
+
+// Which of a base name's three files are there.
+struct BaseFiles {
+    std::string base;
+    bool dat = false, fresh = false, old = false;  // .DAT, .NEW, .OLD
+};
+
+BaseFiles lookAt(FileSystem& fs, const std::string& dir, const std::string& base) {
+    return BaseFiles{base, present(fs, dir + base + ".DAT"), present(fs, dir + base + ".NEW"),
+                     present(fs, dir + base + ".OLD")};
+}
+
+// The files of a base name that are there, for a message: "INDIV2.DAT and INDIV2.OLD".
+std::string listed(const BaseFiles& files) {
+    std::vector<std::string> names;
+    if (files.dat) names.push_back(files.base + ".DAT");
+    if (files.fresh) names.push_back(files.base + ".NEW");
+    if (files.old) names.push_back(files.base + ".OLD");
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
+// Finishes one base name of an interrupted rotation and says what was done. With the
+// .NEW file there, the steps not yet taken are taken; without it, the rename of .NEW to
+// .DAT already happened.
+std::string finishBase(FileSystem& fs, const std::string& dir, const BaseFiles& files) {
+    const std::string stem = dir + files.base;
+    if (!files.fresh) return "  " + files.base + ".DAT was already the new file.";
+    if (files.dat) {
+        if (files.old) removeDurably(fs, dir, stem + ".OLD");
+        renameDurably(fs, dir, stem + ".DAT", stem + ".OLD");
+    }
+    renameDurably(fs, dir, stem + ".NEW", stem + ".DAT");
+    if (!files.dat && !files.old)
+        return "  " + files.base + ".NEW became " + files.base + ".DAT (there was no earlier " + files.base + ".DAT).";
+    return "  " + files.base + ".NEW became " + files.base + ".DAT; the previous one is " + files.base + ".OLD.";
+}
+
+// A base name that no interrupted rotation can have left: the .NEW file gone, but the .DAT
+// file is not the new one (no .OLD beside it) or is missing. Empty when it can be finished.
+std::string unfinishable(const BaseFiles& files) {
+    if (files.fresh || (files.dat && files.old)) return {};
+    if (!files.dat && !files.old)
+        return "  none of " + files.base + ".DAT, " + files.base + ".NEW and " + files.base + ".OLD is there.";
+    return "  " + files.base + ".NEW is missing, and only " + listed(files) + " is there.";
+}
+
+RotationCheck refused(std::vector<std::string> lines) {
+    return RotationCheck{RotationCheck::Outcome::Refused, std::move(lines)};
+}
+
+RotationCheck finishRotation(FileSystem& fs, const std::string& dir) {
+    const std::string recordPath = dir + kRotationRecordName;
+    if (fs.kind(recordPath) != EntryKind::RegularFile)
+        return refused({std::string(kRotationRecordName) + " in the data directory is not a file.",
+                        "Nothing has been changed.  Move it away, then start Vellumcraft again."});
+    const std::string text = fs.readText(recordPath);
+    const std::string whole = kRotationRecordText;
+    if (text != whole) {
+        if (whole.compare(0, text.size(), text) != 0)
+            return refused({std::string(kRotationRecordName) + " in the data directory was not written by Vellumcraft.",
+                            "Nothing has been changed.  Move it away, then start Vellumcraft again."});
+        // Cut short: the crash came before the rotation's first step, so no file was replaced.
+        removeRecord(fs, dir);
+        return RotationCheck{RotationCheck::Outcome::Finished,
+                             {"An earlier run of Vellumcraft was interrupted just before it put the new",
+                              "database in place.  No file of the database had been replaced: it is as it",
+                              "was before that run."}};
+    }
+
+    std::vector<BaseFiles> bases;
+    std::vector<std::string> problems;
+    for (const char* base : kRotationBases) {
+        bases.push_back(lookAt(fs, dir, base));
+        if (std::string problem = unfinishable(bases.back()); !problem.empty()) problems.push_back(problem);
+    }
+    if (!problems.empty()) {
+        std::vector<std::string> lines = {
+            "An earlier run of Vellumcraft was interrupted while it put the new database in",
+            "place, and it cannot be finished:"};
+        lines.insert(lines.end(), problems.begin(), problems.end());
+        lines.push_back("Nothing has been changed.  Put the files right by hand (the .OLD files hold");
+        lines.push_back("the previous database), then delete " + std::string(kRotationRecordName) + ".");
+        return refused(lines);
+    }
+
+    std::vector<std::string> lines = {
+        "An earlier run of Vellumcraft was interrupted while it put the new database in",
+        "place.  It has now been finished:"};
+    if (present(fs, dir + kChangeFileName)) removeDurably(fs, dir, dir + kChangeFileName);
+    for (const BaseFiles& files : bases) lines.push_back(finishBase(fs, dir, files));
+    removeRecord(fs, dir);
+    lines.push_back("The new database is complete.  The previous files are kept as NAME2.OLD,");
+    lines.push_back("INDIV2.OLD and MARR2.OLD.");
+    return RotationCheck{RotationCheck::Outcome::Finished, lines};
+}
+
+// Without a record, a .NEW file beside an .OLD file and no .DAT file: someone or something
+// else left the directory so. Which file is right cannot be told.
+RotationCheck checkMixedFiles(FileSystem& fs, const std::string& dir) {
+    for (const char* base : kRotationBases) {
+        BaseFiles files = lookAt(fs, dir, base);
+        if (files.dat || !files.fresh || !files.old) continue;
+        const std::string name = base;
+        return refused({name + ".DAT is missing, but " + name + ".NEW and " + name + ".OLD are both in the",
+                        "data directory, and nothing records how that came to be.  Vellumcraft will not",
+                        "guess which of them is right.  Nothing has been changed.  Rename one of them",
+                        "to " + name + ".DAT by hand: " + name + ".OLD holds the previous version, " + name +
+                            ".NEW a new one."});
+    }
+    return {};
+}
+
+}  // namespace
+
+void rotateFiles(RunState& state) {
+    FileSystem& fs = state.fs;
+    const std::string& dir = state.dataDirectory;
+    // A rename cannot replace a directory: found now, before the rotation begins.
+    for (const char* base : kRotationBases) {
+        const std::string old = dir + base + ".OLD";
+        EntryKind kind = fs.kind(old);
+        if (kind != EntryKind::Missing && kind != EntryKind::RegularFile)
+            throw FileError("delete", old, "it is not a plain file, so it cannot be replaced by the previous database");
+    }
+
+    writeRecord(fs, dir);
+    deleteChangeList(state);
+    for (const char* base : kRotationBases) {
+        const std::string stem = dir + base;
+        if (present(fs, stem + ".OLD")) removeDurably(fs, dir, stem + ".OLD");
+        renameDurably(fs, dir, stem + ".DAT", stem + ".OLD");
+        renameDurably(fs, dir, stem + ".NEW", stem + ".DAT");
+    }
+    removeRecord(fs, dir);
+}
+
+RotationCheck checkRotation(FileSystem& fs, const std::string& dataDirectory) {
+    if (fs.kind(dataDirectory + kRotationRecordName) == EntryKind::Missing) return checkMixedFiles(fs, dataDirectory);
+    return finishRotation(fs, dataDirectory);
+}
+
+}  // namespace vc

@@ -1,0 +1,47 @@
+// The rotation that puts the new database in place (.DAT to .OLD, .NEW to .DAT), made safe
+// against a crash: a record file says that a rotation is under way, so that the next start
+// can finish it from whatever files a crash or a power cut left.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "paf/RunState.h"
+#include "platform/FileSystem.h"
+
+namespace vc {
+
+// The record of a rotation under way, in the data directory.
+inline constexpr const char* kRotationRecordName = "ROTATION.LST";
+// What the record holds once it is whole. The .NEW files are complete and on stable storage
+// before it is written.
+inline constexpr const char* kRotationRecordText = "Vellumcraft: NAME2.NEW, INDIV2.NEW and MARR2.NEW are complete\r\n";
+
+// The three base names, in the order they are rotated.
+inline constexpr const char* kRotationBases[] = {"NAME2", "INDIV2", "MARR2"};
+
+// Phase 14's rotation: the record written and synced (and the directory), CHANGES.LST
+// deleted, then for NAME2, INDIV2 and MARR2 in turn the earlier .OLD deleted, .DAT renamed
+// to .OLD and .NEW to .DAT, the directory synced after each step; then the record removed.
+// A .OLD that is not a plain file is refused before anything is changed.
+void rotateFiles(RunState& state);
+
+// What the start of a run found in the data directory, and what it did.
+struct RotationCheck {
+    enum class Outcome {
+        Clean,     // no record, nothing mixed: go on as usual
+        Finished,  // an interrupted rotation was finished; lines say what was done
+        Refused,   // the directory cannot be used as it is; lines say why, nothing changed
+    };
+    Outcome outcome = Outcome::Clean;
+    std::vector<std::string> lines;
+};
+
+// Run at every start as soon as the data directory is known. With a record: finishes the
+// interrupted rotation, deciding each base name from which of its .DAT, .NEW and .OLD files
+// exist, so that the directory ends as a complete rotation leaves it. Without one: a .NEW
+// beside an .OLD with no .DAT is refused, since nothing says which files are right.
+// dataDirectory ends in a separator; a directory that does not exist is Clean.
+RotationCheck checkRotation(FileSystem& fs, const std::string& dataDirectory);
+
+}  // namespace vc
