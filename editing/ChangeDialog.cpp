@@ -76,6 +76,14 @@ void recordChange(RunState& state, std::int32_t k, std::int32_t j) {
     state.putEntry(k);
 }
 
+// True when a record still standing names entry j as the name to be replaced. Such a name
+// counts as marked whatever its count says: a name of count 0 stays at 0 when it is replaced.
+bool hasChangeOfItsOwn(RunState& state, std::int32_t j) {
+    for (std::int32_t r = 1; r <= state.changeCount; ++r)
+        if (readChange(state, r).oldName == j) return true;
+    return false;
+}
+
 void askNewName(RunState& state, std::int32_t k) {
     std::string typed;
     editField(state.screen, typed, kNameLength);
@@ -104,7 +112,9 @@ void askNewName(RunState& state, std::int32_t k) {
     }
 
     state.getEntry(j);
-    if (state.buffer.useCount < 0) {
+    // A marked replacement would start a chain that could close on itself and take the
+    // references of both names with it.
+    if (state.buffer.useCount < 0 || hasChangeOfItsOwn(state, j)) {
         showMessage(state, "Sorry",
                     {"The replacement name is marked for", "replacement or deletion.  You cannot",
                      "do this with this ZORBIK version."});

@@ -106,6 +106,8 @@ std::int32_t findRootName(RunState& state) {
     const std::int32_t s = state.keptCount;
 
     // The root is the entry the numbering gave number 1, even when a second name reads "Name".
+    // A name that reads "Name" but still has a change was not numbered 1: it went with its
+    // change and was cleared like any marked name, so it is never taken for the root here.
     NameEntry key{};
     key.newNumber = 1;
     ArrayRequest& request = state.request;

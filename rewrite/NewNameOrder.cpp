@@ -19,17 +19,38 @@ constexpr std::int16_t kOldNumberOffset = 20;  // NameEntry::oldNumber
 constexpr std::int16_t kOldNumberLength = 4;
 constexpr std::int16_t kIntegerKey = 0;
 
+constexpr std::int32_t kNoTarget = -1;
+
+// target[k]: the old number that name k is replaced by, 0 for a deletion, kNoTarget when k
+// has no change that still stands. A later record for the same name replaces an earlier one;
+// a withdrawn record (old 0) changes nothing.
+std::vector<std::int32_t> standingChanges(RunState& state) {
+    const std::int32_t n = state.nameCount;
+    std::vector<std::int32_t> target(static_cast<std::size_t>(n) + 1, kNoTarget);
+    for (std::int32_t r = 1; r <= state.changeCount; ++r) {
+        ChangeRecord record = readChange(state, r);
+        std::int32_t oldName = record.oldName;
+        std::int32_t newName = record.newName;
+        if (oldName < 1 || oldName > n) continue;
+        if (newName < 1 || newName > n) newName = 0;
+        target[static_cast<std::size_t>(oldName)] = newName;
+    }
+    return target;
+}
+
 // The numbering pass.
-void numberNames(RunState& state) {
-    // The first special name in old file order is the root of the new tree: it takes number 1
-    // and survives the clearing whether or not anything refers to it. Every other name, a
-    // second special name included, is numbered from 2 on when it is used and dropped otherwise.
+void numberNames(RunState& state, const std::vector<std::int32_t>& target) {
+    // The first special name in old file order that has no change of its own is the root of
+    // the new tree: it takes number 1 and survives the clearing whether or not anything refers
+    // to it. A special name with a change (a marked name renamed "Name" in place) goes where
+    // its change sends it, like any marked name. Every other name, a second special name
+    // included, is numbered from 2 on when it is used and dropped otherwise.
     bool rootTaken = false;
     std::int32_t nextNumber = 2;
     for (std::int32_t i = 1; i <= state.nameCount; ++i) {
         state.getEntry(i);
         NameEntry& entry = state.buffer;
-        if (!rootTaken && isSpecialName(nameField(entry))) {
+        if (!rootTaken && target[static_cast<std::size_t>(i)] == kNoTarget && isSpecialName(nameField(entry))) {
             rootTaken = true;
             entry.newNumber = 1;
             if (entry.useCount < 1) entry.useCount = 1;
@@ -70,27 +91,14 @@ void restoreFileOrder(RunState& state) {
 
 void assignNewNumbers(RunState& state) {
     announcePhase(state, "Establishing the new order of names");
-    numberNames(state);
+    numberNames(state, standingChanges(state));
 }
 
 void applyChangeList(RunState& state) {
     const std::int32_t n = state.nameCount;
-    constexpr std::int32_t kNoTarget = -1;
-
-    // target[k]: the old number that name k is replaced by, 0 for a deletion. A later record
-    // for the same name replaces an earlier one; a withdrawn record (old 0) changes nothing.
-    // The root keeps number 1 whatever a record says, so that the tree always has its root.
-    std::vector<std::int32_t> target(static_cast<std::size_t>(n) + 1, kNoTarget);
-    for (std::int32_t r = 1; r <= state.changeCount; ++r) {
-        ChangeRecord record = readChange(state, r);
-        std::int32_t oldName = record.oldName;
-        std::int32_t newName = record.newName;
-        if (oldName < 1 || oldName > n) continue;
-        if (newName < 1 || newName > n) newName = 0;
-        state.getEntry(oldName);
-        if (state.buffer.newNumber == 1) continue;
-        target[static_cast<std::size_t>(oldName)] = newName;
-    }
+    // The root has no change of its own (the numbering passed over any special name that has
+    // one), so every standing record is carried out.
+    const std::vector<std::int32_t> target = standingChanges(state);
 
     // A name whose change still stands is replaced even when its count is positive again
     // (the review restores the count when one of two changes of the same name is withdrawn).
@@ -105,7 +113,7 @@ void applyChangeList(RunState& state) {
         state.putEntry(k);
         remarked = true;
     }
-    if (remarked) numberNames(state);
+    if (remarked) numberNames(state, target);
 
     // The new numbers as the numbering pass left them, before any name is redirected.
     std::vector<std::int32_t> assigned(static_cast<std::size_t>(n) + 1, 0);

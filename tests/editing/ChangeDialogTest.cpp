@@ -355,6 +355,84 @@ TEST_F(ChangeDialog, RecordsGoAfterChangeCountOverLeftovers) {
     EXPECT_EQ(changeFile(), concat({change(kAdams, kZed), change(9, 9), change(9, 9)}));
 }
 
+// A name with a change of its own counts as marked whatever its count, so it cannot become a
+// replacement: a name of count 0 keeps its count when it is replaced, and the review gives a
+// name its count back when one of its two changes is withdrawn.
+struct OwnChangeCase {
+    const char* what;
+    std::vector<std::pair<std::int32_t, std::string>> earlier;  // dialogs before; "" is Ctrl-F10
+    std::int32_t withdrawn;  // the record the review withdraws, 0 for none
+    Bytes leftovers;         // CHANGES.LST as an earlier run left it
+    std::string typed;       // then typed over Adams
+    std::int32_t replacement;
+    bool refused;
+};
+
+const OwnChangeCase kOwnChangeCases[] = {
+    {"count 0 name replaced earlier", {{kEvans, "Zed"}}, 0, {}, "evans", kEvans, true},
+    {"used name whose second change stands", {{kClark, ""}, {kClark, "Zed"}}, 1, {}, "Clark", kClark, true},
+    {"count 0 name whose only change is withdrawn", {{kEvans, "Zed"}}, 1, {}, "Evans", kEvans, false},
+    {"name that is only a replacement", {{kZed, "Clark"}}, 0, {}, "Clark", kClark, false},
+    {"leftover record beyond the count", {}, 0, concat({change(kEvans, kZed), change(kEvans, kZed)}), "Evans", kEvans,
+     false},
+};
+
+class ReplacementWithAChange : public ChangeDialog, public ::testing::WithParamInterface<OwnChangeCase> {};
+
+TEST_P(ReplacementWithAChange, IsRefusedLikeAMarkedName) {
+    const OwnChangeCase& c = GetParam();
+    if (!c.leftovers.empty()) {
+        state.changeFile.reset();
+        dir.write("CHANGES.LST", c.leftovers);
+        openChangeList(state);
+    }
+    for (const auto& [k, typed] : c.earlier) {
+        if (typed.empty())
+            open(keys::CtrlF10, k);
+        else
+            rename(k, typed);
+    }
+    if (c.withdrawn != 0) {  // as the review does it
+        NameEntry entry{};
+        const std::int32_t old = readChange(state, c.withdrawn).oldName;
+        state.store.getElement(state.nameTable, old, &entry);
+        if (entry.useCount < 0) entry.useCount = -entry.useCount;
+        state.store.putElement(state.nameTable, old, &entry);
+        withdrawChange(state, c.withdrawn);
+    }
+    const std::vector<Name> before = table();
+    const Bytes recorded = changeFile();
+    const std::int32_t count = state.changeCount;
+
+    console.text(c.typed).key(keys::Enter);
+    if (c.refused) expectRefusal("Sorry", kMarkedReplacementLines);
+    open(keys::Enter, kAdams);
+
+    if (c.refused) {
+        EXPECT_EQ(table(), before);
+        EXPECT_EQ(changeFile(), recorded);
+        EXPECT_EQ(state.changeCount, count);
+    } else {
+        std::vector<Name> after = before;
+        after[kAdams - 1].count = -3;
+        Name& replacement = after[static_cast<std::size_t>(c.replacement - 1)];
+        replacement.count = std::max(replacement.count, 1);
+        EXPECT_EQ(table(), after);
+        EXPECT_EQ(state.changeCount, count + 1);
+        Bytes file = changeFile();
+        ASSERT_GE(file.size(), static_cast<std::size_t>(4 * (count + 1)));
+        EXPECT_EQ(Bytes(file.begin() + 4 * count, file.begin() + 4 * (count + 1)), change(kAdams, c.replacement));
+    }
+    EXPECT_EQ(dictionary(), "<none>");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplacementWithAChange, ::testing::ValuesIn(kOwnChangeCases),
+                         [](const auto& p) {
+                             std::string name;
+                             for (const char* c = p.param.what; *c != 0; ++c) name.push_back(*c == ' ' ? '_' : *c);
+                             return name;
+                         });
+
 // --- Ctrl-F10 mode ---------------------------------------------------------------------
 
 TEST_F(ChangeDialog, DeletionOfAUsedName) {

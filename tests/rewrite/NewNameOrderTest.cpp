@@ -37,7 +37,15 @@ const NumberCase kNumberCases[] = {
     {"a later record for the same name decides", {{"Name", 0}, {"A", -2}, {"B", 1}, {"C", 1}}, {{2, 3}, {2, 4}}, {1, 3, 2, 3}},
     {"a withdrawn record between two", {{"Name", 0}, {"A", -2}, {"B", 1}, {"C", 1}}, {{2, 3}, {0, 0}}, {1, 2, 2, 3}},
     {"replaced by the root", {{"Name", 0}, {"A", -2}, {"B", 1}}, {{2, 1}}, {1, 1, 2}},
-    {"a record naming the root is ignored", {{"Name", 0}, {"A", 1}, {"B", 1}}, {{1, 2}}, {1, 2, 3}},
+    // A special name with a change of its own (a marked name renamed "Name" in place) is no
+    // root: it goes where its change sends it, and the root is the next special name, if any.
+    {"a special name with a change follows it", {{"Name", 0}, {"A", 1}, {"B", 1}}, {{1, 2}}, {2, 2, 3}},
+    {"a marked special name follows its replacement", {{"Name", -2}, {"Baker", 1}, {"Cole", 1}}, {{1, 2}}, {2, 2, 3}},
+    {"a deleted special name gets 0", {{"Name", -2}, {"Baker", 1}}, {{1, 0}}, {0, 2}},
+    {"a changed special name leaves the root to the next one", {{"Name", -2}, {"Baker", 1}, {"NAME", 0}},
+     {{1, 2}}, {2, 2, 1}},
+    {"a used special name whose change stands is marked again", {{"Name", 3}, {"Baker", 1}}, {{1, 2}, {0, 0}},
+     {2, 2}, {1}},
     {"cycle A->B, B->A", {{"Name", 0}, {"A", -1}, {"B", -1}, {"C", 1}}, {{2, 3}, {3, 2}}, {1, 0, 0, 2}},
     {"chain into a cycle", {{"Name", 0}, {"A", -1}, {"B", -1}, {"C", -1}, {"D", 1}}, {{2, 3}, {3, 4}, {4, 3}}, {1, 0, 0, 0, 2}},
     {"self replacement", {{"Name", 0}, {"A", -1}, {"B", 1}}, {{2, 2}}, {1, 0, 2}},

@@ -203,7 +203,9 @@ std::vector<std::pair<int, int>> editLikeTheDialog(RewriteRig& rig, std::mt19937
                 continue;
             }
             NameEntry replacement = get(j);
-            if (replacement.useCount < 0) continue;  // refused
+            // Refused: a marked name, or one with a change of its own (count 0 stays 0).
+            if (replacement.useCount < 0) continue;
+            if (std::any_of(positions.begin(), positions.end(), [&](const auto& p) { return p.first == j; })) continue;
             if (entry.useCount == 0 && !replaceUnused) continue;
             if (replacement.useCount == 0) {
                 replacement.useCount = 1;

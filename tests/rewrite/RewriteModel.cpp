@@ -63,13 +63,14 @@ RewriteModel modelOf(RewriteRig& rig, const std::vector<std::pair<int, int>>& ch
         text[static_cast<std::size_t>(e.oldNumber)] = trimTrailingBlanks(nameField(e));
         count[static_cast<std::size_t>(e.oldNumber)] = e.useCount;
     }
-    int root = 0;
-    for (int k = 1; k <= n && root == 0; ++k)
-        if (special(text[static_cast<std::size_t>(k)])) root = k;
-
     std::map<int, int> target;
     for (auto [oldName, newName] : changes)
-        if (oldName != 0 && oldName != root) target[oldName] = newName;
+        if (oldName != 0) target[oldName] = newName;
+
+    // The root is the first special name in file order that is not itself changed.
+    int root = 0;
+    for (int k = 1; k <= n && root == 0; ++k)
+        if (special(text[static_cast<std::size_t>(k)]) && !target.count(k)) root = k;
 
     auto kept = [&](int k) { return k == root || (count[static_cast<std::size_t>(k)] > 0 && !target.count(k)); };
 
