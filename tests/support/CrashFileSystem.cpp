@@ -1,0 +1,163 @@
+// The crash model of CrashFileSystem: inodes with their last synced contents, the live and
+// the durable entries of the directory, and the power cut.
+#include "tests/support/CrashFileSystem.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace vc::test {
+
+namespace {
+
+std::string readWhole(File& file) {
+    std::string contents(static_cast<std::size_t>(file.size()), '\0');
+    contents.resize(file.readAt(0, contents.data(), contents.size()));
+    return contents;
+}
+
+class CrashFile : public File {
+public:
+    CrashFile(CrashFileSystem& owner, std::unique_ptr<File> inner, int inode)
+        : owner_(owner), inner_(std::move(inner)), inode_(inode) {}
+
+    std::size_t readAt(std::uint64_t offset, void* data, std::size_t length) override {
+        owner_.step();
+        return inner_->readAt(offset, data, length);
+    }
+    void writeAt(std::uint64_t offset, const void* data, std::size_t length) override {
+        owner_.step();
+        inner_->writeAt(offset, data, length);
+    }
+    std::uint64_t size() override { return inner_->size(); }
+    void truncate(std::uint64_t length) override {
+        owner_.step();
+        inner_->truncate(length);
+    }
+    void sync() override {
+        owner_.step();
+        inner_->sync();
+        if (inode_ >= 0) owner_.recordSync(inode_, readWhole(*inner_));
+    }
+    void close() override {
+        owner_.step();
+        inner_->close();
+    }
+    const std::string& path() const override { return inner_->path(); }
+
+private:
+    CrashFileSystem& owner_;
+    std::unique_ptr<File> inner_;
+    int inode_;  // -1 for a file outside the modelled directory
+};
+
+}  // namespace
+
+CrashFileSystem::CrashFileSystem(std::string directory) : directory_(std::move(directory)) {
+    while (directory_.size() > 1 && directory_.back() == '/') directory_.pop_back();
+    for (const auto& entry : std::filesystem::directory_iterator(directory_)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        live_[entry.path().filename().string()] = newInode(std::move(contents));
+    }
+    durable_ = live_;
+}
+
+int CrashFileSystem::newInode(std::string durableContents) {
+    durableData_.push_back(std::move(durableContents));
+    return static_cast<int>(durableData_.size()) - 1;
+}
+
+void CrashFileSystem::step() {
+    if (cut_) throw PowerCut{};
+    ++total_;
+    if (total_ == cutAt_) {
+        cut_ = true;
+        throw PowerCut{};
+    }
+}
+
+std::string CrashFileSystem::nameOf(const std::string& path) const {
+    std::string host = PosixFileSystem::resolve(path);
+    std::size_t cut = host.find_last_of('/');
+    if (cut == std::string::npos || host.substr(0, cut) != directory_) return {};
+    return host.substr(cut + 1);
+}
+
+void CrashFileSystem::restoreDurable() {
+    for (const auto& entry : std::filesystem::directory_iterator(directory_))
+        if (entry.is_regular_file()) std::filesystem::remove(entry.path());
+    for (const auto& [name, inode] : durable_) {
+        std::ofstream out(std::filesystem::path(directory_) / name, std::ios::binary);
+        out << durableData_[static_cast<std::size_t>(inode)];
+    }
+    live_ = durable_;
+}
+
+std::unique_ptr<File> CrashFileSystem::open(const std::string& path, OpenMode mode) {
+    step();
+    const std::string name = nameOf(path);
+    auto file = inner_.open(path, mode);
+    int inode = -1;
+    if (!name.empty()) {
+        auto it = live_.find(name);
+        // A file created now has no durable contents until it is synced.
+        inode = it != live_.end() ? it->second : (live_[name] = newInode({}));
+    }
+    return std::make_unique<CrashFile>(*this, std::move(file), inode);
+}
+
+EntryKind CrashFileSystem::kind(const std::string& path) {
+    step();
+    return inner_.kind(path);
+}
+
+bool CrashFileSystem::isDirectory(const std::string& path) {
+    step();
+    return inner_.isDirectory(path);
+}
+
+bool CrashFileSystem::anyFileMatches(const std::string& pattern) {
+    step();
+    return inner_.anyFileMatches(pattern);
+}
+
+std::string CrashFileSystem::readText(const std::string& path) {
+    step();
+    return inner_.readText(path);
+}
+
+void CrashFileSystem::appendText(const std::string& path, std::string_view text) {
+    step();
+    const std::string name = nameOf(path);
+    if (!name.empty() && !live_.count(name)) live_[name] = newInode({});
+    inner_.appendText(path, text);
+}
+
+void CrashFileSystem::remove(const std::string& path) {
+    step();
+    const std::string name = nameOf(path);
+    inner_.remove(path);
+    live_.erase(name);
+}
+
+void CrashFileSystem::rename(const std::string& from, const std::string& to) {
+    step();
+    const std::string fromName = nameOf(from);
+    const std::string toName = nameOf(to);
+    inner_.rename(from, to);
+    auto it = live_.find(fromName);
+    if (it == live_.end()) return;
+    int inode = it->second;
+    live_.erase(it);
+    live_[toName] = inode;
+}
+
+void CrashFileSystem::syncDirectory(const std::string& path) {
+    step();
+    inner_.syncDirectory(path);
+    durable_ = live_;
+}
+
+}  // namespace vc::test
