@@ -1,11 +1,16 @@
 // The program's entry: the command line, the real console and file system, and the way out:
 // the terminal given back, the last screen left readable, and the exit code.
 #include <cstdio>
+#include <cstring>
+#include <iostream>
 #include <exception>
 #include <string>
 
+#include "app/CheckCommand.h"
 #include "app/Driver.h"
 #include "app/KeyTest.h"
+#include "app/ListCommand.h"
+#include "app/RestoreCommand.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramEnd.h"
 #include "platform/TerminalConsole.h"
@@ -14,6 +19,7 @@
 namespace {
 
 constexpr const char* kUsage = R"(Usage: vellumcraft [DIRECTORY]
+       vellumcraft --list DIRECTORY | --check DIRECTORY | --restore DIRECTORY
        vellumcraft --help | -h | --version | --key-test
 
 Vellumcraft cleans up the names of a PAF 2.x genealogy database: the files
@@ -25,6 +31,18 @@ name tree is rebuilt. The previous files are kept as NAME2.OLD, INDIV2.OLD and
 MARR2.OLD. Work on a copy of your database.
 
 Without DIRECTORY a menu asks for it. The terminal must be at least 80x25.
+
+Tools that need no terminal:
+  --list DIRECTORY    every name with its number and how often it is used, as
+                      a tab-separated table (number, count, name); writes nothing
+  --check DIRECTORY   checks the headers, the name tree and every reference;
+                      one line per problem, then notes and a summary; writes
+                      nothing. Exit 0: no problem, 1: problems, 2: cannot check
+  --restore DIRECTORY puts the previous database back: swaps NAME2.DAT,
+                      INDIV2.DAT and MARR2.DAT with their .OLD files; a second
+                      --restore swaps them back
+One program at a time works on a data directory; a second one says it is in
+use and ends with exit code 1.
 
 Keys:
   F1                  go on past the warning screen (any other key stops)
@@ -92,7 +110,26 @@ int run(const std::string& commandLine) {
 
 }  // namespace
 
+// The tools that take a directory and need no terminal; -1 when argv is not one of them.
+int runTool(int argc, char** argv) {
+    using Tool = int (*)(vc::FileSystem&, const std::string&, std::ostream&, std::ostream&);
+    const std::pair<const char*, Tool> tools[] = {
+        {"--list", vc::runListCommand}, {"--check", vc::runCheckCommand}, {"--restore", vc::runRestoreCommand}};
+    if (argc < 2) return -1;
+    for (const auto& [name, tool] : tools) {
+        if (std::strcmp(argv[1], name) != 0) continue;
+        if (argc != 3) {
+            std::fprintf(stderr, "vellumcraft: %s needs one directory (see vellumcraft --help)\n", name);
+            return 2;
+        }
+        vc::PosixFileSystem fs;
+        return tool(fs, argv[2], std::cout, std::cerr);
+    }
+    return -1;
+}
+
 int main(int argc, char** argv) {
+    if (int status = runTool(argc, argv); status >= 0) return status;
     const std::string commandLine = joinArguments(argc, argv);
     if (commandLine == "--help" || commandLine == "-h") {
         printUsage();

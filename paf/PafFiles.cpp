@@ -36,22 +36,26 @@ std::int32_t readRecordCount(FileSystem& fs, const std::string& path) {
     return count;
 }
 
+RecordHeader describeHeader(const std::uint8_t* bytes, std::size_t available, std::uint64_t fileSize,
+                            int recordLength) {
+    RecordHeader header;
+    header.count = parseCountText(bytes, available, header.tooLarge);
+    const std::size_t end = std::min<std::size_t>(available, 11);
+    std::size_t i = 1;
+    while (i < end && bytes[i] == ' ') ++i;
+    for (; i < end && bytes[i] >= '0' && bytes[i] <= '9'; ++i) header.digits.push_back(static_cast<char>(bytes[i]));
+    const auto length = static_cast<std::uint64_t>(recordLength);
+    if (fileSize > length) header.recordsHeld = static_cast<std::int64_t>((fileSize - 1) / length);
+    return header;
+}
+
 RecordHeader readRecordHeader(FileSystem& fs, const std::string& path, int recordLength) {
     auto file = fs.open(path, OpenMode::ReadWrite);
     std::uint8_t bytes[kHeaderBytes] = {};
     std::size_t got = file->readAt(0, bytes, sizeof bytes);
     const std::uint64_t size = file->size();
     file->close();
-
-    RecordHeader header;
-    header.count = parseCountText(bytes, got, header.tooLarge);
-    std::size_t i = 1;
-    const std::size_t end = std::min<std::size_t>(got, 11);
-    while (i < end && bytes[i] == ' ') ++i;
-    for (; i < end && bytes[i] >= '0' && bytes[i] <= '9'; ++i) header.digits.push_back(static_cast<char>(bytes[i]));
-    const auto length = static_cast<std::uint64_t>(recordLength);
-    if (size > length) header.recordsHeld = static_cast<std::int64_t>((size - length + length - 1) / length);
-    return header;
+    return describeHeader(bytes, got, size, recordLength);
 }
 
 bool isDamaged(const RecordHeader& header) {

@@ -51,6 +51,9 @@ struct RecordHeader {
     std::int64_t recordsHeld = 0;  // records after the header; a cut-short last one counts
 };
 
+// The header of available bytes of a file of fileSize bytes, read as readRecordCount does.
+RecordHeader describeHeader(const std::uint8_t* header, std::size_t available, std::uint64_t fileSize,
+                            int recordLength);
 // readRecordCount, and the number of records of recordLength bytes the file holds.
 RecordHeader readRecordHeader(FileSystem& fs, const std::string& path, int recordLength);
 

@@ -28,6 +28,7 @@ struct RunState {
     ScreenProfile profile;
 
     std::string dataDirectory;  // always ends in the host's separator
+    std::unique_ptr<DirectoryLock> directoryLock;  // held while the run works on dataDirectory
     CaseRules caseRules;
 
     std::int32_t nameCount = 0;        // N

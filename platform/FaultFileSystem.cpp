@@ -14,6 +14,7 @@ const char* fileOpName(FileOp op) {
         case FileOp::Delete: return "delete";
         case FileOp::Look: return "look up";
         case FileOp::Close: return "close";
+        case FileOp::Lock: return "lock";
     }
     return "operate on";
 }
@@ -129,6 +130,11 @@ void FaultFileSystem::rename(const std::string& from, const std::string& to) {
 void FaultFileSystem::syncDirectory(const std::string& path) {
     step(FileOp::Sync, path);
     inner_.syncDirectory(path);
+}
+
+std::unique_ptr<DirectoryLock> FaultFileSystem::lockDirectory(const std::string& path) {
+    step(FileOp::Lock, path);
+    return inner_.lockDirectory(path);
 }
 
 }  // namespace vc

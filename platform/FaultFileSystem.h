@@ -10,8 +10,9 @@
 
 namespace vc {
 
-// Look is an existence test or a directory listing; Close is the checked close of a file.
-enum class FileOp { Open, Read, Write, Sync, Rename, Delete, Look, Close };
+// Look is an existence test or a directory listing; Close is the checked close of a file;
+// Lock takes a directory's lock.
+enum class FileOp { Open, Read, Write, Sync, Rename, Delete, Look, Close, Lock };
 
 const char* fileOpName(FileOp op);
 
@@ -41,6 +42,7 @@ public:
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     void syncDirectory(const std::string& path) override;
+    std::unique_ptr<DirectoryLock> lockDirectory(const std::string& path) override;
     char separator() const override { return inner_.separator(); }
 
     // Counts an operation and throws when it is set to fail. Used by the wrapped files too.

@@ -41,6 +41,13 @@ public:
     virtual const std::string& path() const = 0;
 };
 
+// An advisory lock held on a directory for as long as the object lives. The system lets it
+// go when the process ends, however it ends.
+class DirectoryLock {
+public:
+    virtual ~DirectoryLock() = default;
+};
+
 enum class OpenMode {
     ReadOnly,   // the file must exist
     ReadWrite,  // created empty when missing; existing contents are kept
@@ -68,6 +75,8 @@ public:
     virtual void rename(const std::string& from, const std::string& to) = 0;
     // Makes the directory's entries (renames, creations, deletions) durable.
     virtual void syncDirectory(const std::string& path) = 0;
+    // Takes the advisory lock of a directory; nullptr when another holder has it.
+    virtual std::unique_ptr<DirectoryLock> lockDirectory(const std::string& path) = 0;
     // The host's own separator, appended to a data directory.
     virtual char separator() const = 0;
 };

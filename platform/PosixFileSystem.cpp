@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -295,6 +296,39 @@ void PosixFileSystem::syncDirectory(const std::string& path) {
     ::close(fd);
     errno = saved;
     if (rc != 0) fail("sync directory", host);
+}
+
+namespace {
+
+// flock on the directory itself: no lock file to leave behind, and the lock goes with the
+// process, so a killed program never keeps the next one out.
+class PosixDirectoryLock : public DirectoryLock {
+public:
+    explicit PosixDirectoryLock(int fd) : fd_(fd) {}
+    ~PosixDirectoryLock() override { ::close(fd_); }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::unique_ptr<DirectoryLock> PosixFileSystem::lockDirectory(const std::string& path) {
+    std::string host = resolve(path);
+    int fd = ::open(host.empty() ? "." : host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) fail("open directory", host);
+    int rc;
+    do {
+        rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        int saved = errno;
+        ::close(fd);
+        if (saved == EWOULDBLOCK) return nullptr;
+        errno = saved;
+        fail("lock", host);
+    }
+    return std::make_unique<PosixDirectoryLock>(fd);
 }
 
 }  // namespace vc

@@ -17,6 +17,7 @@ public:
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     void syncDirectory(const std::string& path) override;
+    std::unique_ptr<DirectoryLock> lockDirectory(const std::string& path) override;
     char separator() const override { return '/'; }
 
     // The host path for a DOS-style path: separators made "/", and every component that

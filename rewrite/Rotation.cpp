@@ -12,10 +12,9 @@ namespace {
 constexpr const char* kChangeFileName = "CHANGES.LST";
 
 // The record is written whole, then made durable, then its directory entry.
-void writeRecord(FileSystem& fs, const std::string& dir) {
+void writeRecord(FileSystem& fs, const std::string& dir, const std::string& text) {
     auto record = fs.open(dir + kRotationRecordName, OpenMode::ReadWrite);
     record->truncate(0);
-    const std::string text = kRotationRecordText;
     record->writeAt(0, text.data(), text.size());
     record->sync();
     record->close();
@@ -93,50 +92,116 @@ RotationCheck refused(std::vector<std::string> lines) {
     return RotationCheck{RotationCheck::Outcome::Refused, std::move(lines)};
 }
 
-RotationCheck finishRotation(FileSystem& fs, const std::string& dir) {
-    const std::string recordPath = dir + kRotationRecordName;
-    if (fs.kind(recordPath) != EntryKind::RegularFile)
-        return refused({std::string(kRotationRecordName) + " in the data directory is not a file.",
-                        "Nothing has been changed.  Move it away, then start Vellumcraft again."});
-    const std::string text = fs.readText(recordPath);
-    const std::string whole = kRotationRecordText;
-    if (text != whole) {
-        if (whole.compare(0, text.size(), text) != 0)
-            return refused({std::string(kRotationRecordName) + " in the data directory was not written by Vellumcraft.",
-                            "Nothing has been changed.  Move it away, then start Vellumcraft again."});
-        // Cut short: the crash came before the rotation's first step, so no file was replaced.
-        removeRecord(fs, dir);
-        return RotationCheck{RotationCheck::Outcome::Finished,
-                             {"An earlier run of Vellumcraft was interrupted just before it put the new",
-                              "database in place.  No file of the database had been replaced: it is as it",
-                              "was before that run."}};
-    }
+// The record replaced by another in one step: written whole beside it, then renamed over it.
+void replaceRecord(FileSystem& fs, const std::string& dir, const std::string& text) {
+    const std::string temporary = dir + kRotationTemporaryName;
+    auto record = fs.open(temporary, OpenMode::ReadWrite);
+    record->truncate(0);
+    record->writeAt(0, text.data(), text.size());
+    record->sync();
+    record->close();
+    renameDurably(fs, dir, temporary, dir + kRotationRecordName);
+}
 
+// What a whole record says is under way.
+enum class Under { Rewrite, RestoreMove, RestoreRotation, Unknown };
+
+Under underWay(const std::string& text) {
+    if (text == kRotationRecordText) return Under::Rewrite;
+    if (text == kRestoreRecordText) return Under::RestoreMove;
+    if (text == kRestoreRotationText) return Under::RestoreRotation;
+    return Under::Unknown;
+}
+
+// A record cut short by a crash while it was written: nothing had been done under it yet.
+bool cutShort(const std::string& text) {
+    for (const std::string whole : {kRotationRecordText, kRestoreRecordText, kRestoreRotationText})
+        if (text.size() < whole.size() && whole.compare(0, text.size(), text) == 0) return true;
+    return false;
+}
+
+std::vector<std::string> cannotFinish(const std::string& what, const std::vector<std::string>& problems) {
+    std::vector<std::string> lines = {"An earlier run of Vellumcraft was interrupted while it " + what + ",",
+                                      "and it cannot be finished:"};
+    lines.insert(lines.end(), problems.begin(), problems.end());
+    lines.push_back("Nothing has been changed.  Put the files right by hand (the .OLD files hold");
+    lines.push_back("the previous database), then delete " + std::string(kRotationRecordName) + ".");
+    return lines;
+}
+
+// The first half of a restore: each .OLD file renamed to .NEW. Empty when done; otherwise
+// why it cannot be finished.
+std::vector<std::string> finishMoves(FileSystem& fs, const std::string& dir) {
+    std::vector<BaseFiles> bases;
+    std::vector<std::string> problems;
+    for (const char* base : kRotationBases) {
+        bases.push_back(lookAt(fs, dir, base));
+        const BaseFiles& files = bases.back();
+        if (files.dat && (files.old != files.fresh)) continue;
+        problems.push_back("  " + std::string(base) + ": only " + (listed(files).empty() ? "no file" : listed(files)) +
+                           " is there.");
+    }
+    if (!problems.empty()) return cannotFinish("put the previous database back", problems);
+    for (const BaseFiles& files : bases)
+        if (files.old) renameDurably(fs, dir, dir + files.base + ".OLD", dir + files.base + ".NEW");
+    replaceRecord(fs, dir, kRestoreRotationText);
+    return {};
+}
+
+// The rotation under a whole record: each base name finished from its files.
+RotationCheck finishRotation(FileSystem& fs, const std::string& dir, Under under) {
+    const bool restore = under == Under::RestoreRotation;
+    const std::string what = restore ? "put the previous database back" : "put the new database in place";
     std::vector<BaseFiles> bases;
     std::vector<std::string> problems;
     for (const char* base : kRotationBases) {
         bases.push_back(lookAt(fs, dir, base));
         if (std::string problem = unfinishable(bases.back()); !problem.empty()) problems.push_back(problem);
     }
-    if (!problems.empty()) {
-        std::vector<std::string> lines = {
-            "An earlier run of Vellumcraft was interrupted while it put the new database in",
-            "place, and it cannot be finished:"};
-        lines.insert(lines.end(), problems.begin(), problems.end());
-        lines.push_back("Nothing has been changed.  Put the files right by hand (the .OLD files hold");
-        lines.push_back("the previous database), then delete " + std::string(kRotationRecordName) + ".");
-        return refused(lines);
-    }
+    if (!problems.empty()) return refused(cannotFinish(what, problems));
 
-    std::vector<std::string> lines = {
-        "An earlier run of Vellumcraft was interrupted while it put the new database in",
-        "place.  It has now been finished:"};
+    std::vector<std::string> lines = {"An earlier run of Vellumcraft was interrupted while it " + what + ".",
+                                      "It has now been finished:"};
     if (present(fs, dir + kChangeFileName)) removeDurably(fs, dir, dir + kChangeFileName);
-    for (const BaseFiles& files : bases) lines.push_back(finishBase(fs, dir, files));
+    for (const BaseFiles& files : bases) {
+        std::string done = finishBase(fs, dir, files);
+        lines.push_back(restore ? "  " + files.base + ".DAT and " + files.base + ".OLD are swapped." : done);
+    }
     removeRecord(fs, dir);
-    lines.push_back("The new database is complete.  The previous files are kept as NAME2.OLD,");
-    lines.push_back("INDIV2.OLD and MARR2.OLD.");
+    if (restore) {
+        lines.push_back("The previous database is back as NAME2.DAT, INDIV2.DAT and MARR2.DAT; the one");
+        lines.push_back("it replaced is kept as NAME2.OLD, INDIV2.OLD and MARR2.OLD.");
+    } else {
+        lines.push_back("The new database is complete.  The previous files are kept as NAME2.OLD,");
+        lines.push_back("INDIV2.OLD and MARR2.OLD.");
+    }
     return RotationCheck{RotationCheck::Outcome::Finished, lines};
+}
+
+RotationCheck finishUnderRecord(FileSystem& fs, const std::string& dir) {
+    const std::string recordPath = dir + kRotationRecordName;
+    if (fs.kind(recordPath) != EntryKind::RegularFile)
+        return refused({std::string(kRotationRecordName) + " in the data directory is not a file.",
+                        "Nothing has been changed.  Move it away, then start Vellumcraft again."});
+    const std::string text = fs.readText(recordPath);
+    Under under = underWay(text);
+    if (under == Under::Unknown) {
+        if (!cutShort(text))
+            return refused({std::string(kRotationRecordName) + " in the data directory was not written by Vellumcraft.",
+                            "Nothing has been changed.  Move it away, then start Vellumcraft again."});
+        // The crash came before the first step under the record, so no file was touched.
+        removeRecord(fs, dir);
+        return RotationCheck{RotationCheck::Outcome::Finished,
+                             {"An earlier run of Vellumcraft was interrupted just before it replaced the",
+                              "files of the database.  No file had been replaced: the database is as it",
+                              "was before that run."}};
+    }
+    if (under == Under::RestoreMove) {
+        std::vector<std::string> problems = finishMoves(fs, dir);
+        if (!problems.empty()) return refused(problems);
+        under = Under::RestoreRotation;
+    }
+    return finishRotation(fs, dir, under);
 }
 
 // Without a record, a .NEW file beside an .OLD file and no .DAT file: someone or something
@@ -168,7 +233,7 @@ void rotateFiles(RunState& state) {
             throw FileError("delete", old, "it is not a plain file, so it cannot be replaced by the previous database");
     }
 
-    writeRecord(fs, dir);
+    writeRecord(fs, dir, kRotationRecordText);
     deleteChangeList(state);
     for (const char* base : kRotationBases) {
         const std::string stem = dir + base;
@@ -181,7 +246,24 @@ void rotateFiles(RunState& state) {
 
 RotationCheck checkRotation(FileSystem& fs, const std::string& dataDirectory) {
     if (fs.kind(dataDirectory + kRotationRecordName) == EntryKind::Missing) return checkMixedFiles(fs, dataDirectory);
-    return finishRotation(fs, dataDirectory);
+    return finishUnderRecord(fs, dataDirectory);
+}
+
+std::vector<std::string> restoreOldFiles(FileSystem& fs, const std::string& dataDirectory) {
+    const std::string& dir = dataDirectory;
+    writeRecord(fs, dir, kRestoreRecordText);
+    for (const char* base : kRotationBases)
+        renameDurably(fs, dir, dir + base + ".OLD", dir + base + ".NEW");
+    replaceRecord(fs, dir, kRestoreRotationText);
+    std::vector<std::string> lines;
+    for (const char* base : kRotationBases) {
+        const std::string stem = dir + base;
+        renameDurably(fs, dir, stem + ".DAT", stem + ".OLD");
+        renameDurably(fs, dir, stem + ".NEW", stem + ".DAT");
+        lines.push_back(std::string(base) + ".DAT and " + base + ".OLD swapped");
+    }
+    removeRecord(fs, dir);
+    return lines;
 }
 
 }  // namespace vc

@@ -13,9 +13,16 @@ namespace vc {
 
 // The record of a rotation under way, in the data directory.
 inline constexpr const char* kRotationRecordName = "ROTATION.LST";
+// Where a new record is written whole before it takes the place of the old one.
+inline constexpr const char* kRotationTemporaryName = "ROTATION.TMP";
 // What the record holds once it is whole. The .NEW files are complete and on stable storage
 // before it is written.
 inline constexpr const char* kRotationRecordText = "Vellumcraft: NAME2.NEW, INDIV2.NEW and MARR2.NEW are complete\r\n";
+
+// The records of a restore (the .DAT and .OLD files swapped): while the .OLD files are moved
+// to .NEW, and then while the .NEW files are rotated in as for a rewrite.
+inline constexpr const char* kRestoreRecordText = "Vellumcraft: restore, the .OLD files are moving to .NEW\r\n";
+inline constexpr const char* kRestoreRotationText = "Vellumcraft: restore, the .NEW files hold the previous database\r\n";
 
 // The three base names, in the order they are rotated.
 inline constexpr const char* kRotationBases[] = {"NAME2", "INDIV2", "MARR2"};
@@ -25,6 +32,11 @@ inline constexpr const char* kRotationBases[] = {"NAME2", "INDIV2", "MARR2"};
 // to .OLD and .NEW to .DAT, the directory synced after each step; then the record removed.
 // A .OLD that is not a plain file is refused before anything is changed.
 void rotateFiles(RunState& state);
+
+// Swaps the three .DAT files with the three .OLD files under the same kind of record: the
+// .OLD files renamed to .NEW, then rotated in. Returns a line for each base name.
+// REQUIRES: the six .DAT and .OLD files are there, and no .NEW file and no record.
+std::vector<std::string> restoreOldFiles(FileSystem& fs, const std::string& dataDirectory);
 
 // What the start of a run found in the data directory, and what it did.
 struct RotationCheck {
@@ -38,9 +50,9 @@ struct RotationCheck {
 };
 
 // Run at every start as soon as the data directory is known. With a record: finishes the
-// interrupted rotation, deciding each base name from which of its .DAT, .NEW and .OLD files
-// exist, so that the directory ends as a complete rotation leaves it. Without one: a .NEW
-// beside an .OLD with no .DAT is refused, since nothing says which files are right.
+// interrupted rotation (or restore), deciding each base name from which of its .DAT, .NEW
+// and .OLD files exist, so that the directory ends as a complete one leaves it. Without one:
+// a .NEW beside an .OLD with no .DAT is refused, since nothing says which files are right.
 // dataDirectory ends in a separator; a directory that does not exist is Clean.
 RotationCheck checkRotation(FileSystem& fs, const std::string& dataDirectory);
 

@@ -160,4 +160,9 @@ void CrashFileSystem::syncDirectory(const std::string& path) {
     durable_ = live_;
 }
 
+std::unique_ptr<DirectoryLock> CrashFileSystem::lockDirectory(const std::string& path) {
+    step();
+    return inner_.lockDirectory(path);
+}
+
 }  // namespace vc::test

@@ -38,6 +38,7 @@ public:
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     void syncDirectory(const std::string& path) override;
+    std::unique_ptr<DirectoryLock> lockDirectory(const std::string& path) override;
     char separator() const override { return inner_.separator(); }
 
     // Counts an operation; throws PowerCut at and after the chosen one.

@@ -1,0 +1,83 @@
+// runListCommand: the names in the order of the name tree (16-character fields, only the
+// letters folded), ties by number, each with the census count of the live records.
+#include "app/ListCommand.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/ToolDirectory.h"
+#include "paf/DatabaseImage.h"
+#include "store/NameEntry.h"
+
+namespace vc {
+
+std::string escapedName(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 || byte == 127 || c == '\\') {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            out += hex;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+struct Listed {
+    std::int32_t number;
+    std::string text;
+    std::string key;  // the 16-character field, folded as the name tree orders it
+};
+
+}  // namespace
+
+int runListCommand(FileSystem& fs, const std::string& directory, std::ostream& out, std::ostream& err) {
+    ToolDirectory dir;
+    int exitCode = 0;
+    if (!claimToolDirectory(fs, directory, err, dir, exitCode)) return exitCode;
+    try {
+        const DatabaseImage image = readDatabaseImage(fs, dir.path);
+        if (!image.names.present) {
+            err << "vellumcraft: " << dir.path << " holds no NAME2.DAT\n";
+            return kToolCannotRun;
+        }
+        const RecordHeader header = image.names.header();
+        const std::int32_t n = header.count;
+        if (header.tooLarge || n > header.recordsHeld) {
+            err << "vellumcraft: NAME2.DAT announces " << (header.tooLarge ? header.digits : std::to_string(n))
+                << " names but holds " << header.recordsHeld << "; it cannot be read\n";
+            return kToolCannotRun;
+        }
+        const std::vector<std::int64_t> uses = countUses(image, n);
+        std::vector<Listed> names;
+        names.reserve(static_cast<std::size_t>(n));
+        for (std::int32_t k = 1; k <= n; ++k) {
+            std::string text = nameTextOf(image.names.record(k + 1));
+            std::string key = treeKeyOf(text);
+            names.push_back(Listed{k, std::move(text), std::move(key)});
+        }
+        std::stable_sort(names.begin(), names.end(), [](const Listed& a, const Listed& b) {
+            // Unsigned bytes, as the program compares them.
+            int order = std::memcmp(a.key.data(), b.key.data(), kNameLength);
+            return order != 0 ? order < 0 : a.number < b.number;
+        });
+        out << "number\tcount\tname\n";
+        for (const Listed& name : names)
+            out << name.number << '\t' << uses[static_cast<std::size_t>(name.number)] << '\t' << escapedName(name.text)
+                << '\n';
+        out.flush();
+        return 0;
+    } catch (const FileError& error) {
+        reportToolError(err, error);
+        return kToolCannotRun;
+    }
+}
+
+}  // namespace vc

@@ -1,0 +1,30 @@
+// claimToolDirectory: the directory argument of a tool checked and locked.
+#include "app/ToolDirectory.h"
+
+#include "platform/Existence.h"
+
+namespace vc {
+
+bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostream& err, ToolDirectory& out,
+                        int& exitCode) {
+    std::string path = argument;
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+    if (path.empty() || !directoryExists(fs, path)) {
+        err << "vellumcraft: " << argument << " is not a directory\n";
+        exitCode = kToolCannotRun;
+        return false;
+    }
+    if (path.back() != '/' && path.back() != '\\') path += fs.separator();
+    out.path = path;
+    out.lock = fs.lockDirectory(path);
+    if (!out.lock) {
+        err << "vellumcraft: the data directory " << path << " is in use by another run of Vellumcraft; nothing was changed\n";
+        exitCode = kToolProblem;
+        return false;
+    }
+    return true;
+}
+
+void reportToolError(std::ostream& err, const FileError& error) { err << "vellumcraft: " << error.what() << "\n"; }
+
+}  // namespace vc

@@ -1,0 +1,30 @@
+// The data directory of the command-line tools (--list, --check, --restore): the path as the
+// program writes it, and the lock that keeps a second program off it while a tool works.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "platform/FileSystem.h"
+
+namespace vc {
+
+struct ToolDirectory {
+    std::string path;  // ends in the host's separator
+    std::unique_ptr<DirectoryLock> lock;
+};
+
+// Exit codes of the tools, beside 0 for success.
+inline constexpr int kToolProblem = 1;     // --check found a problem; --restore refused
+inline constexpr int kToolCannotRun = 2;   // no such directory, no NAME2.DAT, a file unreadable
+
+// The directory of argument, locked. On failure writes a line on err and sets exitCode:
+// 2 when the directory does not exist, 1 when another program holds its lock.
+bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostream& err, ToolDirectory& out,
+                        int& exitCode);
+
+// The one line of a file error for the tools.
+void reportToolError(std::ostream& err, const FileError& error);
+
+}  // namespace vc

@@ -1,0 +1,79 @@
+// Reading a database into memory for the tools, and the census over the image.
+#include "paf/DatabaseImage.h"
+
+#include <algorithm>
+
+namespace vc {
+
+RecordHeader FileImage::header() const {
+    return describeHeader(bytes.data(), std::min<std::size_t>(bytes.size(), kHeaderBytes), bytes.size(), recordLength);
+}
+
+std::vector<std::uint8_t> FileImage::record(std::int64_t r) const {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(recordLength), 0);
+    const std::uint64_t start = static_cast<std::uint64_t>(r - 1) * static_cast<std::uint64_t>(recordLength);
+    for (std::size_t i = 0; i < out.size() && start + i < bytes.size(); ++i) out[i] = bytes[start + i];
+    return out;
+}
+
+namespace {
+
+void readImage(FileSystem& fs, const std::string& dataDirectory, FileImage& image) {
+    const std::string path = dataDirectory + image.name;
+    if (fs.kind(path) == EntryKind::Missing) return;
+    auto file = fs.open(path, OpenMode::ReadOnly);
+    image.bytes.resize(static_cast<std::size_t>(file->size()));
+    image.bytes.resize(file->readAt(0, image.bytes.data(), image.bytes.size()));
+    file->close();
+    image.present = true;
+}
+
+template <std::size_t N>
+void countFile(const FileImage& image, RecordKind kind, const std::array<int, N>& offsets, std::int32_t nameCount,
+               std::vector<std::int64_t>& uses) {
+    if (!image.present) return;
+    const RecordHeader header = image.header();
+    const std::int64_t records = std::min<std::int64_t>(header.count, header.recordsHeld);
+    for (std::int64_t i = 1; i <= records; ++i) {
+        const std::vector<std::uint8_t> record = image.record(i + 1);
+        if (isDeleted(record.data(), kind)) continue;
+        for (int offset : offsets) {
+            const std::int16_t number = decodeNumber(record.data() + offset);
+            if (number >= 1 && number <= nameCount) ++uses[static_cast<std::size_t>(number)];
+        }
+    }
+}
+
+}  // namespace
+
+DatabaseImage readDatabaseImage(FileSystem& fs, const std::string& dataDirectory) {
+    DatabaseImage image;
+    readImage(fs, dataDirectory, image.names);
+    readImage(fs, dataDirectory, image.individuals);
+    readImage(fs, dataDirectory, image.marriages);
+    return image;
+}
+
+std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord) {
+    std::string text = decodeNameText(nameRecord.data() + kNameTextOffset);
+    if (text.size() > 16) text.resize(16);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+std::string treeKeyOf(const std::string& text) {
+    std::string key = text.substr(0, 16);
+    key.resize(16, ' ');
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return key;
+}
+
+std::vector<std::int64_t> countUses(const DatabaseImage& image, std::int32_t nameCount) {
+    std::vector<std::int64_t> uses(static_cast<std::size_t>(std::max(nameCount, 0)) + 1, 0);
+    countFile(image.individuals, RecordKind::Individual, individualRefOffsets, nameCount, uses);
+    countFile(image.marriages, RecordKind::Marriage, marriageRefOffsets, nameCount, uses);
+    return uses;
+}
+
+}  // namespace vc

@@ -1,0 +1,50 @@
+// The three files of a PAF database read whole into memory, without creating or changing
+// anything, for the tools that look at a database: the listing and the check. With the
+// readings of them those tools share: header counts, names, links and live references.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "paf/PafFiles.h"
+#include "platform/FileSystem.h"
+
+namespace vc {
+
+struct FileImage {
+    std::string name;  // NAME2.DAT, INDIV2.DAT or MARR2.DAT
+    int recordLength = 0;
+    bool present = false;
+    std::vector<std::uint8_t> bytes;
+
+    // The header's count, its digits and the records the file holds (a cut-short last one
+    // counts), as readRecordHeader gives them.
+    RecordHeader header() const;
+    // Record r (1 = the header), completed with zero bytes where the file ends.
+    std::vector<std::uint8_t> record(std::int64_t r) const;
+};
+
+struct DatabaseImage {
+    FileImage names{"NAME2.DAT", kNameRecordLength};
+    FileImage individuals{"INDIV2.DAT", kIndividualRecordLength};
+    FileImage marriages{"MARR2.DAT", kMarriageRecordLength};
+};
+
+// Reads the three files of dataDirectory (ending in a separator). A missing file is not
+// present; any other failure is a FileError.
+DatabaseImage readDatabaseImage(FileSystem& fs, const std::string& dataDirectory);
+
+// A name as the program reads it: at most 16 characters, without trailing blanks.
+std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord);
+
+// The key of the name tree: a name's 16-character blank-padded field with a to z folded to
+// A to Z, compared as unsigned bytes, as the tree rebuild orders the names.
+std::string treeKeyOf(const std::string& text);
+
+// How often the live individuals and marriages use each name 1 to nameCount (index 0 unused):
+// the records the headers count, as far as the files hold them; references outside 1 to
+// nameCount count nothing.
+std::vector<std::int64_t> countUses(const DatabaseImage& image, std::int32_t nameCount);
+
+}  // namespace vc
