@@ -120,9 +120,21 @@ bool cutShort(const std::string& text) {
     return false;
 }
 
-std::vector<std::string> cannotFinish(const std::string& what, const std::vector<std::string>& problems) {
-    std::vector<std::string> lines = {"An earlier run of Vellumcraft was interrupted while it " + what + ",",
-                                      "and it cannot be finished:"};
+// The first line of a message about an interrupted run, and the start of the second, which
+// goes on with ", and..." or ".  It has...".
+struct Interruption {
+    std::string first;
+    std::string second;
+};
+
+Interruption interrupted(bool restore) {
+    if (restore) return {"An earlier run of Vellumcraft was interrupted while it put the previous", "database back"};
+    return {"An earlier run of Vellumcraft was interrupted while it put the new database in", "place"};
+}
+
+std::vector<std::string> cannotFinish(bool restore, const std::vector<std::string>& problems) {
+    const Interruption what = interrupted(restore);
+    std::vector<std::string> lines = {what.first, what.second + ", and it cannot be finished:"};
     lines.insert(lines.end(), problems.begin(), problems.end());
     lines.push_back("Nothing has been changed.  Put the files right by hand (the .OLD files hold");
     lines.push_back("the previous database), then delete " + std::string(kRotationRecordName) + ".");
@@ -141,7 +153,7 @@ std::vector<std::string> finishMoves(FileSystem& fs, const std::string& dir) {
         problems.push_back("  " + std::string(base) + ": only " + (listed(files).empty() ? "no file" : listed(files)) +
                            " is there.");
     }
-    if (!problems.empty()) return cannotFinish("put the previous database back", problems);
+    if (!problems.empty()) return cannotFinish(true, problems);
     for (const BaseFiles& files : bases)
         if (files.old) renameDurably(fs, dir, dir + files.base + ".OLD", dir + files.base + ".NEW");
     replaceRecord(fs, dir, kRestoreRotationText);
@@ -151,17 +163,16 @@ std::vector<std::string> finishMoves(FileSystem& fs, const std::string& dir) {
 // The rotation under a whole record: each base name finished from its files.
 RotationCheck finishRotation(FileSystem& fs, const std::string& dir, Under under) {
     const bool restore = under == Under::RestoreRotation;
-    const std::string what = restore ? "put the previous database back" : "put the new database in place";
     std::vector<BaseFiles> bases;
     std::vector<std::string> problems;
     for (const char* base : kRotationBases) {
         bases.push_back(lookAt(fs, dir, base));
         if (std::string problem = unfinishable(bases.back()); !problem.empty()) problems.push_back(problem);
     }
-    if (!problems.empty()) return refused(cannotFinish(what, problems));
+    if (!problems.empty()) return refused(cannotFinish(restore, problems));
 
-    std::vector<std::string> lines = {"An earlier run of Vellumcraft was interrupted while it " + what + ".",
-                                      "It has now been finished:"};
+    const Interruption what = interrupted(restore);
+    std::vector<std::string> lines = {what.first, what.second + ".  It has now been finished:"};
     if (present(fs, dir + kChangeFileName)) removeDurably(fs, dir, dir + kChangeFileName);
     for (const BaseFiles& files : bases) {
         std::string done = finishBase(fs, dir, files);
