@@ -1,0 +1,130 @@
+// --restore: the swap and its undoing after a real rewrite, the refusals that change
+// nothing, and a power cut before each of its operations, finished by the next start of
+// the program or of --restore.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/RestoreCommand.h"
+#include "platform/KeyCodes.h"
+#include "rewrite/Rotation.h"
+#include "tests/app/ToolTestSupport.h"
+#include "tests/support/CrashFileSystem.h"
+#include "tests/support/PafFixture.h"
+#include "tests/support/ProgramRun.h"
+
+namespace vc::test {
+namespace {
+
+const char* const kBases[] = {"NAME2", "INDIV2", "MARR2"};
+
+// A database rewritten once by the program, so that its .OLD files hold the original.
+void writeRewritten(const TempDir& dir) {
+    writeDatabase(dir, {"Name", "SMITH", "Unused", "jones"},
+                  {IndividualSpec{{{0, 2}, {2, 4}}, false, {}}}, {MarriageSpec{{{10, 2}}, false, {}}});
+    VirtualConsole console;
+    console.keys({keys::F1, keys::Esc, keys::Esc});
+    PosixFileSystem fs;
+    ASSERT_EQ(runProgramInProcess(console, fs, dir.dir()).exitCode, 0) << console.dump();
+}
+
+Snapshot swapped(const Snapshot& files) {
+    Snapshot out = files;
+    for (const char* base : kBases) std::swap(out[std::string(base) + ".DAT"], out[std::string(base) + ".OLD"]);
+    return out;
+}
+
+TEST(RestoreCommand, SwapsTheOldFilesInAndASecondRestoreSwapsThemBack) {
+    TempDir dir;
+    writeRewritten(dir);
+    const Snapshot rewritten = snapshot(dir);
+    ToolRun first = runTool(runRestoreCommand, dir.dir());
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(linesOf(first.out).front(), "NAME2.DAT and NAME2.OLD swapped");
+    EXPECT_EQ(snapshot(dir), swapped(rewritten));
+    ToolRun second = runTool(runRestoreCommand, dir.dir());
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(snapshot(dir), rewritten);
+}
+
+struct RestoreRefusal {
+    const char* what;
+    void (*change)(const TempDir&);
+    const char* says;
+};
+
+const RestoreRefusal kRefusals[] = {
+    {"a .OLD file missing", [](const TempDir& dir) { std::filesystem::remove(dir.path() / "MARR2.OLD"); },
+     "vellumcraft: MARR2.OLD is missing"},
+    {"a .DAT file missing", [](const TempDir& dir) { std::filesystem::remove(dir.path() / "INDIV2.DAT"); },
+     "vellumcraft: INDIV2.DAT is missing"},
+    {"a .NEW file there", [](const TempDir& dir) { dir.writeText("NAME2.NEW", "left over"); },
+     "vellumcraft: NAME2.NEW is there: a rewrite did not finish (run Vellumcraft again, or delete it)"},
+    {"a record that is not ours", [](const TempDir& dir) { dir.writeText(kRotationRecordName, "something else\r\n"); },
+     "ROTATION.LST in the data directory was not written by Vellumcraft."},
+};
+
+TEST(RestoreCommand, RefusesAndChangesNothing) {
+    for (const RestoreRefusal& c : kRefusals) {
+        TempDir dir;
+        writeRewritten(dir);
+        c.change(dir);
+        const Snapshot before = snapshot(dir);
+        ToolRun run = runTool(runRestoreCommand, dir.dir());
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        bool said = false;
+        for (const std::string& line : linesOf(run.err)) said = said || line == c.says;
+        EXPECT_TRUE(said) << c.what << ":\n" << run.err;
+        EXPECT_EQ(snapshot(dir), before) << c.what;
+    }
+    TempDir none;
+    ToolRun run = runTool(runRestoreCommand, none.file("missing"));
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+// The power cut before each operation of a restore; then the next start, of the program or
+// of --restore, must leave the files either as they were or swapped, never half of each.
+TEST(RestoreCommand, APowerCutBeforeEveryOperationIsFinishedByTheNextStart) {
+    TempDir model;
+    writeRewritten(model);
+    const Snapshot before = snapshot(model);
+    int operations = 0;
+    {
+        CrashFileSystem counting(model.path().string());
+        std::ostringstream out, err;
+        ASSERT_EQ(runRestoreCommand(counting, model.dir(), out, err), 0) << err.str();
+        operations = counting.total();
+    }
+    ASSERT_GT(operations, 10);
+    int finished = 0;
+    for (int k = 1; k <= operations; ++k) {
+        TempDir dir;
+        for (const auto& [name, bytes] : before) dir.write(name, bytes);
+        CrashFileSystem crashing(dir.path().string());
+        crashing.cutPowerAt(k);
+        std::ostringstream out, err;
+        EXPECT_THROW(runRestoreCommand(crashing, dir.dir(), out, err), PowerCut) << "crash point " << k;
+        crashing.restoreDurable();
+        const bool pending = dir.exists(kRotationRecordName);
+        if (pending) ++finished;
+
+        if (k % 2 == 0) {
+            ToolRun run = runTool(runRestoreCommand, dir.dir());
+            // With a record the interrupted restore is finished, and nothing more is done.
+            EXPECT_EQ(run.exitCode, pending ? 1 : 0) << "crash point " << k << "\n" << run.out << run.err;
+            EXPECT_EQ(snapshot(dir), swapped(before)) << "crash point " << k;
+        } else {
+            VirtualConsole console;
+            console.key(keys::F1);
+            if (pending) console.key(keys::Enter);
+            PosixFileSystem fs;
+            ProgramResult result = runProgramInProcess(console, fs, dir.dir());
+            EXPECT_TRUE(result.scriptRanDry) << "crash point " << k << ": " << result.fileError << console.dump();
+            EXPECT_EQ(snapshot(dir), pending ? swapped(before) : before) << "crash point " << k;
+        }
+    }
+    EXPECT_GT(finished, 5);
+}
+
+}  // namespace
+}  // namespace vc::test
