@@ -2,12 +2,12 @@
 // closing report.
 #include "rewrite/NameFile.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "paf/PafFiles.h"
-#include "paf/RecordFile.h"
 #include "platform/ProgramEnd.h"
 #include "screen/Backdrop.h"
 #include "screen/Palette.h"
@@ -47,19 +47,27 @@ void writeNameFile(RunState& state) {
     const std::int32_t s = state.keptCount;
     checkNewNumbers(state);
 
-    RecordFile output(state.fs, state.path("NAME2.NEW"), kNameRecordLength);
-    // A longer NAME2.NEW left by an interrupted run must not keep names beyond the count.
-    output.truncate();
+    // The records land out of order (alphabetical order, each at its new number), so the file
+    // is built in memory and written in one piece; every record 1 to s + 1 is filled.
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(s + 1) * kNameRecordLength, 0);
     showGaugeScale(state.screen);
     for (std::int32_t i = 1; i <= s; ++i) {
         showGaugeStep(state.screen, gaugePercent(i, s));
         state.getEntry(i);
-        output.write(state.buffer.newNumber + 1, nameRecordOf(state.buffer).data());
+        const auto record = nameRecordOf(state.buffer);
+        std::copy(record.begin(), record.end(),
+                  image.begin() + static_cast<std::ptrdiff_t>(state.buffer.newNumber) * kNameRecordLength);
     }
-    output.write(1, writeNameHeader(s).data());
+    const auto header = writeNameHeader(s);
+    std::copy(header.begin(), header.end(), image.begin());
+
+    auto output = state.fs.open(state.path("NAME2.NEW"), OpenMode::ReadWrite);
+    // A longer NAME2.NEW left by an interrupted run must not keep names beyond the count.
+    output->truncate(0);
+    output->writeAt(0, image.data(), image.size());
     // On stable storage before the rotation may put it in place of NAME2.DAT.
-    output.sync();
-    output.close();
+    output->sync();
+    output->close();
 }
 
 void showClosingReport(RunState& state) {
