@@ -26,9 +26,9 @@ struct FileImage {
 };
 
 struct DatabaseImage {
-    FileImage names{"NAME2.DAT", kNameRecordLength};
-    FileImage individuals{"INDIV2.DAT", kIndividualRecordLength};
-    FileImage marriages{"MARR2.DAT", kMarriageRecordLength};
+    FileImage names{"NAME2.DAT", kNameRecordLength, false, {}};
+    FileImage individuals{"INDIV2.DAT", kIndividualRecordLength, false, {}};
+    FileImage marriages{"MARR2.DAT", kMarriageRecordLength, false, {}};
 };
 
 // Reads the three files of dataDirectory (ending in a separator). A missing file is not
