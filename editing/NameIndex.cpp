@@ -5,16 +5,14 @@
 
 #include <algorithm>
 
+#include "platform/AsciiLetters.h"
+
 namespace vc {
 
 namespace {
 
-std::string foldedName(const char* name) {
-    std::string key(name, kNameLength);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return key;
-}
+// Folded as the name search folds: A-Z to a-z.
+std::string foldedName(const char* name) { return lowerAscii(std::string_view(name, kNameLength)); }
 
 }  // namespace
 

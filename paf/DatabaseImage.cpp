@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/AsciiLetters.h"
+
 namespace vc {
 
 RecordHeader FileImage::header() const {
@@ -62,10 +64,8 @@ std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord) {
 }
 
 std::string treeKeyOf(const std::string& text) {
-    std::string key = text.substr(0, 16);
+    std::string key = upperAscii(text.substr(0, 16));
     key.resize(16, ' ');
-    for (char& c : key)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     return key;
 }
 

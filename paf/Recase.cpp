@@ -14,9 +14,6 @@ namespace {
 // Ten characters, in this order.
 constexpr std::string_view kPunctuation = ",()?[].-/\"";
 
-char upperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-char lowerChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
 // The first occurrence of word (upper case) in the upper-case form of name becomes lower.
 void lowerFirstWord(std::string& name, std::string_view upperWord, std::string_view lowerWord) {
     std::size_t at = upperAscii(name).find(upperWord);
@@ -49,13 +46,13 @@ void recaseName(std::string& name, const CaseRules& rules, const PrefixList& pre
 
     // 2. The rest after the first character in lower case.
     if (length > 2) {
-        if (rules.alwaysCapitalFirst != 0) name[0] = upperChar(name[0]);
-        for (std::size_t i = 1; i < length; ++i) name[i] = lowerChar(name[i]);
+        if (rules.alwaysCapitalFirst != 0) name[0] = upperLetter(name[0]);
+        for (std::size_t i = 1; i < length; ++i) name[i] = lowerLetter(name[i]);
     }
 
     // 3. A capital after each blank; the whole text before the blank may be a listed prefix.
     for (std::size_t blank = name.find(' '); blank != std::string::npos; blank = name.find(' ', blank + 1)) {
-        if (blank + 1 < length) name[blank + 1] = upperChar(name[blank + 1]);
+        if (blank + 1 < length) name[blank + 1] = upperLetter(name[blank + 1]);
         if (prefixes.empty()) continue;
         if (const std::string* line = prefixes.find(upperAscii(std::string_view(name).substr(0, blank))))
             name.replace(0, blank, *line);
@@ -64,7 +61,7 @@ void recaseName(std::string& name, const CaseRules& rules, const PrefixList& pre
     // 4. A capital after each punctuation character.
     for (char mark : kPunctuation)
         for (std::size_t at = name.find(mark); at != std::string::npos; at = name.find(mark, at + 1))
-            if (at + 1 < length) name[at + 1] = upperChar(name[at + 1]);
+            if (at + 1 < length) name[at + 1] = upperLetter(name[at + 1]);
 
     // 5. The first " of ", " or " and " and ".
     lowerFirstWord(name, " OF ", " of ");
@@ -72,8 +69,8 @@ void recaseName(std::string& name, const CaseRules& rules, const PrefixList& pre
     lowerFirstWord(name, " AND ", " and ");
 
     // 6. and 7. Mc and Mac.
-    if (length > 2 && rules.capitalAfterMc != 0 && upperAscii(name.substr(0, 2)) == "MC") name[2] = upperChar(name[2]);
-    if (length > 3 && rules.capitalAfterMac != 0 && upperAscii(name.substr(0, 3)) == "MAC") name[3] = upperChar(name[3]);
+    if (length > 2 && rules.capitalAfterMc != 0 && upperAscii(name.substr(0, 2)) == "MC") name[2] = upperLetter(name[2]);
+    if (length > 3 && rules.capitalAfterMac != 0 && upperAscii(name.substr(0, 3)) == "MAC") name[3] = upperLetter(name[3]);
 }
 
 void recaseName(std::string& name, const CaseRules& rules, FileSystem& fs, const std::string& dataDirectory) {

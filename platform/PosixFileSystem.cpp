@@ -12,18 +12,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/AsciiLetters.h"
+
 namespace vc {
 
 namespace {
-
-char foldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
-bool equalFolded(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (foldAscii(a[i]) != foldAscii(b[i])) return false;
-    return true;
-}
 
 [[noreturn]] void fail(const std::string& operation, const std::string& path) {
     throw FileError(operation, path, std::strerror(errno));
@@ -78,7 +71,7 @@ std::string findEntry(const std::string& dir, const std::string& name) {
     std::string exact = dir.empty() ? name : joinPath(dir, name);
     if (exists(exact)) return name;
     for (const std::string& entry : listDirectory(dir.empty() ? "." : dir))
-        if (equalFolded(entry, name)) return entry;
+        if (equalLetters(entry, name)) return entry;
     return {};
 }
 
@@ -225,7 +218,7 @@ bool PosixFileSystem::isDirectory(const std::string& path) { return kind(path) =
 bool wildcardMatch(std::string_view pattern, std::string_view name) {
     std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || foldAscii(pattern[p]) == foldAscii(name[n]))) {
+        if (p < pattern.size() && (pattern[p] == '?' || upperLetter(pattern[p]) == upperLetter(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/AsciiLetters.h"
 #include "platform/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
@@ -30,16 +31,11 @@ constexpr std::string_view kContactLines[] = {
     "say which version of Vellumcraft you ran",
 };
 
-unsigned char upperByte(char c) {
-    auto byte = static_cast<unsigned char>(c);
-    return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 32) : byte;
-}
-
 // The tree's order: the 16-character name fields with a-z turned into A-Z, byte by byte.
 bool nameGreater(const NameEntry& a, const NameEntry& b) {
     for (int i = 0; i < kNameLength; ++i) {
-        unsigned char x = upperByte(a.name[i]);
-        unsigned char y = upperByte(b.name[i]);
+        unsigned char x = upperLetter(static_cast<unsigned char>(a.name[i]));
+        unsigned char y = upperLetter(static_cast<unsigned char>(b.name[i]));
         if (x != y) return x > y;
     }
     return false;

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-#include "platform/ProgramEnd.h"
+#include "platform/AsciiLetters.h"
 #include "platform/KeyCodes.h"
+#include "platform/ProgramEnd.h"
 
 namespace vc {
 
@@ -40,15 +41,13 @@ std::string fitted(const std::string& text, int width) {
     return out;
 }
 
-unsigned char upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
-
 std::vector<unsigned char> buildHotKeys(Screen& screen, const std::vector<std::string>& lines) {
     std::vector<unsigned char> hot;
     for (const std::string& line : lines) {
         std::size_t start = line.find_first_not_of(' ');
         bool found = false;
         for (std::size_t i = start == std::string::npos ? line.size() : start; i < line.size(); ++i) {
-            unsigned char c = upper(static_cast<unsigned char>(line[i]));
+            unsigned char c = upperLetter(static_cast<unsigned char>(line[i]));
             if (std::find(hot.begin(), hot.end(), c) == hot.end()) {
                 hot.push_back(c);
                 found = true;
@@ -78,7 +77,7 @@ void runMenu(Screen& screen, WindowSpec& spec, const std::vector<std::string>& l
     paintItem(screen, spec, lines, selected, width, true);
     while (spec.result == 0) {
         int key = screen.pollKey();
-        if (key >= 'a' && key <= 'z') key -= 32;
+        if (key >= 1 && key <= 255) key = upperLetter(static_cast<unsigned char>(key));
         if (key == keys::Up) {
             if (selected > 1) --selected;
         } else if (key == keys::Down) {

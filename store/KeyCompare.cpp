@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/AsciiLetters.h"
+
 namespace vc {
 
 namespace {
@@ -36,12 +38,10 @@ int order(T a, T b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-std::uint8_t folded(std::uint8_t byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<std::uint8_t>(byte + 32) : byte; }
-
 int compareText(const std::uint8_t* a, const std::uint8_t* b, int length, bool exactCase) {
     for (int k = 0; k < length; ++k) {
-        std::uint8_t x = exactCase ? a[k] : folded(a[k]);
-        std::uint8_t y = exactCase ? b[k] : folded(b[k]);
+        std::uint8_t x = exactCase ? a[k] : lowerLetter(a[k]);
+        std::uint8_t y = exactCase ? b[k] : lowerLetter(b[k]);
         if (x != y) return x < y ? -1 : 1;
     }
     return 0;

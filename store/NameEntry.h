@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/AsciiLetters.h"
+
 namespace vc {
 
 struct NameEntry {
@@ -44,14 +46,6 @@ inline void setNameField(NameEntry& entry, std::string_view text) {
 inline std::string trimTrailingBlanks(std::string_view text) {
     std::size_t end = text.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
-// Letters a-z made A-Z; every other byte unchanged.
-inline std::string upperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return out;
 }
 
 // The root of the name tree: a name that reads "NAME" once trimmed and upper-cased.
