@@ -6,10 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editing/ChangeList.h"
-#include "platform/ProgramEnd.h"
-#include "platform/KeyCodes.h"
-#include "screen/Palette.h"
+#include "editing/ListScreen.h"
 
 namespace vc {
 
@@ -25,38 +22,23 @@ struct RowPlace {
 
 enum class RowDraw { Page, TwoRow };
 
-class ChangeReview {
+class ChangeReview : public ListScreen<RowPlace> {
 public:
-    explicit ChangeReview(RunState& state) : state_(state), screen_(state.screen) {}
-
-    void run() {
-        drawPage(1);
-        for (;;) {
-            lastKey_ = screen_.waitKey();
-            switch (lastKey_) {
-                case keys::CtrlF10: withdraw(); break;
-                case keys::Esc: return;
-                case keys::Home: drawPage(1); break;
-                case keys::End: drawPage(startAfter(count() - kPageRows, 1) + 1); break;
-                case keys::PageUp: drawPage(startAfter(lastShown_ - 2 * kPageRows, 2) + 1); break;
-                case keys::PageDown:
-                    if (lastShown_ != count()) drawPage(lastShown_ + 1);
-                    break;
-                case keys::Up: arrowUp(); break;
-                case keys::Down: arrowDown(); break;
-                case keys::AltF5: abandon(); break;
-                default: break;
-            }
-        }
-    }
+    explicit ChangeReview(RunState& state) : ListScreen(state) {}
 
 private:
+    std::int32_t itemCount() const override { return state_.changeCount; }
+    std::int32_t pageSize() const override { return kPageRows; }
     std::int32_t count() const { return state_.changeCount; }
-    // s itself, or 0 when s is below the given floor.
-    static std::int32_t startAfter(std::int32_t s, std::int32_t floor) { return s < floor ? 0 : s; }
 
-    void normalColours() { screen_.color(palette::listColours.fg, palette::listColours.bg); }
-    void highlightColours() { screen_.color(palette::listHighlight.fg, palette::listHighlight.bg); }
+    void otherKey(int key) override {
+        switch (key) {
+            case keys::CtrlF10: withdraw(); break;
+            case keys::Up: arrowUp(); break;
+            case keys::Down: arrowDown(); break;
+            default: break;
+        }
+    }
 
     std::string nameOf(std::int32_t index) {
         state_.getEntry(index);
@@ -76,7 +58,7 @@ private:
         screen_.print(rowText(place.record, draw));
     }
 
-    void drawPage(std::int32_t s) {
+    void drawPage(std::int32_t s) override {
         normalColours();
         screen_.clear();
         int row = 1;
@@ -84,12 +66,8 @@ private:
         for (;; ++i) {
             writeRow(RowPlace{row, i}, RowDraw::Page);
             if (row == 1 && lastKey_ != keys::Down) {
-                highlight_ = RowPlace{1, i};
                 pageStart_ = i;
-                if (restore_) {
-                    highlight_ = saved_;
-                    restore_ = false;
-                }
+                placeHighlight(RowPlace{1, i});
             }
             if (++row > kPageRows || i == count()) break;
         }
@@ -147,27 +125,10 @@ private:
             state_.putEntry(change.oldName);
         }
         withdrawChange(state_, highlight_.record);
-        saved_ = highlight_;
-        restore_ = true;
+        keepHighlight();
         drawPage(pageStart_);
     }
 
-    [[noreturn]] void abandon() {
-        deleteChangeList(state_);
-        screen_.color(palette::backdropColours.fg, palette::backdropColours.bg);
-        screen_.clear();
-        endProgram(0);
-    }
-
-    RunState& state_;
-    Screen& screen_;
-    std::int32_t pageStart_ = 1;
-    std::int32_t lastShown_ = 0;
-    RowPlace highlight_;
-    RowPlace previous_;
-    RowPlace saved_;
-    bool restore_ = false;
-    int lastKey_ = keys::Esc;  // the key that left the browser
 };
 
 }  // namespace

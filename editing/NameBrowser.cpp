@@ -6,11 +6,8 @@
 #include <string>
 
 #include "editing/ChangeDialog.h"
-#include "editing/ChangeList.h"
+#include "editing/ListScreen.h"
 #include "editing/NameCell.h"
-#include "platform/ProgramEnd.h"
-#include "platform/KeyCodes.h"
-#include "screen/Palette.h"
 
 namespace vc {
 
@@ -42,39 +39,25 @@ std::string helpLineArrows() {
     return text;
 }
 
-class NameBrowser {
+class NameBrowser : public ListScreen<CellPlace> {
 public:
-    explicit NameBrowser(RunState& state) : state_(state), screen_(state.screen), n_(state.nameCount) {}
-
-    void run() {
-        drawPage(1);
-        for (;;) {
-            switch (screen_.waitKey()) {
-                case keys::Enter: openDialog(keys::Enter); break;
-                case keys::CtrlF10: openDialog(keys::CtrlF10); break;
-                case keys::Esc: return;
-                case keys::Home: drawPage(1); break;
-                case keys::End: drawPage(startAfter(n_ - kPageSize, 1) + 1); break;
-                case keys::PageUp: drawPage(startAfter(lastShown_ - 2 * kPageSize, 2) + 1); break;
-                case keys::PageDown:
-                    if (lastShown_ != n_) drawPage(lastShown_ + 1);
-                    break;
-                case keys::Up: arrowUp(); break;
-                case keys::Down: arrowDown(); break;
-                case keys::Right: arrowRight(); break;
-                case keys::Left: arrowLeft(); break;
-                case keys::AltF5: abandon(); break;
-                default: break;
-            }
-        }
-    }
+    explicit NameBrowser(RunState& state) : ListScreen(state), n_(state.nameCount) {}
 
 private:
-    // s itself, or 0 when s is below the given floor.
-    static std::int32_t startAfter(std::int32_t s, std::int32_t floor) { return s < floor ? 0 : s; }
+    std::int32_t itemCount() const override { return n_; }
+    std::int32_t pageSize() const override { return kPageSize; }
 
-    void normalColours() { screen_.color(palette::listColours.fg, palette::listColours.bg); }
-    void highlightColours() { screen_.color(palette::listHighlight.fg, palette::listHighlight.bg); }
+    void otherKey(int key) override {
+        switch (key) {
+            case keys::Enter: openDialog(keys::Enter); break;
+            case keys::CtrlF10: openDialog(keys::CtrlF10); break;
+            case keys::Up: arrowUp(); break;
+            case keys::Down: arrowDown(); break;
+            case keys::Right: arrowRight(); break;
+            case keys::Left: arrowLeft(); break;
+            default: break;
+        }
+    }
 
     void writeCell(const CellPlace& place) {
         screen_.locate(place.row, place.column);
@@ -82,7 +65,7 @@ private:
         printNameCell(screen_, state_.buffer);
     }
 
-    void drawPage(std::int32_t s) {
+    void drawPage(std::int32_t s) override {
         normalColours();
         screen_.clear();
         int row = 1;
@@ -91,12 +74,8 @@ private:
         for (;; ++i) {
             writeCell(CellPlace{row, column, i});
             if (row == 1 && column == kFirstColumn) {
-                highlight_ = CellPlace{1, kFirstColumn, i};
                 pageStart_ = i;
-                if (restore_) {
-                    highlight_ = saved_;
-                    restore_ = false;
-                }
+                placeHighlight(CellPlace{1, kFirstColumn, i});
             }
             if (++row > kPageRows) {
                 row = 1;
@@ -173,28 +152,11 @@ private:
 
     void openDialog(int mode) {
         openChangeDialog(state_, mode, highlight_.index);
-        saved_ = highlight_;
-        restore_ = true;
+        keepHighlight();
         drawPage(pageStart_);
     }
 
-    [[noreturn]] void abandon() {
-        screen_.color(palette::backdropColours.fg, palette::backdropColours.bg);
-        screen_.clear();
-        deleteChangeList(state_);
-        screen_.color(palette::backdropColours.fg, palette::backdropColours.bg);
-        endProgram(0);
-    }
-
-    RunState& state_;
-    Screen& screen_;
     const std::int32_t n_;
-    std::int32_t pageStart_ = 1;
-    std::int32_t lastShown_ = 0;
-    CellPlace highlight_;
-    CellPlace previous_;
-    CellPlace saved_;
-    bool restore_ = false;
 };
 
 }  // namespace

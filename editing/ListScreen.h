@@ -1,0 +1,91 @@
+// The core that the name browser and the change review share: the key loop with the page
+// keys (each screen keeps its own page arithmetic through pageSize and drawPage), the list
+// colours, the highlight saved across a redraw, Esc to go on and Alt-F5 to abandon the run.
+#pragma once
+
+#include <cstdint>
+
+#include "editing/ChangeList.h"
+#include "paf/RunState.h"
+#include "platform/KeyCodes.h"
+#include "platform/ProgramEnd.h"
+#include "screen/Palette.h"
+
+namespace vc {
+
+// Place: where the highlight is, a cell of the browser or a row of the review.
+template <typename Place>
+class ListScreen {
+public:
+    // Until Esc; Alt-F5 ends the program.
+    void run() {
+        drawPage(1);
+        for (;;) {
+            lastKey_ = screen_.waitKey();
+            switch (lastKey_) {
+                case keys::Esc: return;
+                case keys::Home: drawPage(1); break;
+                case keys::End: drawPage(startAfter(itemCount() - pageSize(), 1) + 1); break;
+                case keys::PageUp: drawPage(startAfter(lastShown_ - 2 * pageSize(), 2) + 1); break;
+                case keys::PageDown:
+                    if (lastShown_ != itemCount()) drawPage(lastShown_ + 1);
+                    break;
+                case keys::AltF5: abandon();
+                default: otherKey(lastKey_); break;
+            }
+        }
+    }
+
+protected:
+    explicit ListScreen(RunState& state) : state_(state), screen_(state.screen) {}
+    ~ListScreen() = default;
+
+    virtual std::int32_t itemCount() const = 0;
+    virtual std::int32_t pageSize() const = 0;
+    // Draws the page that starts with item first.
+    virtual void drawPage(std::int32_t first) = 0;
+    // A key that is not a page key, Esc or Alt-F5.
+    virtual void otherKey(int key) = 0;
+
+    // s itself, or 0 when s is below the given floor.
+    static std::int32_t startAfter(std::int32_t s, std::int32_t floor) { return s < floor ? 0 : s; }
+
+    void normalColours() { screen_.color(palette::listColours.fg, palette::listColours.bg); }
+    void highlightColours() { screen_.color(palette::listHighlight.fg, palette::listHighlight.bg); }
+
+    // The next drawPage puts the highlight back where it is now.
+    void keepHighlight() {
+        saved_ = highlight_;
+        restore_ = true;
+    }
+    // Called by drawPage when it places the highlight on the page's first item.
+    void placeHighlight(const Place& first) {
+        highlight_ = first;
+        if (restore_) {
+            highlight_ = saved_;
+            restore_ = false;
+        }
+    }
+
+    // Alt-F5: the pending changes are dropped and the database is left untouched.
+    [[noreturn]] void abandon() {
+        screen_.color(palette::backdropColours.fg, palette::backdropColours.bg);
+        screen_.clear();
+        deleteChangeList(state_);
+        endProgram(0);
+    }
+
+    RunState& state_;
+    Screen& screen_;
+    std::int32_t pageStart_ = 1;
+    std::int32_t lastShown_ = 0;
+    Place highlight_;
+    Place previous_;
+    int lastKey_ = keys::Esc;  // the key being handled; before the first, the one that led here
+
+private:
+    Place saved_;
+    bool restore_ = false;
+};
+
+}  // namespace vc
