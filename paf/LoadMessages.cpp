@@ -33,13 +33,14 @@ std::vector<std::string> nameLimitLines(std::int32_t nameCount) {
 }
 
 std::vector<std::string> damagedHeaderLines(const std::string& fileName, const RecordHeader& header) {
-    std::string held = groupedNumber(header.recordsHeld) + (header.recordsHeld == 1 ? " record" : " records");
-    std::string claim = header.digits.empty()
-                            ? "The header of " + fileName + " holds no record count, but the file holds " + held + "."
-                            : "The header of " + fileName + " counts " +
-                                  (header.tooLarge ? header.digits : groupedNumber(header.count)) +
-                                  " records, but the file holds " + held + ".";
-    return {claim, "The header is damaged, so the file cannot be rewritten safely.",
+    const std::string held = groupedNumber(header.recordsHeld) + (header.recordsHeld == 1 ? " record." : " records.");
+    // Two lines, so that the longest count and file still fit the 80 columns.
+    const std::string claim =
+        header.digits.empty()
+            ? "The header of " + fileName + " holds no record count,"
+            : "The header of " + fileName + " counts " +
+                  (header.tooLarge ? header.digits : groupedNumber(header.count)) + " records,";
+    return {claim, "but the file holds " + held, "The header is damaged, so the file cannot be rewritten safely.",
             "Nothing has been changed.  Repair the file, or use a backup copy of it."};
 }
 

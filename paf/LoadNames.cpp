@@ -64,7 +64,7 @@ std::int32_t trustedRecordCount(RunState& state, const std::string& fileName, in
     if (isDamaged(header)) {
         std::vector<std::string> lines = damagedHeaderLines(fileName, header);
         showLines(state.screen, lines);
-        endProgram(1, lines.front() + "  Nothing was changed.");
+        endProgram(1, lines[0] + " " + lines[1] + "  Nothing was changed.");
     }
     return header.count;
 }

@@ -1,12 +1,13 @@
 // ZORBIK.DCT on a real directory: the replay onto an alphabetised name table (last matching
 // line wins, unknown and empty lines skipped, lines cut to 16, the three line ends) and the
-// append of a trimmed name with CR LF.
+// append of a trimmed name with CR LF, which first ends a last line left open and is synced.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "editing/CaseDictionary.h"
+#include "platform/FaultFileSystem.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/VirtualConsole.h"
 #include "tests/store/NameTableBuilder.h"
@@ -141,6 +142,50 @@ TEST_F(CaseDictionaryTest, AnAppendedLineIsReplayedInTheNextRun) {
     appendCaseDictionary(state, "McDonald");
     replayCaseDictionary(state);
     EXPECT_EQ(names(), (Names{"Adams", "McDonald"}));
+}
+
+TEST_F(CaseDictionaryTest, AnAppendEndsALastLineLeftOpenSoThatBothChoicesReplay) {
+    const struct {
+        const char* what;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"no line end", "MeSHda", "MeSHda\r\nmCDoNAld\r\n"},
+        {"a lone CR", "MeSHda\r", "MeSHda\r\nmCDoNAld\r\n"},
+        {"LF", "MeSHda\n", "MeSHda\nmCDoNAld\r\n"},
+        {"CR LF", "MeSHda\r\n", "MeSHda\r\nmCDoNAld\r\n"},
+    };
+    for (const auto& c : cases) {
+        dir.writeText("ZORBIK.DCT", c.before);
+        appendCaseDictionary(state, "mCDoNAld");
+        EXPECT_EQ(dir.readText("ZORBIK.DCT"), c.after) << c.what;
+        table({"Mcdonald", "Meshda"});
+        replayCaseDictionary(state);
+        EXPECT_EQ(names(), (Names{"mCDoNAld", "MeSHda"})) << c.what;
+        state.store.releaseArray(state.nameTable);
+    }
+}
+
+TEST_F(CaseDictionaryTest, AnAppendIsSyncedBeforeItsCheckedClose) {
+    FaultFileSystem faulty(fs);
+    RunState run(screen, faulty);
+    run.dataDirectory = dir.dir();
+    appendCaseDictionary(run, "McDonald");
+    EXPECT_EQ(faulty.count(FileOp::Sync), 2) << "the new file, and the directory entry of it";
+    EXPECT_EQ(faulty.count(FileOp::Close), 1);
+    appendCaseDictionary(run, "van Dyke");
+    EXPECT_EQ(faulty.count(FileOp::Sync), 3) << "the file alone";
+
+    faulty.failAt(FileOp::Close, 3);
+    try {
+        appendCaseDictionary(run, "de la Cruz");
+        ADD_FAILURE() << "a failed close must not pass unnoticed";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.operation, "close");
+        EXPECT_EQ(error.path, dir.file("ZORBIK.DCT"));
+    }
+    EXPECT_EQ(faulty.count(FileOp::Sync), 4) << "synced before the close";
+    EXPECT_EQ(dir.readText("ZORBIK.DCT"), "McDonald\r\nvan Dyke\r\nde la Cruz\r\n");
 }
 
 }  // namespace

@@ -1,15 +1,23 @@
 // The POSIX file system with DOS path rules (separators, letter case, exact match first,
-// new names kept as written), its file operations and wildcard matching, and the
+// new names kept as written), its file operations and wildcard matching, the refusal of
+// files that are not regular, lookups that fail, the one-line report of a FileError, and the
 // fault-injecting wrapper that the other tests use.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/Existence.h"
 #include "platform/FaultFileSystem.h"
 #include "platform/PosixFileSystem.h"
+#include "tests/platform/BoundedChild.h"
 #include "tests/support/TempDir.h"
 
 namespace vc::test {
@@ -146,6 +154,156 @@ TEST_F(PosixFileSystemTest, DirectoriesAreRecognised) {
     EXPECT_FALSE(fs.isDirectory(""));
 }
 
+// The text of the FileError an action throws, or "no error".
+std::string errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const FileError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST_F(PosixFileSystemTest, OnlyRegularFilesOpenAndAFifoNeverHoldsTheCaller) {
+    const std::string fifo = root() + "/Paf/Data/ZORBIK.DCT";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0) << std::strerror(errno);
+    const std::string folder = root() + "/Paf/Data/INDIV2.DAT";
+    fsys::create_directory(folder);
+    const std::string fifoRefused = "open failed on " + fifo + ": it is a FIFO, not a regular file";
+    const struct {
+        const char* what;
+        std::function<void()> action;
+        std::string expected;
+    } cases[] = {
+        // Opened for reading alone, a FIFO without a writer would block for ever.
+        {"FIFO, read-only", [&] { fs.open(fifo, OpenMode::ReadOnly); }, fifoRefused},
+        {"FIFO, read-write", [&] { fs.open(fifo, OpenMode::ReadWrite); }, fifoRefused},
+        {"FIFO, whole text", [&] { fs.readText(root() + "/PAF/DATA/zorbik.dct"); }, fifoRefused},
+        {"FIFO, appended to", [&] { fs.appendText(fifo, "Ann\r\n"); }, fifoRefused},
+        {"directory, read-only", [&] { fs.open(folder, OpenMode::ReadOnly); },
+         "open failed on " + folder + ": it is a directory, not a regular file"},
+        {"directory, read-write", [&] { fs.open(folder, OpenMode::ReadWrite); },
+         "open failed on " + folder + ": " + std::strerror(EISDIR)},
+        {"device", [&] { fs.open("/dev/null", OpenMode::ReadWrite); },
+         "open failed on /dev/null: it is a device, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        ChildEnd end = runInChild([&] { return errorOf(c.action); });
+        EXPECT_TRUE(end.returned) << c.what << ": " << end.describe();
+        EXPECT_EQ(end.output, c.expected) << c.what;
+    }
+    EXPECT_TRUE(fsys::is_fifo(fifo)) << "the FIFO is left as it was";
+    EXPECT_TRUE(fsys::is_directory(folder));
+}
+
+TEST_F(PosixFileSystemTest, KindTellsWhatAPathNames) {
+    const std::string fifo = root() + "/Paf/Data/ZORBIK.PFX";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0) << std::strerror(errno);
+    const struct {
+        std::string path;
+        EntryKind kind;
+    } cases[] = {
+        {root() + "/paf/data/name2.dat", EntryKind::RegularFile},
+        {root() + "\\PAF\\DATA\\", EntryKind::Directory},
+        {root() + "/PAF/DATA/zorbik.pfx", EntryKind::Other},
+        {"/dev/null", EntryKind::Other},
+        {root() + "/Paf/Data/INDIV2.DAT", EntryKind::Missing},
+        {root() + "/Paf/Nope/INDIV2.DAT", EntryKind::Missing},
+        {root() + "/Paf/Data/NAME2.DAT/INDIV2.DAT", EntryKind::Missing},  // a file on the way
+        {"", EntryKind::Missing},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fs.kind(c.path), c.kind) << c.path;
+}
+
+// A link that leads round in a circle is there, but what it names cannot be looked at: an
+// error even for root, and never taken for a missing file.
+TEST_F(PosixFileSystemTest, ALoopOfLinksIsAFileErrorNotAbsence) {
+    const std::string loop = root() + "/Paf/Data/ZORBIK.DCT";
+    fsys::create_symlink("ZORBIK.DCT", loop);
+    const std::string failed = "look up failed on " + loop + ": " + std::strerror(ELOOP);
+    EXPECT_EQ(errorOf([&] { fs.kind(root() + "/PAF/DATA/zorbik.dct"); }), failed);
+    EXPECT_EQ(errorOf([&] { fileExists(fs, loop); }), failed);
+    EXPECT_EQ(errorOf([&] { fileExists(fs, root() + "/Paf/Data/*.DCT"); }), failed);
+    EXPECT_EQ(errorOf([&] { fs.open(loop, OpenMode::ReadWrite); }),
+              "open failed on " + loop + ": " + std::strerror(ELOOP));
+}
+
+// Root reads and searches any directory, so these permission cases need an ordinary user;
+// the injected lookups in FaultFileSystemTest and in the whole-program tests cover root.
+TEST_F(PosixFileSystemTest, ALookupOrListingThatFailsIsAFileErrorNotAbsence) {
+    const fsys::path data = dir.path() / "Paf" / "Data";
+    const std::string host = data.string();
+    struct Reopen {
+        fsys::path path;
+        ~Reopen() { fsys::permissions(path, fsys::perms::owner_all); }
+    } reopen{data};
+    fsys::permissions(data, fsys::perms::owner_write | fsys::perms::owner_exec);  // entries reachable, not listed
+    if (DIR* listing = ::opendir(host.c_str())) {
+        ::closedir(listing);
+        GTEST_SKIP() << "this user reads a directory without read permission (root?); not checkable here";
+    }
+    const std::string unlisted = "list failed on " + host + ": " + std::strerror(EACCES);
+    EXPECT_EQ(fs.kind(root() + "/Paf/Data/NAME2.DAT"), EntryKind::RegularFile) << "the exact name needs no listing";
+    EXPECT_EQ(errorOf([&] { fs.kind(root() + "/Paf/Data/name2.dat"); }), unlisted) << "another case needs one";
+    EXPECT_EQ(errorOf([&] { fs.anyFileMatches(root() + "/Paf/Data/*.DAT"); }), unlisted);
+    EXPECT_EQ(errorOf([&] { fileExists(fs, root() + "/Paf/Data/ZORBIK.DCT"); }), unlisted)
+        << "an absent file cannot be told from one that could not be looked for";
+
+    fsys::permissions(data, fsys::perms::none);  // nothing inside can be reached
+    const std::string name = host + "/NAME2.DAT";
+    EXPECT_EQ(errorOf([&] { fs.kind(name); }), "look up failed on " + name + ": " + std::strerror(EACCES));
+    EXPECT_EQ(errorOf([&] { fs.open(name, OpenMode::ReadOnly); }),
+              "look up failed on " + name + ": " + std::strerror(EACCES));
+    EXPECT_TRUE(fs.isDirectory(host)) << "the directory itself is still seen";
+
+    // A link whose target lies in a directory that cannot be searched: the link is found, and
+    // what it names cannot be looked at.
+    fsys::permissions(data, fsys::perms::owner_all);
+    const std::string link = root() + "/Paf/ZORBIK.PFX";
+    fsys::create_symlink(name, link);
+    fsys::permissions(data, fsys::perms::none);
+    EXPECT_EQ(errorOf([&] { fs.kind(link); }), "look up failed on " + link + ": " + std::strerror(EACCES));
+}
+
+TEST_F(PosixFileSystemTest, AFailedRenameNamesBothFilesAndWhere) {
+    const std::string data = root() + "/Paf/Data";
+    const std::string missing = std::strerror(ENOENT);
+    EXPECT_EQ(errorOf([&] { fs.rename(data + "/NAME2.NEW", data + "/NAME2.DAT"); }),
+              "rename of NAME2.NEW to NAME2.DAT failed in " + data + ": " + missing);
+    EXPECT_EQ(errorOf([&] { fs.rename(data + "/NAME2.DAT", root() + "/nowhere/NAME2.OLD"); }),
+              "rename of " + data + "/NAME2.DAT to " + root() + "/nowhere/NAME2.OLD failed: " + missing);
+    try {
+        fs.rename(data + "/NAME2.NEW", data + "/NAME2.DAT");
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.operation, "rename");
+        EXPECT_EQ(error.path, data + "/NAME2.NEW");
+        EXPECT_EQ(error.target, data + "/NAME2.DAT");
+        EXPECT_EQ(error.reason, missing);
+    }
+    EXPECT_EQ(dir.readText("Paf/Data/NAME2.DAT"), "names");
+}
+
+TEST(FileErrorText, OneLineNamingTheOperationTheFilesAndTheReason) {
+    const struct {
+        const char* operation;
+        const char* path;
+        const char* target;
+        const char* expected;
+    } cases[] = {
+        {"open", "/d/NAME2.DAT", "", "open failed on /d/NAME2.DAT: reason"},
+        {"rename", "/d/NAME2.NEW", "/d/NAME2.DAT", "rename of NAME2.NEW to NAME2.DAT failed in /d: reason"},
+        {"rename", "C:\\PAF\\NAME2.NEW", "C:\\PAF\\NAME2.DAT",
+         "rename of NAME2.NEW to NAME2.DAT failed in C:\\PAF: reason"},
+        {"rename", "/NAME2.NEW", "/NAME2.DAT", "rename of NAME2.NEW to NAME2.DAT failed in /: reason"},
+        {"rename", "NAME2.NEW", "NAME2.DAT", "rename of NAME2.NEW to NAME2.DAT failed in .: reason"},
+        {"rename", "/d/NAME2.NEW", "/e/NAME2.DAT", "rename of /d/NAME2.NEW to /e/NAME2.DAT failed: reason"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileError::describe(c.operation, c.path, "reason", c.target), c.expected);
+        EXPECT_EQ(std::string(FileError(c.operation, c.path, "reason", c.target).what()), c.expected);
+    }
+}
+
 TEST(WildcardMatch, CaseInsensitiveStarAndQuestionMark) {
     const struct {
         const char* pattern;
@@ -229,6 +387,23 @@ TEST_F(FaultFileSystemTest, FailedRenameAndDeleteLeaveTheFilesAlone) {
     EXPECT_THROW(fs.rename(file("T"), file("U")), FileError);
     EXPECT_THROW(fs.remove(file("T")), FileError);
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"T"}));
+}
+
+TEST_F(FaultFileSystemTest, LookupsCountAsLooksAndFailAsLookUps) {
+    dir.writeText("ZORBIK.DCT", "x");
+    EXPECT_EQ(fs.kind(file("ZORBIK.DCT")), EntryKind::RegularFile);
+    EXPECT_TRUE(fs.isDirectory(dir.dir()));
+    EXPECT_TRUE(fileExists(fs, file("ZORBIK.*")));
+    EXPECT_EQ(fs.count(FileOp::Look), 3);
+
+    fs.setReason("Permission denied (injected)");
+    fs.failAt(FileOp::Look, 4, true);
+    const std::string failed = "look up failed on " + file("ZORBIK.DCT") + ": Permission denied (injected)";
+    EXPECT_EQ(errorOf([&] { fileExists(fs, file("ZORBIK.DCT")); }), failed) << "never taken for absence";
+    EXPECT_EQ(errorOf([&] { fs.kind(file("ZORBIK.DCT")); }), failed);
+    EXPECT_EQ(errorOf([&] { directoryExists(fs, dir.dir()); }),
+              "look up failed on " + dir.path().string() + ": Permission denied (injected)");
+    EXPECT_EQ(fs.injected(), "look up " + dir.path().string());
 }
 
 }  // namespace

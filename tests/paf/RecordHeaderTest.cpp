@@ -1,0 +1,80 @@
+// The header of INDIV2.DAT and MARR2.DAT against what the file holds: the count's digits,
+// the records held (a last one cut short counts), which headers are too damaged to trust,
+// and the screen lines that refuse them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "paf/LoadMessages.h"
+#include "paf/PafFiles.h"
+#include "platform/Console.h"
+
+namespace vc::test {
+namespace {
+
+TEST(RecordHeader, TheCountAgainstTheRecordsHeld) {
+    constexpr int kLength = kIndividualRecordLength;
+    constexpr std::uint64_t kHeaderOnly = kLength;
+    const struct {
+        const char* what;
+        std::string header;  // the first bytes of the file, at most 21 of them read
+        std::uint64_t fileSize;
+        std::string digits;
+        std::int64_t recordsHeld;
+        bool damaged;
+    } cases[] = {
+        {"an empty file", "", 0, "", 0, false},
+        {"blanks over no record", "           ", kHeaderOnly, "", 0, false},
+        {"blanks over a record", "           ", kHeaderOnly + kLength, "", 1, true},
+        {"letters over records", " none      ", kHeaderOnly + 3 * kLength, "", 3, true},
+        {"a sign before the digits", " -3       ", kHeaderOnly + 3 * kLength, "", 3, true},
+        {"the count it holds", " 3        ", kHeaderOnly + 3 * kLength, "3", 3, false},
+        {"a last record cut short counts", " 3        ", kHeaderOnly + 2 * kLength + 1, "3", 3, false},
+        {"one more than held", " 4        ", kHeaderOnly + 3 * kLength, "4", 3, true},
+        {"a count over a header cut short", " 1", 2, "1", 0, true},
+        {"fewer than held", " 2        ", kHeaderOnly + 3 * kLength, "2", 3, false},
+        {"zero over records", " 0        ", kHeaderOnly + 3 * kLength, "0", 3, false},
+        {"the digits end at a letter", "  12x4     ", kHeaderOnly + 12 * kLength, "12", 12, false},
+        {"the largest count over 40 records", " 2147483647", kHeaderOnly + 40 * kLength, "2147483647", 40, true},
+        {"beyond 32 bits", " 9999999999", kHeaderOnly + 40 * kLength, "9999999999", 40, true},
+    };
+    for (const auto& c : cases) {
+        std::uint8_t bytes[kHeaderBytes] = {};
+        std::copy(c.header.begin(), c.header.end(), bytes);
+        RecordHeader header = describeHeader(bytes, c.header.size(), c.fileSize, kLength);
+        EXPECT_EQ(header.digits, c.digits) << c.what;
+        EXPECT_EQ(header.recordsHeld, c.recordsHeld) << c.what;
+        EXPECT_EQ(isDamaged(header), c.damaged) << c.what;
+    }
+}
+
+// Each line must fit the 80 columns of the screen, or it wraps in the middle of a word.
+TEST(DamagedHeaderLines, NameTheFileTheCountAndTheRecordsHeldAndFitTheScreen) {
+    const struct {
+        const char* fileName;
+        RecordHeader header;
+        std::string first;
+    } cases[] = {
+        {"INDIV2.DAT", {0, "", false, 1},
+         "The header of INDIV2.DAT holds no record count, but the file holds 1 record."},
+        {"MARR2.DAT", {1234, "1234", false, 999},
+         "The header of MARR2.DAT counts 1,234 records, but the file holds 999 records."},
+        {"MARR2.DAT", {2147483647, "2147483647", false, 40},
+         "The header of MARR2.DAT counts 2,147,483,647 records, but the file holds 40 records."},
+        {"INDIV2.DAT", {0, "9999999999", true, 2000000000},
+         "The header of INDIV2.DAT counts 9999999999 records, but the file holds 2,000,000,000 records."},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = damagedHeaderLines(c.fileName, c.header);
+        ASSERT_GE(lines.size(), 2u);
+        // The words, wherever the lines break them.
+        std::string text;
+        for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
+        EXPECT_EQ(text.find(c.first), 0u) << text;
+        EXPECT_NE(text.find("The header is damaged, so the file cannot be rewritten safely."), std::string::npos);
+        for (const std::string& line : lines) EXPECT_LE(line.size(), std::size_t{Console::kColumns}) << line;
+    }
+}
+
+}  // namespace
+}  // namespace vc::test
