@@ -30,7 +30,8 @@ every reference is translated, names that nothing uses are dropped, and the
 name tree is rebuilt. The previous files are kept as NAME2.OLD, INDIV2.OLD and
 MARR2.OLD. Work on a copy of your database.
 
-Without DIRECTORY a menu asks for it. The terminal must be at least 80x25.
+Without DIRECTORY a menu asks for it. The terminal must be at least 80x25
+(inside tmux, whose status line takes a row: tmux set status off).
 
 Tools that need no terminal:
   --list DIRECTORY    every name with its number and how often it is used, as
@@ -75,7 +76,9 @@ void printUsage() {
     for (const vc::ControlStandIn& standIn : vc::controlStandIns())
         std::printf("  Ctrl-%c              instead of %.*s\n", standIn.letter,
                     static_cast<int>(standIn.name.size()), standIn.name.data());
-    std::fputs("\n  vellumcraft --key-test shows the code of each key the terminal sends.\n", stdout);
+    std::fputs("\n  vellumcraft --key-test shows the code and the name of each key the terminal\n"
+               "  sends, and what the stand-ins give. See also: man vellumcraft\n",
+               stdout);
 }
 
 void printFinalScreen(vc::TerminalConsole& console) {

@@ -1,5 +1,5 @@
-// The key test: shows the code of every key pressed, so a user can see which keys the
-// terminal delivers. Esc pressed twice in a row ends it.
+// The key test: shows the code and the name of every key pressed, so a user can see which
+// keys the terminal delivers, and what the control-key stand-ins give. Esc twice ends it.
 #pragma once
 
 #include "platform/Console.h"

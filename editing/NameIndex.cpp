@@ -9,12 +9,12 @@
 
 namespace vc {
 
-namespace {
-
 // Folded as the name search folds: A-Z to a-z.
-std::string foldedName(const char* name) { return lowerAscii(std::string_view(name, kNameLength)); }
-
-}  // namespace
+NameIndex::Folded NameIndex::folded(const char* name) {
+    Folded out;
+    for (int i = 0; i < kNameLength; ++i) out[static_cast<std::size_t>(i)] = lowerLetter(name[i]);
+    return out;
+}
 
 NameIndex::NameIndex(RunState& state) : state_(state) {
     const ArrayRequest& request = state.request;
@@ -27,16 +27,17 @@ NameIndex::NameIndex(RunState& state) : state_(state) {
     const std::int32_t first = std::max<std::int32_t>(request.elementCount, 0);
     NameEntry entry{};
     if (first > request.last || state.store.getElement(request.handle, first, &entry) != 0) return;
+    lowest_.reserve(static_cast<std::size_t>(std::min<std::int64_t>(std::int64_t{request.last} - first, state.nameCount)) + 1);
     for (std::int32_t i = first; i <= request.last; ++i) {
         if (i > first && state.store.getElement(request.handle, i, &entry) != 0) break;
-        lowest_.emplace(foldedName(entry.name), i);  // keeps the first, the lowest index
+        lowest_.emplace(folded(entry.name), i);  // keeps the first, the lowest index
     }
     indexed_ = true;
 }
 
 std::int32_t NameIndex::find(const NameEntry& key) const {
     if (!indexed_) return state_.store.findElement(&key, state_.request);
-    auto it = lowest_.find(foldedName(key.name));
+    auto it = lowest_.find(folded(key.name));
     return it == lowest_.end() ? -2 : it->second;
 }
 

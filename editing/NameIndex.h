@@ -3,8 +3,9 @@
 // It holds while the table's order and folded names do not change.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "paf/RunState.h"
@@ -18,9 +19,18 @@ public:
     std::int32_t find(const NameEntry& key) const;
 
 private:
+    // A name field folded, kept in place (a 16-byte std::string would be one allocation each).
+    using Folded = std::array<char, kNameLength>;
+    struct FoldedHash {
+        std::size_t operator()(const Folded& name) const {
+            return std::hash<std::string_view>{}(std::string_view(name.data(), name.size()));
+        }
+    };
+    static Folded folded(const char* name);
+
     RunState& state_;
     bool indexed_ = false;  // false: the description is not the plain name search, so search linearly
-    std::unordered_map<std::string, std::int32_t> lowest_;
+    std::unordered_map<Folded, std::int32_t, FoldedHash> lowest_;
 };
 
 }  // namespace vc

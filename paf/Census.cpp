@@ -2,7 +2,7 @@
 // number and each of its references to a name 1 to N adds 1 to that name's useCount.
 #include "paf/Census.h"
 
-#include <span>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +14,16 @@ namespace vc {
 
 namespace {
 
+constexpr std::size_t kMostReferences = individualRefOffsets.size();
+static_assert(marriageRefOffsets.size() <= kMostReferences);
+
+// The field offsets are a template argument, so that the loop over them is laid out with
+// each offset in place.
+template <const auto& refOffsets>
 void countUses(RunState& state, std::string_view statusText, std::string_view fileName, int recordLength,
-               RecordKind kind, std::span<const int> refOffsets, std::int32_t recordCount) {
+               RecordKind kind, std::int32_t recordCount) {
+    static_assert(refOffsets.size() <= kMostReferences);
+    const std::int32_t nameCount = state.nameCount;
     announcePhase(state, statusText);
     RecordFile file(state.fs, state.path(fileName), recordLength, OpenMode::ReadOnly);
     showGaugeScale(state.screen);
@@ -24,12 +32,20 @@ void countUses(RunState& state, std::string_view statusText, std::string_view fi
         showGaugeStep(state.screen, gaugePercent(i, recordCount));
         file.read(i + 1, record.data());
         if (isDeleted(record.data(), kind)) continue;
+        // The numbers 1 to N of the record's fields, in field order, gathered first without a
+        // branch per field: which fields are empty varies from record to record, and a branch
+        // that guesses wrong for every other field costs more than the counting itself.
+        std::array<std::int16_t, kMostReferences> numbers;
+        std::size_t count = 0;
         for (int offset : refOffsets) {
-            std::int16_t number = decodeNumber(record.data() + offset);
-            if (number < 1 || number > state.nameCount) continue;
-            state.getEntry(number);
+            const std::int16_t number = decodeNumber(record.data() + offset);
+            numbers[count] = number;
+            count += static_cast<std::size_t>((number >= 1) & (number <= nameCount));
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            state.getEntry(numbers[k]);
             state.buffer.useCount += 1;
-            state.putEntry(number);
+            state.putEntry(numbers[k]);
         }
     }
     file.close();
@@ -38,13 +54,13 @@ void countUses(RunState& state, std::string_view statusText, std::string_view fi
 }  // namespace
 
 void countIndividualUses(RunState& state) {
-    countUses(state, "Search each individual and count the names", "INDIV2.DAT", kIndividualRecordLength,
-              RecordKind::Individual, individualRefOffsets, state.individualCount);
+    countUses<individualRefOffsets>(state, "Search each individual and count the names", "INDIV2.DAT",
+                                    kIndividualRecordLength, RecordKind::Individual, state.individualCount);
 }
 
 void countMarriageUses(RunState& state) {
-    countUses(state, "Search the marriages and count the names", "MARR2.DAT", kMarriageRecordLength,
-              RecordKind::Marriage, marriageRefOffsets, state.marriageCount);
+    countUses<marriageRefOffsets>(state, "Search the marriages and count the names", "MARR2.DAT",
+                                  kMarriageRecordLength, RecordKind::Marriage, state.marriageCount);
 }
 
 }  // namespace vc

@@ -72,15 +72,6 @@ std::array<std::uint8_t, kHeaderBytes> writeNameHeader(std::int32_t count) {
     return header;
 }
 
-std::int16_t decodeNumber(const std::uint8_t* bytes) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
-}
-
-void encodeNumber(std::int32_t value, std::uint8_t* bytes) {
-    bytes[0] = static_cast<std::uint8_t>(value & 0xFF);
-    bytes[1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-}
-
 std::string decodeNameText(const std::uint8_t* field) {
     std::size_t length = 0;
     while (length < kNameTextBytes && field[length] != 0) ++length;
@@ -92,18 +83,5 @@ void encodeNameText(std::string_view text, std::uint8_t* field) {
     std::memcpy(field, text.data(), std::min<std::size_t>(text.size(), kNameTextBytes - 1));
 }
 
-bool isDeleted(const std::uint8_t* record, RecordKind kind) {
-    return record[kind == RecordKind::Individual ? kIndividualDeletedOffset : kMarriageDeletedOffset] == 'D';
-}
-
-void clearPlaceholder(std::uint8_t* field, int width) {
-    static constexpr std::uint8_t four[4] = {0, 0, 0, 2};
-    static constexpr std::uint8_t three[3] = {0, 0, 2};
-    if (width == 4) {
-        if (std::memcmp(field, four, 4) == 0) std::memset(field, 0, 4);
-    } else if (width == 3) {
-        if (std::memcmp(field, three, 3) == 0) std::memset(field, 0, 3);
-    }
-}
 
 }  // namespace vc

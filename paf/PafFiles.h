@@ -65,13 +65,27 @@ bool isDamaged(const RecordHeader& header);
 // The 21-byte NAME2 header: a blank, the digits, blanks to offset 9, then " 0" and nine blanks.
 std::array<std::uint8_t, kHeaderBytes> writeNameHeader(std::int32_t count);
 
-std::int16_t decodeNumber(const std::uint8_t* bytes);      // signed, low byte first
-void encodeNumber(std::int32_t value, std::uint8_t* bytes);  // value mod 256, value div 256
+// Signed, low byte first. Inline, as these run for every reference of every record.
+inline std::int16_t decodeNumber(const std::uint8_t* bytes) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
+}
+// value mod 256, value div 256.
+inline void encodeNumber(std::int32_t value, std::uint8_t* bytes) {
+    bytes[0] = static_cast<std::uint8_t>(value & 0xFF);
+    bytes[1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
 
 std::string decodeNameText(const std::uint8_t* field);          // up to the first NUL, at most 17
 void encodeNameText(std::string_view text, std::uint8_t* field);  // text, then NULs to 17 bytes
 
-bool isDeleted(const std::uint8_t* record, RecordKind kind);  // "D" only, not "d"
-void clearPlaceholder(std::uint8_t* field, int width);        // 00 00 00 02 / 00 00 02 -> zeros
+// "D" only, not "d".
+inline bool isDeleted(const std::uint8_t* record, RecordKind kind) {
+    return record[kind == RecordKind::Individual ? kIndividualDeletedOffset : kMarriageDeletedOffset] == 'D';
+}
+// 00 00 00 02 / 00 00 02 -> zeros.
+inline void clearPlaceholder(std::uint8_t* field, int width) {
+    if (width == 4 && field[0] == 0 && field[1] == 0 && field[2] == 0 && field[3] == 2) field[3] = 0;
+    if (width == 3 && field[0] == 0 && field[1] == 0 && field[2] == 2) field[2] = 0;
+}
 
 }  // namespace vc

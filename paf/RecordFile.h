@@ -39,6 +39,8 @@ private:
     // Pending contiguous writes.
     std::vector<std::uint8_t> writeBuffer_;
     std::uint64_t writeStart_ = 0;
+    // The span written since the disk was last asked to start writing back.
+    std::uint64_t unhintedStart_ = 0, unhintedEnd_ = 0;
 };
 
 }  // namespace vc

@@ -36,6 +36,13 @@ public:
     virtual std::uint64_t size() = 0;
     virtual void truncate(std::uint64_t length) = 0;
     virtual void sync() = 0;  // to stable storage
+    // A hint that the bytes at offset..offset + length, written already, will be synced: the
+    // system may start putting them on disk now, so that the sync waits less. Only sync()
+    // makes anything durable; a backend may ignore the hint.
+    virtual void startWriteback(std::uint64_t offset, std::uint64_t length) {
+        (void)offset;
+        (void)length;
+    }
     // Closes the file; a failing close is a FileError. Further use is an error.
     virtual void close() = 0;
     virtual const std::string& path() const = 0;

@@ -5,7 +5,7 @@
 
 namespace vc {
 
-std::string imageText(const ImageBytes& bytes) {
+std::string imageText(const ImageBytes& bytes, GlyphWriter writeGlyph) {
     std::string out;
     std::string pendingBlankRows;
     for (const auto& row : bytes) {
@@ -17,7 +17,10 @@ std::string imageText(const ImageBytes& bytes) {
         }
         out += pendingBlankRows;
         pendingBlankRows.clear();
-        for (int column = 0; column < end; ++column) appendUtf8(out, cp437Glyph(row[column]));
+        for (int column = 0; column < end; ++column) {
+            if (writeGlyph) writeGlyph(out, row[column]);
+            else appendUtf8(out, cp437Glyph(row[column]));
+        }
         out += "\n";
     }
     return out;

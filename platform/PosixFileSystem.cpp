@@ -138,6 +138,16 @@ public:
         if (::fsync(fd_) != 0) fail("sync", path_);
     }
 
+    // Linux starts the writeback without waiting for it; a failure here is left to the sync.
+    void startWriteback(std::uint64_t offset, std::uint64_t length) override {
+#ifdef __linux__
+        (void)::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+#else
+        (void)offset;
+        (void)length;
+#endif
+    }
+
     void close() override {
         int fd = fd_;
         fd_ = -1;

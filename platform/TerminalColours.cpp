@@ -23,4 +23,9 @@ TerminalColour terminalColour(int dosForeground, int dosBackground, bool brightC
 
 int terminalPairCount(bool brightColours) { return brightColours ? 128 : 64; }
 
+bool reverseWithoutColours(int dosBackground) {
+    int c = dosBackground & 7;
+    return c != 0 && c != 1;
+}
+
 }  // namespace vc

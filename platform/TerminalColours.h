@@ -22,4 +22,9 @@ TerminalColour terminalColour(int dosForeground, int dosBackground, bool brightC
 // How many colour pairs terminalColour uses: 64, or 128 with bright colours.
 int terminalPairCount(bool brightColours);
 
+// On a terminal without colours: whether a cell of this DOS background is drawn in reverse
+// video. Black and blue, the screens' dark grounds, are not; red and white are, so the
+// highlighted name, the menus, the message boxes and the warning stand out.
+bool reverseWithoutColours(int dosBackground);
+
 }  // namespace vc

@@ -1,22 +1,27 @@
 // The ncursesw backend of the console: locale and terminal set-up, cell drawing in code
-// page 437 glyphs and DOS colours, key decoding, resizes, and giving the terminal back.
+// page 437 glyphs (or their stand-ins) and DOS colours, the cursor's shape, key decoding,
+// resizes, and giving the terminal back.
 #include "platform/TerminalConsole.h"
 
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
 #include <curses.h>
-#include <langinfo.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/Cp437.h"
 #include "platform/TerminalColours.h"
+#include "platform/TerminalGlyphs.h"
 #include "platform/TerminalKeys.h"
+#include "platform/TerminalSize.h"
+#include "platform/TerminalType.h"
 
 namespace vc {
 
@@ -31,13 +36,31 @@ constexpr int kCtrlL = 12;             // redraws the screen, as in other termin
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 struct sigaction gPreviousActions[sizeof kEndingSignals / sizeof kEndingSignals[0]];
 volatile sig_atomic_t gTerminalTaken = 0;
+// The sequence that gives the terminal its own cursor shape back, once the shape was changed.
+char gCursorReset[32];
+volatile sig_atomic_t gCursorResetLength = 0;
 
 extern "C" void endOnSignal(int signalNumber) {
     if (gTerminalTaken) {
         gTerminalTaken = 0;
         endwin();
+        if (gCursorResetLength > 0) {
+            ssize_t ignored = write(STDOUT_FILENO, gCursorReset, static_cast<std::size_t>(gCursorResetLength));
+            (void)ignored;
+        }
     }
     _exit(128 + signalNumber);
+}
+
+// Sends a sequence curses knows nothing of straight to the terminal; what curses still holds
+// back may follow it, which does not matter for the cursor's shape.
+void writeToTerminal(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
 }
 
 void installSignalHandlers() {
@@ -52,19 +75,6 @@ void installSignalHandlers() {
 void removeSignalHandlers() {
     for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
         sigaction(kEndingSignals[i], &gPreviousActions[i], nullptr);
-}
-
-bool localeIsUtf8() {
-    const char* codeset = nl_langinfo(CODESET);
-    return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
-
-// The environment's locale when it is UTF-8, otherwise C.UTF-8 for the characters.
-void chooseUtf8Locale() {
-    std::setlocale(LC_ALL, "");
-    if (localeIsUtf8()) return;
-    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
-        if (std::setlocale(LC_CTYPE, name) && localeIsUtf8()) return;
 }
 
 // The DOS code of a key that curses decoded; 0 for keys the program has no code for.
@@ -95,16 +105,17 @@ int dosKeyFromCurses(int code) {
 std::string TerminalConsole::probeFailure() {
     if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
     if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
+    if (std::string why = terminalTypeFailure(); !why.empty()) return why;
     struct winsize size;
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
         (size.ws_col < kColumns || size.ws_row < kRows))
-        return "the terminal is " + std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row) +
-               "; it needs at least 80x25";
+        return tooSmallReport(size.ws_col, size.ws_row, insideTmux());
     return {};
 }
 
 TerminalConsole::TerminalConsole() {
-    chooseUtf8Locale();
+    // As curses programs do: the characters the terminal shows are those of the locale.
+    std::setlocale(LC_ALL, "");
     installSignalHandlers();
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (!screen) {
@@ -143,16 +154,74 @@ TerminalConsole::TerminalConsole() {
                               static_cast<short>(colour.background));
             }
     }
+    chooseGlyphs();
+    chooseCursorShapes();
     curs_set(1);
     repaint();
 }
 
 TerminalConsole::~TerminalConsole() { restore(); }
 
+// In a UTF-8 locale every byte is its Unicode glyph. In any other, the terminal is sent only
+// what it can show: line and block characters through its alternate character set (or the
+// ASCII that curses puts in their place where it has none), other glyphs in the locale's own
+// set, the ASCII stand-in otherwise.
+void TerminalConsole::chooseGlyphs() {
+    bool utf8 = localeIsUtf8();
+    for (int byte = 0; byte < 256; ++byte) {
+        Glyph& glyph = glyphs_[byte];
+        if (utf8) {
+            glyph = {static_cast<wchar_t>(cp437Glyph(static_cast<std::uint8_t>(byte))), A_NORMAL};
+            continue;
+        }
+        NarrowGlyph narrow = narrowGlyph(static_cast<std::uint8_t>(byte), localeShows);
+        switch (narrow.kind) {
+            case NarrowGlyph::Kind::Locale:
+                glyph = {static_cast<wchar_t>(narrow.character), A_NORMAL};
+                break;
+            case NarrowGlyph::Kind::AlternateSet: {
+                chtype drawn = NCURSES_ACS(narrow.alternate);
+                glyph = {static_cast<wchar_t>(drawn & A_CHARTEXT), drawn & A_ALTCHARSET};
+                break;
+            }
+            case NarrowGlyph::Kind::Ascii:
+                glyph = {static_cast<wchar_t>(narrow.ascii), A_NORMAL};
+                break;
+        }
+    }
+}
+
+void TerminalConsole::chooseCursorShapes() {
+    std::string ss = terminfoString("Ss");
+    std::string bar, block;
+    if (!ss.empty()) {
+        bar = tiparm(ss.c_str(), kBarCursorStyle);
+        block = tiparm(ss.c_str(), kBlockCursorStyle);
+    }
+    const char* type = std::getenv("TERM");
+    cursorShapes_ = cursorShapeCodes(bar, block, terminfoString("Se"), type ? type : "", insideTmux());
+    if (cursorShapes_.reset.size() >= sizeof gCursorReset) cursorShapes_ = {};
+}
+
+void TerminalConsole::sendCursorShape(CursorShape shape) {
+    if (!cursorShapes_.available() || shape == shapeSent_) return;
+    writeToTerminal(shape == CursorShape::Tall ? cursorShapes_.block : cursorShapes_.bar);
+    if (shapeSent_ == CursorShape::Hidden) {
+        std::memcpy(gCursorReset, cursorShapes_.reset.data(), cursorShapes_.reset.size());
+        gCursorResetLength = static_cast<sig_atomic_t>(cursorShapes_.reset.size());
+    }
+    shapeSent_ = shape;
+}
+
 void TerminalConsole::restore() {
     if (!active_) return;
     active_ = false;
     gTerminalTaken = 0;
+    if (shapeSent_ != CursorShape::Hidden) {
+        writeToTerminal(cursorShapes_.reset);
+        shapeSent_ = CursorShape::Hidden;
+        gCursorResetLength = 0;
+    }
     endwin();
     delscreen(static_cast<SCREEN*>(screen_));
     screen_ = nullptr;
@@ -162,22 +231,56 @@ void TerminalConsole::restore() {
 int TerminalConsole::rows() const { return active_ ? getmaxy(stdscr) : 0; }
 int TerminalConsole::columns() const { return active_ ? getmaxx(stdscr) : 0; }
 
+// A cell that already shows what is asked costs nothing: no curses call, no output. The kept
+// image is what the terminal shows (or will, once it is large enough again).
 void TerminalConsole::put(int row, int column, std::uint8_t ch, int fg, int bg) {
     if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
-    image_[row - 1][column - 1] = Cell{ch, fg, bg};
-    if (active_ && !tooSmall_) drawCell(row, column);
+    Cell& cell = image_[row - 1][column - 1];
+    if (cell.ch == ch && cell.fg == fg && cell.bg == bg) return;
+    cell = Cell{ch, fg, bg};
+    ++imageChanges_;
+    if (active_ && !tooSmall_) {
+        drawCell(row, column);
+        ++cellsDrawn_;
+    }
+}
+
+// The gauge writes the same run once per record. The run written last, with no cell changed
+// since, is still shown as it is; any other run is compared with the kept image first, and
+// only the cells from the first that differs are looked at one by one.
+void TerminalConsole::putText(int row, int column, std::string_view text, int fg, int bg) {
+    if (imageChanges_ == lastRun_.imageChanges && row == lastRun_.row && column == lastRun_.column &&
+        fg == lastRun_.fg && bg == lastRun_.bg && text == lastRun_.text)
+        return;
+    if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(kColumns - column + 1));
+    const Cell* cells = &image_[row - 1][column - 1];
+    std::size_t same = 0;
+    while (same < length && cells[same].ch == static_cast<std::uint8_t>(text[same]) && cells[same].fg == fg &&
+           cells[same].bg == bg)
+        ++same;
+    for (std::size_t i = same; i < length; ++i)
+        TerminalConsole::put(row, column + static_cast<int>(i), static_cast<std::uint8_t>(text[i]), fg, bg);
+    lastRun_ = {row, column, fg, bg, std::string(text), imageChanges_};  // the whole run, as asked
+}
+
+vc::Cell TerminalConsole::cellAt(int row, int column) const {
+    if (row < 1 || row > kRows || column < 1 || column > kColumns) return {};
+    const Cell& cell = image_[row - 1][column - 1];
+    return vc::Cell{cell.ch, cell.fg, cell.bg};
 }
 
 void TerminalConsole::drawCell(int row, int column) {
     const Cell& cell = image_[row - 1][column - 1];
     TerminalColour colour = terminalColour(cell.fg, cell.bg, brightColours_);
-    attr_t attributes = A_NORMAL;
+    const Glyph& glyph = glyphs_[cell.ch];
+    attr_t attributes = glyph.attributes;
     if (colour.bold) attributes |= A_BOLD;
     if (colour.blink) attributes |= A_BLINK;
-    if (!colours_ && colour.background != 0) attributes |= A_REVERSE;
-    wchar_t glyph[2] = {static_cast<wchar_t>(cp437Glyph(cell.ch)), L'\0'};
+    if (!colours_ && reverseWithoutColours(cell.bg)) attributes |= A_REVERSE;
+    wchar_t text[2] = {glyph.character, L'\0'};
     cchar_t drawn;
-    setcchar(&drawn, glyph, attributes, static_cast<short>(colours_ ? colour.pair : 0), nullptr);
+    setcchar(&drawn, text, attributes, static_cast<short>(colours_ ? colour.pair : 0), nullptr);
     mvadd_wch(row - 1, column - 1, &drawn);
 }
 
@@ -193,18 +296,43 @@ void TerminalConsole::showCursor() {
         return;
     }
     curs_set(cursorShape_ == CursorShape::Tall ? 2 : 1);
+    sendCursorShape(cursorShape_);
     move(cursorRow_ - 1, cursorColumn_ - 1);
 }
 
-// Output between key reads (a phase with its gauge) reaches the terminal at most every
-// 40 ms: a gauge repainted for each of 200,000 records must not flood a slow link. Reading
-// a key always brings the screen up to date.
+// Output between key reads (a phase with its gauge) reaches the terminal at most once a
+// frame period: a gauge repainted for each of 200,000 records must not flood a slow link.
+// The clock is read only when a cell was drawn since flush last looked, so a step that
+// changed nothing costs nothing; a frame held back goes out with the next change, the next
+// flushNow or the next key read, which always brings the screen up to date.
 void TerminalConsole::flush() {
-    if (!active_ || tooSmall_) return;
+    if (!active_ || tooSmall_ || cellsDrawn_ == cellsLookedAt_) return;
+    cellsLookedAt_ = cellsDrawn_;
     auto now = std::chrono::steady_clock::now();
-    if (now - lastFlush_ < std::chrono::milliseconds(40)) return;
+    if (now - lastFlush_ < framePeriod_) return;
     lastFlush_ = now;
+    sendFrame();
+}
+
+void TerminalConsole::flushNow() {
+    if (!active_ || tooSmall_) return;
+    lastFlush_ = std::chrono::steady_clock::now();
+    sendFrame();
+}
+
+// One frame, one buffered write (more only past curses' buffer of about a screenful). Until a
+// screen has once been suspended and resumed, curses writes its buffer out at every cursor
+// move, dozens of writes a frame; so before the first frame the screen makes that round trip
+// (endwin, then the refresh resumes it, as after a shell escape). The resumed screen is sent
+// whole, as the start-up frame is anyway.
+void TerminalConsole::sendFrame() {
+    if (!framesBuffered_) {
+        endwin();
+        framesBuffered_ = true;
+    }
     refresh();
+    cellsLookedAt_ = cellsDrawn_;
+    ++framesSent_;
 }
 
 // Draws the whole kept image, or the request for a bigger window while the terminal is
@@ -213,10 +341,9 @@ void TerminalConsole::repaint() {
     tooSmall_ = getmaxy(stdscr) < kRows || getmaxx(stdscr) < kColumns;
     erase();
     if (tooSmall_) {
-        std::string size = std::to_string(getmaxx(stdscr)) + "x" + std::to_string(getmaxy(stdscr));
-        const std::string lines[] = {"Vellumcraft needs a", "terminal of 80x25;", "this one is " + size + ".",
-                                     "Please enlarge it."};
-        for (int i = 0; i < 4; ++i) mvaddnstr(i, 0, lines[i].c_str(), getmaxx(stdscr));
+        std::vector<std::string> lines = tooSmallScreen(getmaxx(stdscr), getmaxy(stdscr), insideTmux());
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            mvaddnstr(static_cast<int>(i), 0, lines[i].c_str(), getmaxx(stdscr));
         curs_set(0);
         refresh();
         return;
@@ -287,7 +414,7 @@ std::string TerminalConsole::finalImageText() const {
     ImageBytes bytes;
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) bytes[row][column] = image_[row][column].ch;
-    return imageText(bytes);
+    return imageText(bytes, appendLocaleGlyph);
 }
 
 }  // namespace vc

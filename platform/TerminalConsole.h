@@ -1,5 +1,6 @@
 // The real console: the program's 80 x 25 code page 437 screen on a terminal through
-// ncursesw, with DOS colours, DOS key codes, and the terminal given back on every way out.
+// ncursesw, in the locale's character set, with DOS colours, DOS key codes, a cursor shaped
+// where the terminal can, and the terminal given back on every way out.
 #pragma once
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "platform/Console.h"
+#include "platform/CursorShapeCodes.h"
 #include "platform/ImageText.h"
 
 namespace vc {
@@ -20,10 +22,11 @@ struct TerminalUnavailable : std::runtime_error {
 class TerminalConsole : public Console {
 public:
     // Why the program cannot run here, or empty when it can: standard input and output must
-    // be a terminal of at least 80 x 25. Looks without touching the terminal.
+    // be a terminal of at least 80 x 25 whose type (TERM) is known and can address the cursor
+    // and clear the screen. Looks without touching the terminal.
     static std::string probeFailure();
 
-    // Takes the terminal over: a UTF-8 locale, the full-screen mode, keys and colours.
+    // Takes the terminal over: the environment's locale, the full-screen mode, keys, colours.
     TerminalConsole();
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
@@ -33,7 +36,10 @@ public:
     int columns() const override;
     void put(int row, int column, std::uint8_t ch, int fg, int bg) override;
     void placeCursor(int row, int column, CursorShape shape) override;
+    void putText(int row, int column, std::string_view text, int fg, int bg) override;
+    vc::Cell cellAt(int row, int column) const override;
     void flush() override;
+    void flushNow() override;
     int pollKey() override;
     int waitKey() override;
     void beep() override;
@@ -43,6 +49,12 @@ public:
     // The screen the program left, as text to print after restore.
     std::string finalImageText() const;
 
+    // What has gone to curses so far: the cells handed to it, and the frames sent.
+    std::uint64_t cellsDrawn() const { return cellsDrawn_; }
+    std::uint64_t framesSent() const { return framesSent_; }
+    // The least time between two frames that flush() sends; flushNow() never waits.
+    void setFramePeriod(std::chrono::steady_clock::duration period) { framePeriod_ = period; }
+
 private:
     struct Cell {
         std::uint8_t ch = ' ';
@@ -50,6 +62,15 @@ private:
         int bg = 0;
     };
 
+    // How a byte is drawn: a character and the attributes it needs (the alternate set).
+    struct Glyph {
+        wchar_t character = L' ';
+        unsigned int attributes = 0;
+    };
+
+    void chooseGlyphs();
+    void chooseCursorShapes();
+    void sendCursorShape(CursorShape shape);
     int nextKey(int timeoutMs);  // -1 waits; 0 when the time ran out or the key means nothing
     int decodeCharacter(unsigned int character);
     void drawCell(int row, int column);
@@ -65,8 +86,24 @@ private:
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
     CursorShape cursorShape_ = CursorShape::Thin;
+    Glyph glyphs_[256];
+    CursorShapeCodes cursorShapes_;
+    CursorShape shapeSent_ = CursorShape::Hidden;  // Hidden: none sent yet
     void* screen_ = nullptr;  // the curses SCREEN
     std::chrono::steady_clock::time_point lastFlush_{};
+    // About 30 frames a second at most.
+    std::chrono::steady_clock::duration framePeriod_ = std::chrono::microseconds(1'000'000 / 30);
+    std::uint64_t imageChanges_ = 0;   // cells of the kept image changed so far
+    struct Run {
+        int row = 0, column = 0, fg = 0, bg = 0;
+        std::string text;
+        std::uint64_t imageChanges = 0;  // imageChanges_ once it was written
+    } lastRun_;
+    std::uint64_t cellsDrawn_ = 0;
+    std::uint64_t cellsLookedAt_ = 0;  // cellsDrawn_ when flush last looked at the clock
+    std::uint64_t framesSent_ = 0;
+    bool framesBuffered_ = false;      // curses out of its start-up state (see sendFrame)
+    void sendFrame();
 };
 
 }  // namespace vc

@@ -12,13 +12,6 @@
 
 namespace vc {
 
-struct Cell {
-    std::uint8_t ch = ' ';
-    int fg = 7;
-    int bg = 0;
-    bool operator==(const Cell&) const = default;
-};
-
 // Thrown when the program asks for a key and the script has none left.
 struct ScriptExhausted : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -31,6 +24,7 @@ public:
     int rows() const override { return rows_; }
     int columns() const override { return columns_; }
     void put(int row, int column, std::uint8_t ch, int fg, int bg) override;
+    Cell cellAt(int row, int column) const override { return at(row, column); }
     void placeCursor(int row, int column, CursorShape shape) override;
     int pollKey() override;
     int waitKey() override;

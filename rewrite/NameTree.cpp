@@ -33,12 +33,8 @@ constexpr std::string_view kContactLines[] = {
 
 // The tree's order: the 16-character name fields with a-z turned into A-Z, byte by byte.
 bool nameGreater(const NameEntry& a, const NameEntry& b) {
-    for (int i = 0; i < kNameLength; ++i) {
-        unsigned char x = upperLetter(static_cast<unsigned char>(a.name[i]));
-        unsigned char y = upperLetter(static_cast<unsigned char>(b.name[i]));
-        if (x != y) return x > y;
-    }
-    return false;
+    return compareFolded<Fold::ToUpper>(reinterpret_cast<const unsigned char*>(a.name),
+                                      reinterpret_cast<const unsigned char*>(b.name), kNameLength) > 0;
 }
 
 struct Links {

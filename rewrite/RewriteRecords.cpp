@@ -3,6 +3,7 @@
 // cleared; all other bytes pass unchanged.
 #include "rewrite/RewriteRecords.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 namespace vc {
 
 namespace {
+
+constexpr std::size_t kMostReferences = individualRefOffsets.size();
+static_assert(marriageRefOffsets.size() <= kMostReferences);
 
 struct RecordLayout {
     std::string_view phaseText;
@@ -32,8 +36,12 @@ constexpr RecordLayout kMarriages{"Establishing the new MARR2.DAT", "MARR2.DAT",
                                   kMarriageRecordLength, RecordKind::Marriage,
                                   marriageRefOffsets, marriagePlaceholders};
 
-void rewriteFile(RunState& state, const RecordLayout& layout, std::int32_t count) {
+// The layout is a template argument, so that the loops over its fields are laid out with each
+// offset in place.
+template <const RecordLayout& layout>
+void rewriteFile(RunState& state, std::int32_t count) {
     announcePhase(state, layout.phaseText);
+    const std::int32_t nameCount = state.nameCount;
 
     RecordFile input(state.fs, state.path(layout.datFile), layout.recordLength, OpenMode::ReadOnly);
     RecordFile output(state.fs, state.path(layout.newFile), layout.recordLength);
@@ -49,9 +57,23 @@ void rewriteFile(RunState& state, const RecordLayout& layout, std::int32_t count
         showGaugeStep(state.screen, gaugePercent(i, count));
         input.read(i + 1, record.data());
         if (!isDeleted(record.data(), layout.kind)) {
+            // Each field gets its name's new number, 0 when it names none. The fields that
+            // name one are gathered first without a branch per field (which fields are empty
+            // varies from record to record), then looked up in field order.
+            std::array<std::uint8_t*, kMostReferences> fields;
+            std::array<std::int16_t, kMostReferences> numbers;
+            std::size_t named = 0;
             for (int offset : layout.refOffsets) {
                 std::uint8_t* field = record.data() + offset;
-                encodeNumber(newNumberOf(state, decodeNumber(field)), field);
+                const std::int16_t number = decodeNumber(field);
+                fields[named] = field;
+                numbers[named] = number;
+                named += static_cast<std::size_t>((number >= 1) & (number <= nameCount));
+                encodeNumber(0, field);
+            }
+            for (std::size_t k = 0; k < named; ++k) {
+                state.getEntry(numbers[k]);
+                encodeNumber(state.buffer.newNumber, fields[k]);
             }
             for (PlaceholderField placeholder : layout.placeholders)
                 clearPlaceholder(record.data() + placeholder.offset, placeholder.width);
@@ -73,8 +95,8 @@ std::int32_t newNumberOf(RunState& state, std::int32_t oldNumber) {
     return state.buffer.newNumber;
 }
 
-void rewriteIndividuals(RunState& state) { rewriteFile(state, kIndividuals, state.individualCount); }
+void rewriteIndividuals(RunState& state) { rewriteFile<kIndividuals>(state, state.individualCount); }
 
-void rewriteMarriages(RunState& state) { rewriteFile(state, kMarriages, state.marriageCount); }
+void rewriteMarriages(RunState& state) { rewriteFile<kMarriages>(state, state.marriageCount); }
 
 }  // namespace vc

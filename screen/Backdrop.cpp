@@ -55,6 +55,8 @@ void announcePhase(Screen& screen, WindowSpec& statusWindow, std::string& status
     statusWindow.left = static_cast<std::int16_t>(38 - static_cast<int>(statusText.size()) / 2);
     drawBackdrop(screen);
     showWindow(screen, statusWindow, {statusText}, "", "");
+    // However short the phase, its name reaches the terminal.
+    screen.flushNow();
 }
 
 }  // namespace vc

@@ -23,7 +23,7 @@ void drawBackdrop(Screen& screen);
 int showWarning(Screen& screen, int fg, int bg);
 
 // Sets statusText, recentres statusWindow by 38 - LEN \ 2, repaints the backdrop and shows
-// the status window.
+// the status window, and sends the screen to the terminal at once.
 void announcePhase(Screen& screen, WindowSpec& statusWindow, std::string& statusText,
                    std::string_view text);
 

@@ -1,8 +1,7 @@
 // The gauge is painted at fixed positions without line ends, so nothing ever scrolls.
 #include "screen/ProgressGauge.h"
 
-#include <cmath>
-#include <string>
+#include <array>
 
 #include "screen/Palette.h"
 
@@ -13,16 +12,36 @@ void showGaugeScale(Screen& screen) {
     screen.printAt(24, 1, kGaugeScale);
 }
 
+namespace {
+
+// Every line the gauge can show, by its whole percentage n: n right-aligned in columns 1 to 5,
+// a blank, and n \ 2 bar characters (the rounded-down half of the percentage is the rounded-
+// down half of its whole part). Built once: the gauge is painted once per record.
+constexpr auto kGaugeLines = [] {
+    std::array<std::array<char, 56>, 101> lines{};
+    for (int n = 0; n <= 100; ++n) {
+        auto& line = lines[static_cast<std::size_t>(n)];
+        for (char& c : line) c = ' ';
+        int rest = n, at = 4;
+        do {
+            line[static_cast<std::size_t>(at--)] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest > 0);
+        for (int bar = 0; bar < n / 2; ++bar) line[static_cast<std::size_t>(6 + bar)] = static_cast<char>(kGaugeBarChar);
+    }
+    return lines;
+}();
+
+}  // namespace
+
 void showGaugeStep(Screen& screen, double percent) {
     // Callers pass 0 to 100; anything else is held to it so the bar stays within column 56.
     if (!(percent >= 0.0)) percent = 0.0;
     if (percent > 100.0) percent = 100.0;
-    std::string number = std::to_string(static_cast<int>(std::floor(percent)));
-    std::string text(5 - number.size(), ' ');
-    text += number;
-    text += ' ';
-    text.append(static_cast<std::size_t>(std::floor(percent / 2.0)), static_cast<char>(kGaugeBarChar));
-    screen.printAt(25, 1, text);
+    // percent is 0 to 100 here, so truncation is the rounding down.
+    const int whole = static_cast<int>(percent);
+    const auto& line = kGaugeLines[static_cast<std::size_t>(whole)];
+    screen.printAt(25, 1, std::string_view(line.data(), static_cast<std::size_t>(6 + whole / 2)));
 }
 
 }  // namespace vc

@@ -1,5 +1,9 @@
-// Print-position and colour handling on top of the console's cell writes.
+// Print-position and colour handling on top of the console's cell writes. Text goes to the
+// console a row's run at a time, so that a backend can compare the run with what it shows;
+// a scroll reads back what the console shows.
 #include "screen/Screen.h"
+
+#include <algorithm>
 
 namespace vc {
 
@@ -8,16 +12,22 @@ void Screen::locate(int row, int column) {
     column_ = column < 1 ? 1 : (column > Console::kColumns ? Console::kColumns : column);
 }
 
-void Screen::putCell(int row, int column, unsigned char ch, int fg, int bg) {
-    image_[row - 1][column - 1] = Cell{ch, fg, bg};
-    console_.put(row, column, ch, fg, bg);
+void Screen::putRun(std::string_view text) {
+    console_.putText(row_, column_, text, fg_, bg_);
+    column_ += static_cast<int>(text.size());
 }
 
 void Screen::print(std::string_view text) {
-    for (char c : text) {
+    if (column_ + static_cast<int>(text.size()) <= Console::kColumns + 1) {
+        putRun(text);  // within the row, as nearly every print is
+        console_.flush();
+        return;
+    }
+    while (!text.empty()) {
         if (column_ > Console::kColumns) newLine();
-        putCell(row_, column_, static_cast<unsigned char>(c), fg_, bg_);
-        ++column_;
+        const std::size_t room = static_cast<std::size_t>(Console::kColumns - column_ + 1);
+        putRun(text.substr(0, room));
+        text.remove_prefix(std::min(room, text.size()));
     }
     console_.flush();
 }
@@ -40,15 +50,19 @@ void Screen::newLine() {
 void Screen::scrollUp() {
     for (int r = 1; r < Console::kRows; ++r)
         for (int c = 1; c <= Console::kColumns; ++c) {
-            const Cell& below = image_[r][c - 1];
-            putCell(r, c, below.ch, below.fg, below.bg);
+            const Cell below = console_.cellAt(r + 1, c);
+            console_.put(r, c, below.ch, below.fg, below.bg);
         }
-    for (int c = 1; c <= Console::kColumns; ++c) putCell(Console::kRows, c, ' ', fg_, bg_);
+    for (int c = 1; c <= Console::kColumns; ++c) console_.put(Console::kRows, c, ' ', fg_, bg_);
 }
 
 void Screen::clear() {
-    for (int r = 1; r <= Console::kRows; ++r)
-        for (int c = 1; c <= Console::kColumns; ++c) putCell(r, c, ' ', fg_, bg_);
+    const std::string_view blanks = "                                                                                ";
+    static_assert(Console::kColumns == 80);
+    for (row_ = 1; row_ <= Console::kRows; ++row_) {
+        column_ = 1;
+        putRun(blanks);
+    }
     row_ = 1;
     column_ = 1;
     console_.flush();

@@ -34,6 +34,8 @@ public:
     void printAt(int row, int column, std::string_view text) { locate(row, column); print(text); }
     // Fills the whole screen with blanks in the current colours; print position 1, 1.
     void clear();
+    // Shows what has been written at once, where a terminal would otherwise hold it back a while.
+    void flushNow() { console_.flushNow(); }
 
     void showCursor(CursorShape shape) { shape_ = shape; }
     void hideCursor() { shape_ = CursorShape::Hidden; }
@@ -55,14 +57,8 @@ private:
     int row_ = 1;
     int column_ = 1;
     CursorShape shape_ = CursorShape::Thin;
-    // A copy of what is on screen, needed only to scroll.
-    struct Cell {
-        unsigned char ch = ' ';
-        int fg = 7;
-        int bg = 0;
-    };
-    Cell image_[Console::kRows][Console::kColumns];
-    void putCell(int row, int column, unsigned char ch, int fg, int bg);
+    // Text that fits in the row from the print position on, in the current colours.
+    void putRun(std::string_view text);
 };
 
 }  // namespace vc

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "store/KeyCompare.h"
-#include "store/RecordArray.h"
+#include "store/RecordStore.h"
 
 namespace vc {
 

@@ -38,13 +38,14 @@ int order(T a, T b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// Byte by byte, the first difference decides, as unsigned numbers (memcmp's order).
 int compareText(const std::uint8_t* a, const std::uint8_t* b, int length, bool exactCase) {
-    for (int k = 0; k < length; ++k) {
-        std::uint8_t x = exactCase ? a[k] : lowerLetter(a[k]);
-        std::uint8_t y = exactCase ? b[k] : lowerLetter(b[k]);
-        if (x != y) return x < y ? -1 : 1;
+    const auto bytes = static_cast<std::size_t>(length);
+    if (exactCase) {
+        const int result = std::memcmp(a, b, bytes);
+        return result < 0 ? -1 : (result > 0 ? 1 : 0);
     }
-    return 0;
+    return compareFolded<Fold::ToLower>(a, b, bytes);
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
-// The nine array slots, their handles, creation with its failure codes, element copies
-// and release.
+// The nine array slots, their handles, creation with its failure codes, and release (the
+// element copies are inline in the header).
 #include "store/RecordStore.h"
 
 #include <cstring>
 #include <new>
-
-#include "store/RecordArray.h"
 
 namespace vc {
 
@@ -17,14 +15,6 @@ namespace {
 std::int16_t handleOfSlot(int slot) { return static_cast<std::int16_t>(slot * 256 + (256 - slot) % 256); }
 
 }  // namespace
-
-RecordStore::Array* RecordStore::live(std::int16_t handle) const {
-    int high = (handle >> 8) & 0xFF;
-    int low = handle & 0xFF;
-    if (handle <= 0 || ((high + low) & 0xFF) != 0) return nullptr;
-    if (high < 1 || high > kSlots) return nullptr;
-    return slots_[high - 1].get();
-}
 
 std::int16_t RecordStore::createArray(const void* initialRecord, const ArrayRequest& request) {
     int slot = 0;
@@ -50,22 +40,6 @@ std::int16_t RecordStore::createArray(const void* initialRecord, const ArrayRequ
                     static_cast<std::size_t>(array->elementSize));
     slots_[slot] = std::move(array);
     return handleOfSlot(slot + 1);
-}
-
-std::int16_t RecordStore::getElement(std::int16_t handle, std::int32_t index, void* record) const {
-    const Array* array = live(handle);
-    if (!array) return -1;
-    if (static_cast<std::uint32_t>(index) >= array->count) return -2;
-    std::memcpy(record, array->element(static_cast<std::uint32_t>(index)), static_cast<std::size_t>(array->elementSize));
-    return 0;
-}
-
-std::int16_t RecordStore::putElement(std::int16_t handle, std::int32_t index, const void* record) {
-    Array* array = live(handle);
-    if (!array) return -1;
-    if (static_cast<std::uint32_t>(index) >= array->count) return -2;
-    std::memcpy(array->element(static_cast<std::uint32_t>(index)), record, static_cast<std::size_t>(array->elementSize));
-    return 0;
 }
 
 std::int16_t RecordStore::releaseArray(std::int16_t handle) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -59,5 +60,76 @@ private:
     std::unique_ptr<Array> slots_[kSlots];
     bool denyWorkspace_ = false;
 };
+
+// The storage of one live array: its element size, count and the contiguous bytes.
+struct RecordStore::Array {
+    int elementSize = 0;
+    std::uint32_t count = 0;
+    std::vector<std::uint8_t> bytes;
+
+    std::uint8_t* element(std::uint32_t index) { return bytes.data() + static_cast<std::size_t>(index) * elementSize; }
+    const std::uint8_t* element(std::uint32_t index) const {
+        return bytes.data() + static_cast<std::size_t>(index) * elementSize;
+    }
+};
+
+// Element access is inline: the census, the rewrite and the sorts of a run make millions of
+// these calls.
+inline RecordStore::Array* RecordStore::live(std::int16_t handle) const {
+    int high = (handle >> 8) & 0xFF;
+    int low = handle & 0xFF;
+    if (handle <= 0 || ((high + low) & 0xFF) != 0) return nullptr;
+    if (high < 1 || high > kSlots) return nullptr;
+    return slots_[high - 1].get();
+}
+
+namespace store_detail {
+
+// The name table's 36-byte element gets copies of fixed length that the compiler writes out in
+// place; other sizes go to memcpy.
+constexpr int kNameElementSize = 36;
+
+inline void copyElement(void* to, const void* from, int size) {
+    if (size == kNameElementSize)
+        std::memcpy(to, from, kNameElementSize);
+    else
+        std::memcpy(to, from, static_cast<std::size_t>(size));
+}
+
+// A caller sets single 4-byte fields of the element it then puts (the census adds 1 to the
+// use count). A copy that read those bytes 16 at a time, right after such a store, would
+// wait for the store to reach the cache; read 4 at a time, each is passed on at once.
+inline void copyPutElement(void* to, const void* from, int size) {
+    if (size != kNameElementSize) {
+        std::memcpy(to, from, static_cast<std::size_t>(size));
+        return;
+    }
+    auto* out = static_cast<std::uint8_t*>(to);
+    const auto* in = static_cast<const std::uint8_t*>(from);
+    std::memcpy(out, in, 16);  // the name
+    for (int at = 16; at < kNameElementSize; at += 4) {
+        std::uint32_t word;
+        std::memcpy(&word, in + at, 4);
+        std::memcpy(out + at, &word, 4);
+    }
+}
+
+}  // namespace store_detail
+
+inline std::int16_t RecordStore::getElement(std::int16_t handle, std::int32_t index, void* record) const {
+    const Array* array = live(handle);
+    if (!array) return -1;
+    if (static_cast<std::uint32_t>(index) >= array->count) return -2;
+    store_detail::copyElement(record, array->element(static_cast<std::uint32_t>(index)), array->elementSize);
+    return 0;
+}
+
+inline std::int16_t RecordStore::putElement(std::int16_t handle, std::int32_t index, const void* record) {
+    Array* array = live(handle);
+    if (!array) return -1;
+    if (static_cast<std::uint32_t>(index) >= array->count) return -2;
+    store_detail::copyPutElement(array->element(static_cast<std::uint32_t>(index)), record, array->elementSize);
+    return 0;
+}
 
 }  // namespace vc

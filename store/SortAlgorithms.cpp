@@ -4,6 +4,7 @@
 #include "store/SortAlgorithms.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vc {
 
@@ -13,9 +14,19 @@ int SortRange::compare(std::int64_t i, std::int64_t j) const {
     return key.descending ? -result : result;
 }
 
+// Sixteen bytes at a time through a small buffer, the rest byte by byte.
 void SortRange::swap(std::int64_t i, std::int64_t j) const {
     std::uint8_t* a = element(i);
-    std::swap_ranges(a, a + elementSize, element(j));
+    std::uint8_t* b = element(j);
+    if (a == b) return;
+    int k = 0;
+    for (; k + 16 <= elementSize; k += 16) {
+        std::uint8_t held[16];
+        std::memcpy(held, a + k, 16);
+        std::memcpy(a + k, b + k, 16);
+        std::memcpy(b + k, held, 16);
+    }
+    std::swap_ranges(a + k, a + elementSize, b + k);
 }
 
 bool quickSort(const SortRange& range, std::int64_t first, std::int64_t last, std::span<std::uint32_t> stack) {

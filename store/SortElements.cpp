@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "store/RecordArray.h"
+#include "store/RecordStore.h"
 #include "store/SortAlgorithms.h"
 
 namespace vc {

@@ -1,4 +1,5 @@
-// The key test screen: one numbered line per key with its code; only two Esc in a row end it.
+// The key test screen: the stand-ins first, then one numbered line per key with its code and
+// its name; only two Esc in a row end it.
 #include <gtest/gtest.h>
 
 #include "app/KeyTest.h"
@@ -9,15 +10,20 @@
 namespace vc {
 namespace {
 
-TEST(KeyTest, ShowsEachCodeUntilEscComesTwiceInARow) {
+TEST(KeyTest, ShowsEachCodeAndNameUntilEscComesTwiceInARow) {
     VirtualConsole console;
-    console.keys({keys::F1, 'a', keys::Esc, 130, keys::Esc})
+    console.keys({keys::F1, 'a', keys::Esc, 130, keys::CtrlF10, keys::Esc})
         .check([&] {
-            EXPECT_EQ(console.textAt(2, 1, 13), "key 1: 0x3B00");
-            EXPECT_EQ(console.textAt(3, 1, 13), "key 2: 0x0061");
-            EXPECT_EQ(console.textAt(4, 1, 13), "key 3: 0x001B");
-            EXPECT_EQ(console.textAt(5, 1, 13), "key 4: 0x0082");
-            EXPECT_EQ(console.textAt(6, 1, 13), "key 5: 0x001B");
+            auto line = [&](int row) {
+                std::string text = console.rowText(row);
+                return text.substr(0, text.find_last_not_of(' ') + 1);
+            };
+            EXPECT_EQ(line(1), "Key test: every key shows its code and its name. Esc twice in a row ends it.");
+            const char* lines[] = {"  Ctrl-D gives Ctrl+F10", "  Ctrl-X gives Alt+F5", "  Ctrl-B gives Ctrl+Left",
+                                   "  Ctrl-F gives Ctrl+Right", "key 1: 0x3B00  F1", "key 2: 0x0061  a",
+                                   "key 3: 0x001B  Esc", "key 4: 0x0082  \x82", "key 5: 0x6700  Ctrl+F10 (or Ctrl-D)",
+                                   "key 6: 0x001B  Esc"};
+            for (int i = 0; i < 10; ++i) EXPECT_EQ(line(2 + i), lines[i]);
         })
         .key(keys::Esc);
     int exitCode = -1;

@@ -20,7 +20,9 @@ void applySgr(const std::string& parameters, PaneCell& current) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         int code = codes[i];
         if (code == 0) {
+            bool lineDrawing = current.lineDrawing;  // the character set is no attribute
             current = PaneCell{};
+            current.lineDrawing = lineDrawing;
         } else if (code == 1) {
             current.bold = true;
         } else if (code == 22) {
@@ -29,6 +31,10 @@ void applySgr(const std::string& parameters, PaneCell& current) {
             current.blink = true;
         } else if (code == 25) {
             current.blink = false;
+        } else if (code == 7) {
+            current.reverse = true;
+        } else if (code == 27) {
+            current.reverse = false;
         } else if (code >= 30 && code <= 37) {
             current.fg = code - 30;
         } else if (code >= 90 && code <= 97) {
@@ -61,6 +67,12 @@ PaneImage::PaneImage(const std::string& captured) {
             cells_.push_back(std::move(row));
             row.clear();
             ++i;
+        } else if (c == 0x0e || c == 0x0f) {  // shift out to the line-drawing set and back
+            current.lineDrawing = c == 0x0e;
+            ++i;
+        } else if (c == 0x1b && i + 2 < captured.size() && captured[i + 1] == '(') {
+            current.lineDrawing = captured[i + 2] == '0';
+            i += 3;
         } else if (c == 0x1b && i + 1 < captured.size() && captured[i + 1] == '[') {
             std::size_t end = captured.find_first_of("ABCDEFGHJKSTfhlmnsu", i + 2);
             if (end == std::string::npos) break;

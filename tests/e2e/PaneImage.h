@@ -1,5 +1,6 @@
 // A tmux pane as captured with its escape sequences, read back into cells: the character,
-// the colour numbers and the bold and blink attributes of each.
+// the colour numbers, the bold, blink and reverse attributes of each, and whether it was
+// drawn from the terminal's line-drawing set.
 #pragma once
 
 #include <string>
@@ -13,6 +14,8 @@ struct PaneCell {
     int bg = -1;
     bool bold = false;
     bool blink = false;
+    bool reverse = false;
+    bool lineDrawing = false;  // text is then the VT100 line-drawing letter ('q' a line, 'a' a shade)
 };
 
 class PaneImage {

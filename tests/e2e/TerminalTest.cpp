@@ -124,19 +124,25 @@ TEST_F(TerminalTest, AnyOtherKeyEndsWithTheWarningStillReadable) {
 
 TEST_F(TerminalTest, F1GoesOnToTheTitleBackdropInAnyLocale) {
     SKIP_WITHOUT_TMUX();
-    // A locale that is not UTF-8: the program falls back to C.UTF-8 for its glyphs.
-    TmuxSession session(80, 25, programCommand("sample", "env LC_ALL=C LANG=C"));  // the copy is there before F1
-    std::filesystem::copy(std::filesystem::path(VELLUMCRAFT_SOURCE_DIR) / "examples" / "sample",
-                          session.files().path() / "sample");
-    ASSERT_TRUE(session.waitForText("Push the F1 key"));
-    session.sendKeys({"F1"});
-    auto captured = session.waitForText(" * Vellumcraft * ");
-    ASSERT_TRUE(captured) << session.capture();
-    PaneImage pane(*captured);
-    EXPECT_EQ(pane.textAt(3, 31, 17), " * Vellumcraft * ");
-    std::string shade;
-    for (int i = 0; i < 80; ++i) shade += "\u2593";
-    EXPECT_EQ(pane.textAt(1, 1, 80), shade);
+    // A UTF-8 locale gets the dark shade itself; one that is not, the shade of the terminal's
+    // line-drawing set.
+    for (bool utf8 : {true, false}) {
+        SCOPED_TRACE(utf8 ? "C.UTF-8" : "C");
+        TmuxSession session(80, 25, programCommand("sample", utf8 ? "env LC_ALL=C.UTF-8" : "env LC_ALL=C LANG=C"));
+        std::filesystem::copy(std::filesystem::path(VELLUMCRAFT_SOURCE_DIR) / "examples" / "sample",
+                              session.files().path() / "sample");  // the copy is there before F1
+        ASSERT_TRUE(session.waitForText("Push the F1 key"));
+        session.sendKeys({"F1"});
+        auto captured = session.waitForText(" * Vellumcraft * ", true);
+        ASSERT_TRUE(captured) << session.capture();
+        PaneImage pane(*captured);
+        EXPECT_EQ(pane.textAt(3, 31, 17), " * Vellumcraft * ");
+        for (int column = 1; column <= 80; ++column) {
+            const PaneCell& cell = pane.at(1, column);
+            ASSERT_EQ(cell.text, utf8 ? "\u2593" : "a") << "column " << column;
+            ASSERT_EQ(cell.lineDrawing, !utf8) << "column " << column;
+        }
+    }
 }
 
 TEST_F(TerminalTest, KeysArriveAsTheirCodes) {
@@ -146,55 +152,60 @@ TEST_F(TerminalTest, KeysArriveAsTheirCodes) {
         bool raw;  // bytes as a terminal sends them, else a tmux key name
         std::string input;
         int code;
+        std::string name;  // as the key test names it, in UTF-8
     };
     const Press presses[] = {
-        {"F1", false, "F1", 0x3B00},
-        {"Up", false, "Up", 0x4800},
-        {"Down", false, "Down", 0x5000},
-        {"Left", false, "Left", 0x4B00},
-        {"Right", false, "Right", 0x4D00},
-        {"Home", false, "Home", 0x4700},
-        {"End", false, "End", 0x4F00},
-        {"PgUp", false, "PPage", 0x4900},
-        {"PgDn", false, "NPage", 0x5100},
-        {"Ins", false, "IC", 0x5200},
-        {"Del", false, "DC", 0x5300},
-        {"Ctrl+F10", false, "C-F10", 0x6700},
-        {"Alt+F5", false, "M-F5", 0x6C00},
-        {"Ctrl+Left", false, "C-Left", 0x7300},
-        {"Ctrl+Right", false, "C-Right", 0x7400},
-        {"Enter", false, "Enter", 13},
-        {"Backspace", false, "BSpace", 8},
-        {"Esc", false, "Escape", 27},
-        {"a letter", false, "a", 'a'},
-        {"a digit", false, "0", '0'},
-        {"Ctrl+F10 in xterm", true, "\x1b[21;5~", 0x6700},
-        {"Ctrl+F10 in rxvt", true, "\x1b[21^", 0x6700},
-        {"Alt+F5 in xterm", true, "\x1b[15;3~", 0x6C00},
-        {"Esc-prefixed F5", true, "\x1b\x1b[15~", 0x6C00},
-        {"Ctrl+Left in rxvt", true, "\x1bOd", 0x7300},
-        {"Ctrl+Right in rxvt", true, "\x1bOc", 0x7400},
-        {"F1 in VT220 form", true, "\x1b[11~", 0x3B00},
-        {"F1 on the Linux console", true, "\x1b[[A", 0x3B00},
-        {"Home in xterm", true, "\x1b[H", 0x4700},
-        {"Ctrl-D for Ctrl+F10", false, "C-d", 0x6700},
-        {"Ctrl-X for Alt+F5", false, "C-x", 0x6C00},
-        {"Ctrl-B for Ctrl+Left", false, "C-b", 0x7300},
-        {"Ctrl-F for Ctrl+Right", false, "C-f", 0x7400},
-        {"e acute typed as UTF-8", true, "\xC3\xA9", 130},
-        {"an unknown sequence is dropped, not taken as Esc", true, "\x1b[99~", 0},
-        {"the key after it", false, "z", 'z'},
+        {"F1", false, "F1", 0x3B00, "F1"},
+        {"Up", false, "Up", 0x4800, "Up"},
+        {"Down", false, "Down", 0x5000, "Down"},
+        {"Left", false, "Left", 0x4B00, "Left"},
+        {"Right", false, "Right", 0x4D00, "Right"},
+        {"Home", false, "Home", 0x4700, "Home"},
+        {"End", false, "End", 0x4F00, "End"},
+        {"PgUp", false, "PPage", 0x4900, "PgUp"},
+        {"PgDn", false, "NPage", 0x5100, "PgDn"},
+        {"Ins", false, "IC", 0x5200, "Ins"},
+        {"Del", false, "DC", 0x5300, "Del"},
+        {"Ctrl+F10", false, "C-F10", 0x6700, "Ctrl+F10 (or Ctrl-D)"},
+        {"Alt+F5", false, "M-F5", 0x6C00, "Alt+F5 (or Ctrl-X)"},
+        {"Ctrl+Left", false, "C-Left", 0x7300, "Ctrl+Left (or Ctrl-B)"},
+        {"Ctrl+Right", false, "C-Right", 0x7400, "Ctrl+Right (or Ctrl-F)"},
+        {"Enter", false, "Enter", 13, "Enter"},
+        {"Backspace", false, "BSpace", 8, "Backspace"},
+        {"Esc", false, "Escape", 27, "Esc"},
+        {"a letter", false, "a", 'a', "a"},
+        {"a digit", false, "0", '0', "0"},
+        {"F2", false, "F2", 0x3C00, "F2"},
+        {"Ctrl+F10 in xterm", true, "\x1b[21;5~", 0x6700, "Ctrl+F10 (or Ctrl-D)"},
+        {"Ctrl+F10 in rxvt", true, "\x1b[21^", 0x6700, "Ctrl+F10 (or Ctrl-D)"},
+        {"Alt+F5 in xterm", true, "\x1b[15;3~", 0x6C00, "Alt+F5 (or Ctrl-X)"},
+        {"Esc-prefixed F5", true, "\x1b\x1b[15~", 0x6C00, "Alt+F5 (or Ctrl-X)"},
+        {"Ctrl+Left in rxvt", true, "\x1bOd", 0x7300, "Ctrl+Left (or Ctrl-B)"},
+        {"Ctrl+Right in rxvt", true, "\x1bOc", 0x7400, "Ctrl+Right (or Ctrl-F)"},
+        {"F1 in VT220 form", true, "\x1b[11~", 0x3B00, "F1"},
+        {"F1 on the Linux console", true, "\x1b[[A", 0x3B00, "F1"},
+        {"Home in xterm", true, "\x1b[H", 0x4700, "Home"},
+        {"Ctrl-D for Ctrl+F10", false, "C-d", 0x6700, "Ctrl+F10 (or Ctrl-D)"},
+        {"Ctrl-X for Alt+F5", false, "C-x", 0x6C00, "Alt+F5 (or Ctrl-X)"},
+        {"Ctrl-B for Ctrl+Left", false, "C-b", 0x7300, "Ctrl+Left (or Ctrl-B)"},
+        {"Ctrl-F for Ctrl+Right", false, "C-f", 0x7400, "Ctrl+Right (or Ctrl-F)"},
+        {"Ctrl-A", false, "C-a", 1, "Ctrl-A"},
+        {"e acute typed as UTF-8", true, "\xC3\xA9", 130, "\u00E9"},
+        {"an unknown sequence is dropped, not taken as Esc", true, "\x1b[99~", 0, ""},
+        {"the key after it", false, "z", 'z', "z"},
     };
     TmuxSession session(80, 25, programCommand("--key-test"));
     ASSERT_TRUE(session.waitForText("Key test"));
+    EXPECT_TRUE(session.waitForText("Ctrl-D gives Ctrl+F10")) << "the stand-ins are shown first";
     int count = 0;
     for (const Press& press : presses) {
         if (press.raw) session.sendBytes(press.input);
         else session.sendKeys({press.input});
         if (press.code == 0) continue;  // the next key shows what became of it
         ++count;
-        char expected[32];
-        std::snprintf(expected, sizeof expected, "key %d: 0x%04X", count, static_cast<unsigned>(press.code));
+        char code[32];
+        std::snprintf(code, sizeof code, "key %d: 0x%04X  ", count, static_cast<unsigned>(press.code));
+        std::string expected = code + press.name + "\n";
         std::string prefix = "key " + std::to_string(count) + ":";
         auto captured = session.waitForText(prefix);
         ASSERT_TRUE(captured) << press.what << ": no key arrived\n" << session.capture();
@@ -216,6 +227,7 @@ TEST_F(TerminalTest, AResizeRepaintsTheScreenAndTooSmallAsksForMore) {
     auto small = session.waitForText("Please enlarge it.");
     ASSERT_TRUE(small) << session.capture();
     EXPECT_NE(small->find("60x20"), std::string::npos);
+    EXPECT_NE(small->find("Or, in tmux, run\ntmux set status off"), std::string::npos) << *small;
     EXPECT_EQ(small->find("W A R N I N G"), std::string::npos);
     session.sendKeys({"F1"});  // pressed blind: dropped
     session.resize(100, 30);
@@ -229,12 +241,27 @@ TEST_F(TerminalTest, AResizeRepaintsTheScreenAndTooSmallAsksForMore) {
 
 TEST_F(TerminalTest, ATerminalTooSmallGetsTheMessageAndCodeTwo) {
     SKIP_WITHOUT_TMUX();
-    for (auto [width, height] : {std::pair{79, 25}, {80, 24}, {40, 10}}) {
-        SCOPED_TRACE(::testing::Message() << width << "x" << height);
-        TmuxSession session(width, height, programCommand("."));
+    // The pane runs inside tmux, whose status line is the usual reason for a row too few.
+    const std::string inTmux = "  In tmux the status line takes a row: run \"tmux set status off\"\n"
+                               "  or make the window ";
+    struct Case {
+        int width, height;
+        std::string environment;
+        std::string advice;
+    };
+    const Case cases[] = {
+        {79, 25, "", "  Make the window wider (or the font smaller), then start vellumcraft again.\n"},
+        {80, 24, "", inTmux + "taller, then start vellumcraft again.\n"},
+        {40, 10, "", inTmux + "larger, then start vellumcraft again.\n"},
+        {80, 24, "env -u TMUX", "  Make the window taller (or the font smaller), then start vellumcraft again.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " " << c.environment);
+        TmuxSession session(c.width, c.height, programCommand(".", c.environment));
         EXPECT_EQ(expectEndWithTerminalRestored(session), "2\n");
-        EXPECT_EQ(session.files().readText("err"), "vellumcraft: the terminal is " + std::to_string(width) + "x" +
-                                                       std::to_string(height) + "; it needs at least 80x25\n");
+        EXPECT_EQ(session.files().readText("err"), "vellumcraft: the terminal is " + std::to_string(c.width) + "x" +
+                                                       std::to_string(c.height) + "; it needs at least 80x25\n" +
+                                                       c.advice);
         EXPECT_EQ(session.capture().find("W A R N I N G"), std::string::npos);
     }
 }

@@ -44,20 +44,29 @@ std::string shellQuote(const std::string& word) {
 
 bool TmuxSession::available() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 
-TmuxSession::TmuxSession(int width, int height, const std::string& command, const std::string& term) {
+TmuxSession::TmuxSession(int width, int height, const std::string& command, const std::string& term,
+                         bool recordOutput) {
     static std::atomic<int> counter{0};
     socket_ = "vellumcraft-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     files_.writeText("tmux.conf", "set -g status off\n"
                                   "set -g default-terminal " + term + "\n"
                                   "set -g escape-time 0\n");
+    std::string start = recordOutput ? "until [ -e recording ]; do sleep 0.01; done; " : "";
     tmux("new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) + " " +
-         shellQuote("cd " + shellQuote(files_.dir()) + " && " + command));
+         shellQuote("cd " + shellQuote(files_.dir()) + " && " + start + command));
+    if (recordOutput) {
+        tmux("pipe-pane -t 0 -o " + shellQuote("cat > " + shellQuote(files_.file("output"))));
+        files_.writeText("recording", "");
+    }
 }
+
+std::string TmuxSession::output() const { return files_.exists("output") ? files_.readText("output") : ""; }
 
 TmuxSession::~TmuxSession() { tmux("kill-server"); }
 
 std::string TmuxSession::tmux(const std::string& arguments) {
-    return run("env -u TMUX TMUX_TMPDIR=" + shellQuote(files_.path().string()) + " tmux -L " + socket_ + " -f " +
+    return run("env -u TMUX LC_ALL=C.UTF-8 TMUX_TMPDIR=" + shellQuote(files_.path().string()) + " tmux -L " +
+               socket_ + " -f " +
                shellQuote(files_.file("tmux.conf")) + " " + arguments + " 2>&1");
 }
 

@@ -1,6 +1,7 @@
 // The real program in a real terminal: a detached tmux server of its own, one pane of a
-// chosen size running a shell command, keys sent as a terminal sends them, and the pane
-// captured with its colours. Every wait polls with a time limit.
+// chosen size running a shell command in a UTF-8 locale unless it sets another, keys sent as
+// a terminal sends them, the pane captured with its colours, and, when asked, every byte the
+// command sent to the terminal. Every wait polls with a time limit.
 #pragma once
 
 #include <chrono>
@@ -19,8 +20,10 @@ public:
     static bool available();
 
     // Starts command (run by sh) in a width x height pane whose TERM is term. The command
-    // should end by waiting (exec sleep), so that the pane and what it shows stay.
-    TmuxSession(int width, int height, const std::string& command, const std::string& term = "screen");
+    // should end by waiting (exec sleep), so that the pane and what it shows stay. With
+    // recordOutput the command starts only once its output is being recorded.
+    TmuxSession(int width, int height, const std::string& command, const std::string& term = "screen",
+                bool recordOutput = false);
     ~TmuxSession();
     TmuxSession(const TmuxSession&) = delete;
     TmuxSession& operator=(const TmuxSession&) = delete;
@@ -33,6 +36,8 @@ public:
 
     // capture-pane -p, with -e -N when escapes is set.
     std::string capture(bool escapes = false);
+    // The bytes the command has sent to the terminal so far (recordOutput only).
+    std::string output() const;
     // A pane format variable such as "#{alternate_on}".
     std::string paneFormat(const std::string& format);
 

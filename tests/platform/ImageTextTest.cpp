@@ -49,5 +49,13 @@ TEST(ImageText, EveryByteComesOutAsAGlyphAndNoneAsAControl) {
     EXPECT_EQ(text.substr(text.size() - 3), "\xC2\xA0\n");
 }
 
+TEST(ImageText, AGlyphWriterChoosesEachCellsText) {
+    Image image;
+    image.write(1, 1, "a\xB3" "b");
+    image.bytes[1][0] = 0xC4;
+    auto bracketed = [](std::string& out, std::uint8_t byte) { out += byte < 128 ? static_cast<char>(byte) : '#'; };
+    EXPECT_EQ(imageText(image.bytes, bracketed), "a#b\n#\n");
+}
+
 }  // namespace
 }  // namespace vc

@@ -67,5 +67,13 @@ TEST(TerminalColours, EachPairHoldsOneColourCombination) {
     }
 }
 
+TEST(TerminalColours, WithoutColoursTheHighlightAndTheBoxesAreReverseVideo) {
+    // The dark grounds of the screens stay normal; the highlight (14/4), the message box, the
+    // warning (red) and the menus (white) stand out in reverse video.
+    const std::pair<int, bool> cases[] = {{0, false}, {1, false}, {4, true}, {7, true}, {2, true},
+                                          {3, true},  {5, true},  {6, true}, {9, false}, {12, true}};
+    for (auto [background, reverse] : cases) EXPECT_EQ(reverseWithoutColours(background), reverse) << background;
+}
+
 }  // namespace
 }  // namespace vc

@@ -1,0 +1,31 @@
+// Choosing the cursor-shaping sequences from terminfo or from the terminal's family.
+#include "platform/CursorShapeCodes.h"
+
+namespace vc {
+
+namespace {
+
+std::string decscusr(int style) { return "\x1b[" + std::to_string(style) + " q"; }
+
+constexpr std::string_view kDefaultStyle = "\x1b[0 q";  // the terminal's own shape
+
+}  // namespace
+
+CursorShapeCodes cursorShapeCodes(const std::string& ssBar, const std::string& ssBlock, const std::string& se,
+                                  std::string_view term, bool insideTmux) {
+    CursorShapeCodes codes;
+    if (!ssBar.empty() && !ssBlock.empty()) {
+        codes.bar = ssBar;
+        codes.block = ssBlock;
+        codes.reset = se.empty() ? std::string(kDefaultStyle) : se;
+        return codes;
+    }
+    bool takesDecscusr = term.starts_with("xterm") || term.starts_with("rxvt-unicode") || insideTmux;
+    if (!takesDecscusr) return codes;
+    codes.bar = decscusr(kBarCursorStyle);
+    codes.block = decscusr(kBlockCursorStyle);
+    codes.reset = se.empty() ? std::string(kDefaultStyle) : se;
+    return codes;
+}
+
+}  // namespace vc

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# cpack -G DEB on the build directory, then the package taken apart without installing
+# anything on the machine: its files, its dependencies, its changelog, the program unpacked
+# into a scratch root and run, and lintian's verdict where lintian is installed.
+# Arguments: the build directory, the cpack program. Exit 77: skipped (no dpkg tools).
+set -euo pipefail
+build=$1
+cpack=$2
+for tool in dpkg-deb dpkg-shlibdeps gzip; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "skipped: $tool is not installed (Debian's dpkg-dev brings what the package test needs)"
+    exit 77
+  fi
+done
+scratch=$(mktemp -d /tmp/vellumcraft-package-test.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAILED: $*"; exit 1; }
+
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" > "$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log"; fail "cpack"; }
+debs=("$scratch"/out/*.deb)
+[[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || fail "cpack made no single .deb: ${debs[*]}"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+# The files, each where Debian wants it.
+listing=$(dpkg-deb -c "$deb" | awk '{print $1, $2, $6}')
+for entry in "-rwxr-xr-x root/root ./usr/bin/vellumcraft" \
+             "-rw-r--r-- root/root ./usr/share/man/man1/vellumcraft.1.gz" \
+             "-rw-r--r-- root/root ./usr/share/doc/vellumcraft/copyright" \
+             "-rw-r--r-- root/root ./usr/share/doc/vellumcraft/changelog.gz"; do
+  grep -qxF -- "$entry" <<< "$listing" || { echo "$listing"; fail "no $entry"; }
+done
+! grep -q '\.1$' <<< "$listing" || fail "an uncompressed manual page"
+
+# The control fields: the curses library among the dependencies, a synopsis and a long text.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+grep -q 'libncursesw6' <<< "$depends" || fail "no dependency on the ncurses library"
+version=$(dpkg-deb -f "$deb" Version)
+[[ $(dpkg-deb -f "$deb" Description | wc -l) -gt 3 ]] || fail "no extended description"
+
+# Unpacked into a scratch root and run from there; its changelog speaks of its version.
+dpkg-deb -x "$deb" "$scratch/root"
+ran=$("$scratch/root/usr/bin/vellumcraft" --version)
+[[ "$ran" == "vellumcraft $version" ]] || fail "--version printed \"$ran\", the package is $version"
+echo "unpacked and run: $ran"
+gzip -t "$scratch/root/usr/share/man/man1/vellumcraft.1.gz"
+head -n 1 <(gzip -dc "$scratch/root/usr/share/doc/vellumcraft/changelog.gz") | grep -q "^vellumcraft ($version) " ||
+  fail "the changelog's latest entry is not $version"
+if command -v groff > /dev/null; then
+  warnings=$(gzip -dc "$scratch/root/usr/share/man/man1/vellumcraft.1.gz" | groff -man -ww -Tutf8 -z 2>&1)
+  [[ -z "$warnings" ]] || { echo "$warnings"; fail "groff warns about the packaged manual page"; }
+fi
+
+if command -v lintian > /dev/null; then
+  lintian --allow-root --fail-on error --pedantic -I "$deb" > "$scratch/lintian.log" 2>&1 ||
+    { cat "$scratch/lintian.log"; fail "lintian reports an error"; }
+  echo "lintian: $(grep -c '^[EWIP]:' "$scratch/lintian.log" || true) tags, no error"
+  cat "$scratch/lintian.log"
+else
+  echo "lintian is not installed: its check is skipped"
+fi
