@@ -25,7 +25,7 @@ void replayCaseDictionary(RunState& state) {
         std::int32_t j = index.find(key);
         if (j >= 1) {
             state.getEntry(j);
-            setNameField(state.buffer, nameField(key));
+            setNameField(state.buffer, std::string_view(key.name, kNameLength));
             state.putEntry(j);
         }
     }

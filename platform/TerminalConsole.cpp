@@ -301,15 +301,20 @@ void TerminalConsole::showCursor() {
 }
 
 // Output between key reads (a phase with its gauge) reaches the terminal at most once a
-// frame period: a gauge repainted for each of 200,000 records must not flood a slow link.
-// The clock is read only when a cell was drawn since flush last looked, so a step that
-// changed nothing costs nothing; a frame held back goes out with the next change, the next
-// flushNow or the next key read, which always brings the screen up to date.
+// frame period, and only once it has waited a frame period: a gauge repainted for each of
+// 200,000 records must not flood a slow link, and a screen drawn in less than a period (a
+// page of names) goes out whole with the key read that follows, not half drawn. The clock
+// is read only when a cell was drawn since flush last looked, so a step that changed
+// nothing costs nothing; a frame held back goes out with the next change, the next flushNow
+// or the next key read, which always brings the screen up to date.
 void TerminalConsole::flush() {
     if (!active_ || tooSmall_ || cellsDrawn_ == cellsLookedAt_) return;
     cellsLookedAt_ = cellsDrawn_;
-    auto now = std::chrono::steady_clock::now();
-    if (now - lastFlush_ < framePeriod_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!unshownSince_) unshownSince_ = now;
+    // The first frame goes at once, so that curses leaves its start-up state (see sendFrame)
+    // before the first screen is sent.
+    if (framesBuffered_ && (now - *unshownSince_ < framePeriod_ || now - lastFlush_ < framePeriod_)) return;
     lastFlush_ = now;
     sendFrame();
 }
@@ -318,6 +323,12 @@ void TerminalConsole::flushNow() {
     if (!active_ || tooSmall_) return;
     lastFlush_ = std::chrono::steady_clock::now();
     sendFrame();
+}
+
+// A key read refreshes the screen: what has been drawn so far is shown by it.
+void TerminalConsole::noteKeyRead() {
+    cellsLookedAt_ = cellsDrawn_;
+    unshownSince_.reset();
 }
 
 // One frame, one buffered write (more only past curses' buffer of about a screenful). Until a
@@ -332,6 +343,7 @@ void TerminalConsole::sendFrame() {
     }
     refresh();
     cellsLookedAt_ = cellsDrawn_;
+    unshownSince_.reset();
     ++framesSent_;
 }
 
@@ -402,9 +414,15 @@ int TerminalConsole::nextKey(int timeoutMs) {
     }
 }
 
-int TerminalConsole::pollKey() { return nextKey(kPollTimeoutMs); }
+int TerminalConsole::pollKey() {
+    noteKeyRead();
+    return nextKey(kPollTimeoutMs);
+}
 
-int TerminalConsole::waitKey() { return nextKey(-1); }
+int TerminalConsole::waitKey() {
+    noteKeyRead();
+    return nextKey(-1);
+}
 
 void TerminalConsole::beep() {
     if (active_) ::beep();

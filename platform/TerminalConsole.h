@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -103,7 +104,10 @@ private:
     std::uint64_t cellsLookedAt_ = 0;  // cellsDrawn_ when flush last looked at the clock
     std::uint64_t framesSent_ = 0;
     bool framesBuffered_ = false;      // curses out of its start-up state (see sendFrame)
+    // When the oldest change not yet sent was drawn; empty when all is shown.
+    std::optional<std::chrono::steady_clock::time_point> unshownSince_;
     void sendFrame();
+    void noteKeyRead();
 };
 
 }  // namespace vc
