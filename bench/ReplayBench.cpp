@@ -46,28 +46,16 @@ public:
         std::mt19937 random(1993);
         std::vector<std::string> names;
         for (std::int32_t i = 0; i < kReplayNames; ++i) names.push_back(randomWord(random));
-        vc::ArrayRequest create;
-        create.elementSize = vc::kNameEntrySize;
-        create.storage = 1;
-        create.elementCount = kReplayNames + 1;
-        vc::NameEntry zero{};
-        state.nameTable = state.store.createArray(&zero, create);
+        state.names.create(kReplayNames);
         state.nameCount = kReplayNames;
         for (std::int32_t i = 1; i <= kReplayNames; ++i) {
-            vc::NameEntry entry{};
+            vc::NameEntry& entry = state.names.buffer();
+            entry = vc::NameEntry{};
             vc::setNameField(entry, names[static_cast<std::size_t>(i - 1)]);
             entry.oldNumber = i;
-            state.store.putElement(state.nameTable, i, &entry);
+            state.names.put(i);
         }
-        state.request.handle = state.nameTable;
-        state.request.first() = 1;
-        state.request.last = kReplayNames;
-        state.request.keyOffset() = 0;
-        state.request.keyLength = vc::kNameLength;
-        state.request.keyType = 2;
-        state.request.descending = 0;
-        state.request.exactCase = 0;
-        state.store.sortElements(state.request);
+        state.names.sortByName(kReplayNames);
 
         std::string dictionary;
         std::uniform_int_distribution<std::size_t> pick(0, names.size() - 1);
@@ -86,11 +74,11 @@ public:
             if (line.empty()) continue;
             vc::NameEntry key{};
             vc::setNameField(key, line);
-            std::int32_t j = state.store.findElement(&key, state.request);
+            std::int32_t j = state.names.findName(key);
             if (j >= 1) {
-                state.getEntry(j);
-                vc::setNameField(state.buffer, vc::nameField(key));
-                state.putEntry(j);
+                state.names.get(j);
+                vc::setNameField(state.names.buffer(), vc::nameField(key));
+                state.names.put(j);
             }
         }
     }

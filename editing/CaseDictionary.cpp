@@ -24,9 +24,9 @@ void replayCaseDictionary(RunState& state) {
         setNameField(key, line);
         std::int32_t j = index.find(key);
         if (j >= 1) {
-            state.getEntry(j);
-            setNameField(state.buffer, nameField(key));
-            state.putEntry(j);
+            state.names.get(j);
+            setNameField(state.names.buffer(), nameField(key));
+            state.names.put(j);
         }
     }
 }

@@ -63,17 +63,17 @@ void drawWindow(RunState& state) {
 void drawTexts(RunState& state) {
     Screen& screen = state.screen;
     useColours(screen, palette::dialogColours);
-    screen.printAt(11, kTextColumn, "Old Name: " + nameField(state.buffer));
-    screen.printAt(12, kTextColumn, "Number: " + countField(state.buffer.useCount));
+    screen.printAt(11, kTextColumn, "Old Name: " + nameField(state.names.buffer()));
+    screen.printAt(12, kTextColumn, "Number: " + countField(state.names.buffer().useCount));
     screen.printAt(14, kTextColumn, "New Name: ");
 }
 
 // A replacement of k by j, or a deletion when j is 0: the record, then k's count made negative.
 void recordChange(RunState& state, std::int32_t k, std::int32_t j) {
     appendChange(state, k, j);
-    state.getEntry(k);
-    state.buffer.useCount = -std::abs(state.buffer.useCount);
-    state.putEntry(k);
+    state.names.get(k);
+    state.names.buffer().useCount = -std::abs(state.names.buffer().useCount);
+    state.names.put(k);
 }
 
 // True when a record still standing names entry j as the name to be replaced. Such a name
@@ -93,47 +93,47 @@ void askNewName(RunState& state, std::int32_t k) {
     setNameField(wanted, typed);
     const std::string p = nameField(wanted);
 
-    if (upperAscii(p) == upperAscii(nameField(state.buffer))) {
+    if (upperAscii(p) == upperAscii(nameField(state.names.buffer()))) {
         // Only the letter case differs (or nothing at all): remember the choice.
-        setNameField(state.buffer, p);
-        state.putEntry(k);
+        setNameField(state.names.buffer(), p);
+        state.names.put(k);
         appendCaseDictionary(state, trimTrailingBlanks(p));
         return;
     }
 
-    setNameField(state.buffer, p);
-    std::int32_t j = state.store.findElement(&state.buffer, state.request);
+    setNameField(state.names.buffer(), p);
+    std::int32_t j = state.names.findName(state.names.buffer());
     if (j < 0) {
         // A text not in the table: the entry is renamed where it stands.
-        state.getEntry(k);
-        setNameField(state.buffer, p);
-        state.putEntry(k);
+        state.names.get(k);
+        setNameField(state.names.buffer(), p);
+        state.names.put(k);
         return;
     }
 
-    state.getEntry(j);
+    state.names.get(j);
     // A marked replacement would start a chain that could close on itself and take the
     // references of both names with it.
-    if (state.buffer.useCount < 0 || hasChangeOfItsOwn(state, j)) {
+    if (state.names.buffer().useCount < 0 || hasChangeOfItsOwn(state, j)) {
         showMessage(state, "Sorry",
                     {"The replacement name is marked for", "replacement or deletion.  You cannot",
                      "do this with this ZORBIK version."});
         return;
     }
-    if (state.buffer.useCount == 0) {
+    if (state.names.buffer().useCount == 0) {
         // An unused replacement would be dropped by the rewrite; one use keeps it.
-        state.buffer.useCount = 1;
-        state.putEntry(j);
+        state.names.buffer().useCount = 1;
+        state.names.put(j);
     }
     recordChange(state, k, j);
 }
 
 void askDeletion(RunState& state, std::int32_t k) {
-    if (state.buffer.useCount < 0) {
+    if (state.names.buffer().useCount < 0) {
         showMessage(state, "Sorry",
                     {"This name is already slated for", "replacement.  Therefore, you",
                      "can not delete it on your part"});
-    } else if (state.buffer.useCount == 0) {
+    } else if (state.names.buffer().useCount == 0) {
         showMessage(state, "Reminder",
                     {"Any name with a zero (0) count", "will be deleted from NAME2.DAT",
                      "without any action on your part"});
@@ -145,8 +145,8 @@ void askDeletion(RunState& state, std::int32_t k) {
 }  // namespace
 
 void openChangeDialog(RunState& state, int mode, std::int32_t k) {
-    state.getEntry(k);
-    if (isSpecialName(nameField(state.buffer))) {
+    state.names.get(k);
+    if (isSpecialName(nameField(state.names.buffer()))) {
         showMessage(state, "Sorry",
                     {"Name is a special case in the", "PAF database.  Therefore, you",
                      "can not change it in anyway."});

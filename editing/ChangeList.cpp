@@ -45,10 +45,10 @@ void convertChangeList(RunState& state) {
     for (std::int32_t k = 1; k <= state.changeCount; ++k) {
         ChangeRecord record = readChange(state, k);
         if (record.oldName == 0) continue;
-        state.getEntry(record.newName);
-        std::int32_t newOld = state.buffer.oldNumber;
-        state.getEntry(record.oldName);
-        std::int32_t oldOld = state.buffer.oldNumber;
+        state.names.get(record.newName);
+        std::int32_t newOld = state.names.buffer().oldNumber;
+        state.names.get(record.oldName);
+        std::int32_t oldOld = state.names.buffer().oldNumber;
         writeChange(state, k, oldOld, newOld);
     }
 }

@@ -41,8 +41,8 @@ private:
     }
 
     std::string nameOf(std::int32_t index) {
-        state_.getEntry(index);
-        return nameField(state_.buffer);
+        state_.names.get(index);
+        return nameField(state_.names.buffer());
     }
 
     std::string rowText(std::int32_t record, RowDraw draw) {
@@ -119,10 +119,10 @@ private:
 
     void withdraw() {
         ChangeRecord change = readChange(state_, highlight_.record);
-        state_.getEntry(change.oldName);
-        if (state_.buffer.useCount < 0) {
-            state_.buffer.useCount = -state_.buffer.useCount;
-            state_.putEntry(change.oldName);
+        state_.names.get(change.oldName);
+        if (state_.names.buffer().useCount < 0) {
+            state_.names.buffer().useCount = -state_.names.buffer().useCount;
+            state_.names.put(change.oldName);
         }
         withdrawChange(state_, highlight_.record);
         keepHighlight();

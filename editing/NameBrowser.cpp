@@ -61,8 +61,8 @@ private:
 
     void writeCell(const CellPlace& place) {
         screen_.locate(place.row, place.column);
-        state_.getEntry(place.index);
-        printNameCell(screen_, state_.buffer);
+        state_.names.get(place.index);
+        printNameCell(screen_, state_.names.buffer());
     }
 
     void drawPage(std::int32_t s) override {

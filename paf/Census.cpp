@@ -27,9 +27,9 @@ void countUses(RunState& state, std::string_view statusText, std::string_view fi
         for (int offset : refOffsets) {
             std::int16_t number = decodeNumber(record.data() + offset);
             if (number < 1 || number > state.nameCount) continue;
-            state.getEntry(number);
-            state.buffer.useCount += 1;
-            state.putEntry(number);
+            state.names.get(number);
+            state.names.buffer().useCount += 1;
+            state.names.put(number);
         }
     }
     file.close();

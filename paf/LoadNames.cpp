@@ -95,34 +95,30 @@ void loadNames(RunState& state) {
                           groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed");
     }
 
-    state.request.elementSize = kNameEntrySize;
-    state.request.storage = 1;
-    state.request.elementCount = nameCount + 1;
-    std::int16_t handle = state.store.createArray(&state.buffer, state.request);
+    std::int16_t handle = state.names.create(nameCount);
     if (handle < 0) {
         showLines(state.screen, tableFailureLines(handle, nameCount));
         endProgram(1);
     }
-    state.nameTable = handle;
 
     const PrefixList prefixes = PrefixList::load(state.fs, state.dataDirectory);
     showGaugeScale(state.screen);
     std::uint8_t record[kNameRecordLength];
     for (std::int32_t i = 1; i <= nameCount; ++i) {
         showGaugeStep(state.screen, gaugePercent(i, nameCount));
-        state.buffer.useCount = 0;
-        state.buffer.oldNumber = i;
-        state.buffer.newNumber = 0;
-        state.buffer.leftLink = 0;
-        state.buffer.rightLink = 0;
+        state.names.buffer().useCount = 0;
+        state.names.buffer().oldNumber = i;
+        state.names.buffer().newNumber = 0;
+        state.names.buffer().leftLink = 0;
+        state.names.buffer().rightLink = 0;
         if (reader.read(record, sizeof record) < sizeof record)
             throw FileError("read", nameFile->path(),
                             "the file ends before the " + std::to_string(nameCount) +
                                 " names its header announces (at name " + std::to_string(i) + ")");
         std::string name = decodeNameText(record + kNameTextOffset);
         recaseName(name, state.caseRules, prefixes);
-        setNameField(state.buffer, name);
-        state.putEntry(i);
+        setNameField(state.names.buffer(), name);
+        state.names.put(i);
     }
     nameFile->close();
 

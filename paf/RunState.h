@@ -1,6 +1,6 @@
 // The state of one run, handed by reference from phase to phase: the screen and the file
-// system, the data directory and the switches, the record counts, the name table with its
-// request record and the one shared element buffer, the change file, and the windows.
+// system, the data directory and the switches, the record counts, the name table, the
+// change file, and the windows.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,7 @@
 #include "screen/StandardWindows.h"
 #include "screen/Window.h"
 #include "store/NameEntry.h"
-#include "store/RecordStore.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
@@ -35,10 +35,7 @@ struct RunState {
     std::int32_t individualCount = 0;  // M
     std::int32_t marriageCount = 0;    // K
 
-    RecordStore store;
-    std::int16_t nameTable = 0;  // handle of the name table
-    ArrayRequest request;        // its search description after alphabetising
-    NameEntry buffer{};          // the one shared element buffer
+    NameTable names;  // with its shared element buffer and its search description
 
     std::unique_ptr<File> changeFile;  // CHANGES.LST while it is open
     std::int32_t changeCount = 0;
@@ -53,10 +50,6 @@ struct RunState {
 
     // The path of a file of the data directory.
     std::string path(std::string_view fileName) const { return dataDirectory + std::string(fileName); }
-
-    // Reads and writes name table elements through the shared buffer.
-    void getEntry(std::int32_t index) { store.getElement(nameTable, index, &buffer); }
-    void putEntry(std::int32_t index) { store.putElement(nameTable, index, &buffer); }
 };
 
 inline void announcePhase(RunState& state, std::string_view text) {

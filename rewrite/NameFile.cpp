@@ -23,8 +23,8 @@ void checkNewNumbers(RunState& state) {
     const std::int32_t s = state.keptCount;
     std::vector<bool> taken(static_cast<std::size_t>(s) + 1, false);
     for (std::int32_t i = 1; i <= s; ++i) {
-        state.getEntry(i);
-        std::int32_t number = state.buffer.newNumber;
+        state.names.get(i);
+        std::int32_t number = state.names.buffer().newNumber;
         if (number < 1 || number > s || taken[static_cast<std::size_t>(number)])
             endProgram(1, "Internal error: the new name numbers do not fit the " + std::to_string(s) +
                               " kept names.  No PAF file has been changed.");
@@ -53,10 +53,10 @@ void writeNameFile(RunState& state) {
     showGaugeScale(state.screen);
     for (std::int32_t i = 1; i <= s; ++i) {
         showGaugeStep(state.screen, gaugePercent(i, s));
-        state.getEntry(i);
-        const auto record = nameRecordOf(state.buffer);
+        state.names.get(i);
+        const auto record = nameRecordOf(state.names.buffer());
         std::copy(record.begin(), record.end(),
-                  image.begin() + static_cast<std::ptrdiff_t>(state.buffer.newNumber) * kNameRecordLength);
+                  image.begin() + static_cast<std::ptrdiff_t>(state.names.buffer().newNumber) * kNameRecordLength);
     }
     const auto header = writeNameHeader(s);
     std::copy(header.begin(), header.end(), image.begin());

@@ -16,9 +16,6 @@ namespace vc {
 
 namespace {
 
-constexpr std::int16_t kNewNumberOffset = 32;  // NameEntry::newNumber
-constexpr std::int16_t kNewNumberLength = 4;
-constexpr std::int16_t kIntegerKey = 0;
 constexpr std::string_view kRootKey = "Name            ";
 
 // No root and no room for one: the run has failed, so the exit code says so.
@@ -58,10 +55,10 @@ void clearUnusedNames(RunState& state) {
     // and unused names go; the root has a count of at least 1 from the numbering.
     std::int32_t s = 0;
     for (std::int32_t i = 1; i <= state.nameCount; ++i) {
-        state.getEntry(i);
-        if (state.buffer.useCount <= 0) continue;
+        state.names.get(i);
+        if (state.names.buffer().useCount <= 0) continue;
         ++s;
-        if (s != i) state.putEntry(s);
+        if (s != i) state.names.put(s);
     }
     state.keptCount = s;
 }
@@ -80,15 +77,15 @@ void sortKeptNames(RunState& state) {
         showGaugeStep(state.screen, p);
         for (std::int32_t i = gap; i <= n - 1; ++i) {
             for (std::int32_t j = i - gap + 1; j >= 1; j -= gap) {
-                state.getEntry(j);
-                NameEntry lower = state.buffer;
-                state.getEntry(j + gap);
-                NameEntry upper = state.buffer;
+                state.names.get(j);
+                NameEntry lower = state.names.buffer();
+                state.names.get(j + gap);
+                NameEntry upper = state.names.buffer();
                 if (!nameGreater(lower, upper)) break;
-                state.buffer = upper;
-                state.putEntry(j);
-                state.buffer = lower;
-                state.putEntry(j + gap);
+                state.names.buffer() = upper;
+                state.names.put(j);
+                state.names.buffer() = lower;
+                state.names.put(j + gap);
             }
         }
         p *= 2;
@@ -104,18 +101,7 @@ std::int32_t findRootName(RunState& state) {
     // The root is the entry the numbering gave number 1, even when a second name reads "Name".
     // A name that reads "Name" but still has a change was not numbered 1: it went with its
     // change and was cleared like any marked name, so it is never taken for the root here.
-    NameEntry key{};
-    key.newNumber = 1;
-    ArrayRequest& request = state.request;
-    request.handle = state.nameTable;
-    request.first() = 1;
-    request.last = s;
-    request.keyOffset() = kNewNumberOffset;
-    request.keyLength = kNewNumberLength;
-    request.keyType = kIntegerKey;
-    request.descending = 0;
-    request.exactCase = 0;
-    std::int32_t found = s >= 1 ? state.store.findElement(&key, request) : -4;
+    std::int32_t found = state.names.findNewNumber(1, s);
     if (found >= 1) return found;
 
     Screen& screen = state.screen;
@@ -123,8 +109,8 @@ std::int32_t findRootName(RunState& state) {
     screen.printLine("The root name was not found.  Initiating a detailed search to verify.");
     // Entry by entry; a second name reading "Name" is not the root unless it is numbered 1.
     for (std::int32_t k = 1; k <= s; ++k) {
-        state.getEntry(k);
-        if (state.buffer.newNumber == 1) {
+        state.names.get(k);
+        if (state.names.buffer().newNumber == 1) {
             screen.printLine();
             screen.printLine("Root name found!  Continuing with left and right links.");
             screen.printLine();
@@ -149,24 +135,24 @@ std::int32_t findRootName(RunState& state) {
     root.useCount = 1;
     root.oldNumber = 0;
     root.newNumber = 1;
-    state.buffer = root;
-    state.putEntry(state.keptCount);
+    state.names.buffer() = root;
+    state.names.put(state.keptCount);
     return 0;
 }
 
 void linkSubtree(RunState& state, std::int32_t mid, std::int32_t lo, std::int32_t hi) {
     const std::int32_t leftMid = (lo + mid) / 2;
     const std::int32_t rightMid = (mid + hi) / 2;
-    state.getEntry(leftMid);
-    const Links left = linksOf(state.buffer);
-    state.getEntry(rightMid);
-    const Links right = linksOf(state.buffer);
-    state.getEntry(mid);
+    state.names.get(leftMid);
+    const Links left = linksOf(state.names.buffer());
+    state.names.get(rightMid);
+    const Links right = linksOf(state.names.buffer());
+    state.names.get(mid);
     const bool linkLeft = leftMid != mid && left.none;
     const bool linkRight = rightMid != mid && right.none;
-    if (linkLeft) state.buffer.leftLink = left.newNumber;
-    if (linkRight) state.buffer.rightLink = right.newNumber;
-    state.putEntry(mid);
+    if (linkLeft) state.names.buffer().leftLink = left.newNumber;
+    if (linkRight) state.names.buffer().rightLink = right.newNumber;
+    state.names.put(mid);
     if (linkLeft) linkSubtree(state, leftMid, lo, mid);
     if (linkRight) linkSubtree(state, rightMid, mid, hi);
 }
@@ -176,12 +162,12 @@ void linkSubtree(RunState& state, std::int32_t mid, std::int32_t lo, std::int32_
 void linkLastName(RunState& state, std::int32_t rootIndex) {
     const std::int32_t s = state.keptCount;
     if (s < 2 || rootIndex == s) return;
-    state.getEntry(s);
-    const std::int32_t lastNumber = state.buffer.newNumber;
-    state.getEntry(s - 1);
-    if (state.buffer.rightLink != 0) return;
-    state.buffer.rightLink = lastNumber;
-    state.putEntry(s - 1);
+    state.names.get(s);
+    const std::int32_t lastNumber = state.names.buffer().newNumber;
+    state.names.get(s - 1);
+    if (state.names.buffer().rightLink != 0) return;
+    state.names.buffer().rightLink = lastNumber;
+    state.names.put(s - 1);
 }
 
 void buildNameTree(RunState& state) {

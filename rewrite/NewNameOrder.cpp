@@ -15,10 +15,6 @@ namespace vc {
 
 namespace {
 
-constexpr std::int16_t kOldNumberOffset = 20;  // NameEntry::oldNumber
-constexpr std::int16_t kOldNumberLength = 4;
-constexpr std::int16_t kIntegerKey = 0;
-
 constexpr std::int32_t kNoTarget = -1;
 
 // target[k]: the old number that name k is replaced by, 0 for a deletion, kNoTarget when k
@@ -48,8 +44,8 @@ void numberNames(RunState& state, const std::vector<std::int32_t>& target) {
     bool rootTaken = false;
     std::int32_t nextNumber = 2;
     for (std::int32_t i = 1; i <= state.nameCount; ++i) {
-        state.getEntry(i);
-        NameEntry& entry = state.buffer;
+        state.names.get(i);
+        NameEntry& entry = state.names.buffer();
         if (!rootTaken && target[static_cast<std::size_t>(i)] == kNoTarget && isSpecialName(nameField(entry))) {
             rootTaken = true;
             entry.newNumber = 1;
@@ -59,7 +55,7 @@ void numberNames(RunState& state, const std::vector<std::int32_t>& target) {
         } else {
             entry.newNumber = 0;
         }
-        state.putEntry(i);
+        state.names.put(i);
     }
 }
 
@@ -68,16 +64,7 @@ void numberNames(RunState& state, const std::vector<std::int32_t>& target) {
 void restoreFileOrder(RunState& state) {
     announcePhase(state, "Re-ordering the names");
 
-    ArrayRequest& request = state.request;
-    request.handle = state.nameTable;
-    request.first() = 1;
-    request.last = state.nameCount;
-    request.keyOffset() = kOldNumberOffset;
-    request.keyLength = kOldNumberLength;
-    request.keyType = kIntegerKey;
-    request.descending = 0;
-    request.exactCase = 0;
-    std::int16_t result = state.store.sortElements(request);
+    std::int16_t result = state.names.sortByOldNumber();
     if (result < 0) {
         // Printed over the status screen where the print position stands; nothing is cleared.
         state.screen.printLine(sortFailureMessage(result));
@@ -107,10 +94,10 @@ void applyChangeList(RunState& state) {
     bool remarked = false;
     for (std::int32_t k = 1; k <= n; ++k) {
         if (target[static_cast<std::size_t>(k)] == kNoTarget) continue;
-        state.getEntry(k);
-        if (state.buffer.useCount <= 0) continue;
-        state.buffer.useCount = -state.buffer.useCount;
-        state.putEntry(k);
+        state.names.get(k);
+        if (state.names.buffer().useCount <= 0) continue;
+        state.names.buffer().useCount = -state.names.buffer().useCount;
+        state.names.put(k);
         remarked = true;
     }
     if (remarked) numberNames(state, target);
@@ -118,8 +105,8 @@ void applyChangeList(RunState& state) {
     // The new numbers as the numbering pass left them, before any name is redirected.
     std::vector<std::int32_t> assigned(static_cast<std::size_t>(n) + 1, 0);
     for (std::int32_t k = 1; k <= n; ++k) {
-        state.getEntry(k);
-        assigned[static_cast<std::size_t>(k)] = state.buffer.newNumber;
+        state.names.get(k);
+        assigned[static_cast<std::size_t>(k)] = state.names.buffer().newNumber;
     }
 
     // Each replaced name goes where the end of its chain goes: A replaced by B and B by C sends
@@ -148,9 +135,9 @@ void applyChangeList(RunState& state) {
         for (std::int32_t name : path) {
             walk[static_cast<std::size_t>(name)] = Walk::Done;
             resolved[static_cast<std::size_t>(name)] = result;
-            state.getEntry(name);
-            state.buffer.newNumber = result;
-            state.putEntry(name);
+            state.names.get(name);
+            state.names.buffer().newNumber = result;
+            state.names.put(name);
         }
     }
 

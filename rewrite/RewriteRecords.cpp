@@ -69,8 +69,8 @@ void rewriteFile(RunState& state, const RecordLayout& layout, std::int32_t count
 
 std::int32_t newNumberOf(RunState& state, std::int32_t oldNumber) {
     if (oldNumber < 1 || oldNumber > state.nameCount) return 0;
-    state.getEntry(oldNumber);
-    return state.buffer.newNumber;
+    state.names.get(oldNumber);
+    return state.names.buffer().newNumber;
 }
 
 void rewriteIndividuals(RunState& state) { rewriteFile(state, kIndividuals, state.individualCount); }

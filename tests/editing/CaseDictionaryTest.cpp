@@ -23,16 +23,16 @@ protected:
 
     // A table already in name order, with the search description the alphabetising leaves.
     void table(const Names& names) {
-        state.nameTable = createNameTable(state.store, names);
+        buildNameTable(state.names, names);
         state.nameCount = static_cast<std::int32_t>(names.size());
-        state.request = nameSort(state.nameTable, 1, state.nameCount);
+        state.names.describeNameSearch(state.nameCount);
         for (std::int32_t i = 1; i <= state.nameCount; ++i) {
-            NameEntry entry = entryAt(state.store, state.nameTable, i);
+            NameEntry entry = entryAt(state.names, i);
             entry.useCount = 10 + i;
-            state.store.putElement(state.nameTable, i, &entry);
+            storeEntry(state.names, i, entry);
         }
     }
-    Names names() const { return namesOf(state.store, state.nameTable, state.nameCount); }
+    Names names() const { return namesOf(state.names, state.nameCount); }
 
     Names replay(const std::string& dictionary) {
         dir.writeText("ZORBIK.DCT", dictionary);
@@ -42,7 +42,7 @@ protected:
 
     void expectCountsAndOriginsKept() const {
         for (std::int32_t i = 1; i <= state.nameCount; ++i) {
-            NameEntry entry = entryAt(state.store, state.nameTable, i);
+            NameEntry entry = entryAt(state.names, i);
             EXPECT_EQ(entry.useCount, 10 + i) << i;
             EXPECT_EQ(entry.oldNumber, i) << i;
         }
@@ -59,13 +59,13 @@ TEST_F(CaseDictionaryTest, TheLastMatchingLineDecidesAndOtherLinesAreSkipped) {
     table({"Adams", "Mcdonald", "Smith"});
     EXPECT_EQ(replay("\r\nZZYZX\r\nMCDONALD\r\nMcDonald\r\n"), (Names{"Adams", "McDonald", "Smith"}));
     expectCountsAndOriginsKept();
-    EXPECT_EQ(nameField(entryAt(state.store, state.nameTable, 0)), std::string(16, '\0')) << "element 0 untouched";
+    EXPECT_EQ(nameField(entryAt(state.names, 0)), std::string(16, '\0')) << "element 0 untouched";
 }
 
 TEST_F(CaseDictionaryTest, ALongLineActsAsItsFirstSixteenCharacters) {
     table({"Adams", "Vanderwesthuizen", "Vanderwesthuizer"});
     EXPECT_EQ(replay("VANDERWESTHUIZENABCD\r\n"), (Names{"Adams", "VANDERWESTHUIZEN", "Vanderwesthuizer"}));
-    EXPECT_EQ(nameField(entryAt(state.store, state.nameTable, 2)), "VANDERWESTHUIZEN");
+    EXPECT_EQ(nameField(entryAt(state.names, 2)), "VANDERWESTHUIZEN");
 }
 
 TEST_F(CaseDictionaryTest, TheThreeLineEnds) {
@@ -80,7 +80,7 @@ TEST_F(CaseDictionaryTest, TheThreeLineEnds) {
     for (const auto& c : cases) {
         table({"Adams", "Brown", "Clark"});
         EXPECT_EQ(replay(c.text), (Names{"ADAMS", "brown", "ClArK"})) << c.what;
-        state.store.releaseArray(state.nameTable);
+        state.names.release();
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(CaseDictionaryTest, ADictionaryInAnotherLetterCaseIsFound) {
 TEST_F(CaseDictionaryTest, AnEmptyTableMatchesNothing) {
     table({});
     EXPECT_NO_THROW(replay("ADAMS\r\n"));
-    EXPECT_EQ(nameField(entryAt(state.store, state.nameTable, 0)), std::string(16, '\0'));
+    EXPECT_EQ(nameField(entryAt(state.names, 0)), std::string(16, '\0'));
 }
 
 TEST_F(CaseDictionaryTest, AppendWritesTheTrimmedNameWithCrLfAndCreatesTheFile) {

@@ -12,6 +12,7 @@
 #include "platform/PosixFileSystem.h"
 #include "platform/VirtualConsole.h"
 #include "platform/KeyCodes.h"
+#include "tests/store/NameTableBuilder.h"
 #include "tests/support/TempDir.h"
 
 namespace vc::test {
@@ -61,30 +62,17 @@ protected:
     ChangeDialog() : screen(console), state(screen, fs) {
         state.dataDirectory = dir.dir();
 
-        NameEntry zero{};
-        ArrayRequest create;
-        create.elementSize = kNameEntrySize;
-        create.storage = 1;
-        create.elementCount = static_cast<std::int32_t>(kTable.size()) + 1;
-        state.nameTable = state.store.createArray(&zero, create);
-        EXPECT_GT(state.nameTable, 0);
+        EXPECT_GT(state.names.create(static_cast<std::int32_t>(kTable.size())), 0);
         state.nameCount = static_cast<std::int32_t>(kTable.size());
         for (std::size_t i = 0; i < kTable.size(); ++i) {
             NameEntry entry{};
             setNameField(entry, kTable[i].text);
             entry.useCount = kTable[i].count;
             entry.oldNumber = static_cast<std::int32_t>(100 + i);
-            state.store.putElement(state.nameTable, static_cast<std::int32_t>(i + 1), &entry);
+            storeEntry(state.names, static_cast<std::int32_t>(i + 1), entry);
         }
 
-        state.request.handle = state.nameTable;
-        state.request.first() = 1;
-        state.request.last = state.nameCount;
-        state.request.keyOffset() = 0;
-        state.request.keyLength = 16;
-        state.request.keyType = 2;
-        state.request.descending = 0;
-        state.request.exactCase = 0;
+        state.names.describeNameSearch(state.nameCount);
 
         openChangeList(state);
     }
@@ -105,7 +93,7 @@ protected:
         std::vector<Name> out;
         for (std::int32_t i = 1; i <= state.nameCount; ++i) {
             NameEntry entry{};
-            state.store.getElement(state.nameTable, i, &entry);
+            state.names.peek(i, entry);
             EXPECT_EQ(entry.oldNumber, 99 + i) << "entries keep their places";
             out.push_back({trimTrailingBlanks(nameField(entry)), entry.useCount});
         }
@@ -395,9 +383,9 @@ TEST_P(ReplacementWithAChange, IsRefusedLikeAMarkedName) {
     if (c.withdrawn != 0) {  // as the review does it
         NameEntry entry{};
         const std::int32_t old = readChange(state, c.withdrawn).oldName;
-        state.store.getElement(state.nameTable, old, &entry);
+        state.names.peek(old, entry);
         if (entry.useCount < 0) entry.useCount = -entry.useCount;
-        state.store.putElement(state.nameTable, old, &entry);
+        storeEntry(state.names, old, entry);
         withdrawChange(state, c.withdrawn);
     }
     const std::vector<Name> before = table();
@@ -482,7 +470,7 @@ TEST_F(ChangeDialog, SpecialNameInAnyCaseAndWithBlanks) {
     NameEntry entry{};
     setNameField(entry, "nAmE");
     entry.useCount = 9;
-    state.store.putElement(state.nameTable, kName, &entry);
+    storeEntry(state.names, kName, entry);
     expectRefusal("Sorry", kSpecialLines);
     open(keys::CtrlF10, kName);
     EXPECT_EQ(changeFile(), Bytes{});

@@ -25,15 +25,15 @@ protected:
     void tableOf300() {
         std::vector<std::string> names;
         for (int i = 1; i <= 300; ++i) names.push_back("Name" + std::to_string(i));
-        state.nameTable = createNameTable(state.store, names);
+        buildNameTable(state.names, names);
         state.nameCount = 300;
         setOldNumber(300, 700);
         setOldNumber(5, 88);
     }
     void setOldNumber(std::int32_t index, std::int32_t oldNumber) {
-        NameEntry entry = entryAt(state.store, state.nameTable, index);
+        NameEntry entry = entryAt(state.names, index);
         entry.oldNumber = oldNumber;
-        state.store.putElement(state.nameTable, index, &entry);
+        storeEntry(state.names, index, entry);
     }
 
     Bytes file() const { return dir.read("CHANGES.LST"); }
@@ -85,7 +85,7 @@ TEST_F(ChangeListTest, TheClosingPassTurnsPositionsIntoOldNumbers) {
                              0xBC, 0x02, 0x00, 0x00,    // 700, deletion
                              0x00, 0x00, 0x00, 0x00,    // withdrawn, unchanged
                              0x2C, 0x01, 0x05, 0x00})); // untouched
-    EXPECT_EQ(nameField(entryAt(state.store, state.nameTable, 0)), std::string(16, '\0'))
+    EXPECT_EQ(nameField(entryAt(state.names, 0)), std::string(16, '\0'))
         << "element 0 was only read";
 }
 

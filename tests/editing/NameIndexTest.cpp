@@ -47,15 +47,15 @@ protected:
     NameIndexTest() : screen(console), state(screen, fs) { state.dataDirectory = dir.dir(); }
 
     void randomTable(std::mt19937& random) {
-        if (state.nameTable) state.store.releaseArray(state.nameTable);
+        state.names.release();
         std::uniform_int_distribution<int> size(0, 60);
         std::vector<std::string> names;
         for (int n = size(random); n > 0; --n) names.push_back(randomName(random));
-        state.nameTable = createNameTable(state.store, names);
+        buildNameTable(state.names, names);
         state.nameCount = static_cast<std::int32_t>(names.size());
         tableNames = names;
-        state.request = nameSort(state.nameTable, 1, state.nameCount);
-        if (random() % 2 == 0) state.store.sortElements(state.request);  // as the alphabetising leaves it
+        state.names.describeNameSearch(state.nameCount);
+        if (random() % 2 == 0) state.names.sortByName(state.nameCount);  // as the alphabetising leaves it
     }
 
     std::string randomKey(std::mt19937& random) const {
@@ -66,7 +66,7 @@ protected:
 
     std::vector<NameEntry> table() const {
         std::vector<NameEntry> entries;
-        for (std::int32_t i = 0; i <= state.nameCount; ++i) entries.push_back(entryAt(state.store, state.nameTable, i));
+        for (std::int32_t i = 0; i <= state.nameCount; ++i) entries.push_back(entryAt(state.names, i));
         return entries;
     }
 
@@ -86,10 +86,10 @@ TEST_F(NameIndexTest, AnswersAsTheLinearSearchOnRandomTables) {
         // Mostly the search description itself, sometimes another range or description.
         std::uniform_int_distribution<std::int32_t> bound(-3, state.nameCount + 3);
         switch (random() % 8) {
-            case 0: state.request.first() = bound(random); state.request.last = bound(random); break;
-            case 1: state.request.exactCase = 1; break;
-            case 2: state.request.keyLength = 0; break;
-            case 3: state.request.handle = 512; break;
+            case 0: state.names.searchForTest().first() = bound(random); state.names.searchForTest().last = bound(random); break;
+            case 1: state.names.searchForTest().exactCase = 1; break;
+            case 2: state.names.searchForTest().keyLength = 0; break;
+            case 3: state.names.searchForTest().handle = 512; break;
             default: break;
         }
         NameIndex index(state);
@@ -97,9 +97,9 @@ TEST_F(NameIndexTest, AnswersAsTheLinearSearchOnRandomTables) {
             NameEntry key{};
             setNameField(key, flipCase(randomKey(random), random));
             key.oldNumber = static_cast<std::int32_t>(random());  // only the name may count
-            std::int32_t linear = state.store.findElement(&key, state.request);
+            std::int32_t linear = state.names.findName(key);
             ASSERT_EQ(index.find(key), linear) << "round " << round << " key '" << nameField(key) << "' first "
-                                                << state.request.first() << " last " << state.request.last;
+                                                << state.names.searchForTest().first() << " last " << state.names.searchForTest().last;
             (linear >= 0 ? found : missed)++;
         }
     }
@@ -123,18 +123,18 @@ TEST_F(NameIndexTest, TheReplayEndsAsALineByLineLinearReplay) {
             if (line.empty()) continue;
             NameEntry key{};
             setNameField(key, line);
-            std::int32_t j = state.store.findElement(&key, state.request);
+            std::int32_t j = state.names.findName(key);
             if (j >= 1) {
-                NameEntry entry = entryAt(state.store, state.nameTable, j);
+                NameEntry entry = entryAt(state.names, j);
                 setNameField(entry, nameField(key));
-                state.store.putElement(state.nameTable, j, &entry);
+                storeEntry(state.names, j, entry);
             }
         }
         std::vector<NameEntry> expected = table();
         if (std::memcmp(expected.data(), before.data(), expected.size() * sizeof(NameEntry)) != 0) ++changedRounds;
         // The same replay from the same table, through the dictionary file.
         for (std::int32_t i = 0; i <= state.nameCount; ++i)
-            state.store.putElement(state.nameTable, i, &before[static_cast<std::size_t>(i)]);
+            storeEntry(state.names, i, before[static_cast<std::size_t>(i)]);
         dir.writeText("ZORBIK.DCT", dictionary);
         replayCaseDictionary(state);
         std::vector<NameEntry> actual = table();

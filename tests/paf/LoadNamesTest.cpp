@@ -59,7 +59,7 @@ TEST(LoadNames, StoresEveryNameRecasedWithItsRecordNumber) {
     NameEntry first = f.entry(0);
     EXPECT_EQ(std::memcmp(&first, &zero, sizeof zero), 0) << "element 0 stands for no name";
     NameEntry beyond = zero;
-    EXPECT_EQ(f.state.store.getElement(f.state.nameTable, 7, &beyond), -2) << "N + 1 elements";
+    EXPECT_EQ(f.state.names.peek(7, beyond), -2) << "N + 1 elements";
 
     EXPECT_TRUE(f.console.contains("Gathering information"));
     EXPECT_EQ(f.console.textAt(24, 1, 56), std::string(kGaugeScale));
@@ -84,8 +84,8 @@ TEST(LoadNames, ACountOfZeroGivesATableOfOneZeroElement) {
     loadNames(f.state);
     EXPECT_EQ(f.state.nameCount, 0);
     NameEntry e{};
-    EXPECT_EQ(f.state.store.getElement(f.state.nameTable, 0, &e), 0);
-    EXPECT_EQ(f.state.store.getElement(f.state.nameTable, 1, &e), -2);
+    EXPECT_EQ(f.state.names.peek(0, e), 0);
+    EXPECT_EQ(f.state.names.peek(1, e), -2);
     EXPECT_EQ(f.console.textAt(24, 1, 56), std::string(kGaugeScale));
     EXPECT_EQ(f.console.rowText(25), std::string(80, ' ')) << "no steps";
 }
@@ -136,7 +136,7 @@ TEST(LoadNames, MoreNamesThanNameNumbersReachAreRefusedAndNothingChanges) {
         EXPECT_EQ(endCode(f.state), 1) << count;
 
         EXPECT_EQ(f.files(), before) << count;
-        EXPECT_EQ(f.state.nameTable, 0) << "no table was created";
+        EXPECT_FALSE(f.state.names.created()) << "no table was created";
         EXPECT_EQ(f.console.rowText(1).substr(0, 20), "NAME2.DAT announces ");
         EXPECT_NE(f.console.rowText(1).find(groupedNumber(count) + " names"), std::string::npos) << f.console.dump();
         EXPECT_TRUE(f.console.contains("at most 32,767 names")) << f.console.dump();
@@ -156,7 +156,7 @@ TEST(LoadNames, ATableThatCannotBeCreatedEndsWithItsMessageAndChangesNothing) {
     request.storage = 1;
     request.elementCount = 1;
     std::uint8_t zero = 0;
-    for (int slot = 0; slot < RecordStore::kSlots; ++slot) ASSERT_GT(f.state.store.createArray(&zero, request), 0);
+    for (int slot = 0; slot < RecordStore::kSlots; ++slot) ASSERT_GT(f.state.names.storeForTest().createArray(&zero, request), 0);
 
     EXPECT_EQ(endCode(f.state), 1) << "a failed run never ends as a success";
 

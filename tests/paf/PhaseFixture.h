@@ -27,7 +27,7 @@ struct PhaseFixture {
 
     NameEntry entry(std::int32_t index) const {
         NameEntry out{};
-        state.store.getElement(state.nameTable, index, &out);
+        state.names.peek(index, out);
         return out;
     }
     std::vector<int> useCounts() const {

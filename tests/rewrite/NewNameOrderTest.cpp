@@ -161,7 +161,7 @@ TEST_P(ReorderFailure, ShowsTheMessageOverTheStatusScreenAndEndsAfterAKey) {
         rig.createTable(0);
     else
         rig.setTable({{"Name", 0, 1}, {"Adams", 1, 2}});
-    if (c.badHandle) rig.state.nameTable = 512;
+    if (c.badHandle) rig.state.names.storeForTest().releaseArray(rig.state.names.handle());  // no longer live
     rig.openChanges({});
     bool keyAsked = false;
     rig.console.check([&] { keyAsked = true; }).key('x');

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 
+#include "tests/store/NameTableBuilder.h"
 #include "tests/support/PafFixture.h"
 
 namespace vc::test {
@@ -162,7 +163,7 @@ std::vector<std::pair<int, int>> editLikeTheDialog(RewriteRig& rig, std::mt19937
     const int n = rig.state.nameCount;
     std::vector<std::pair<int, int>> positions;  // (old, new) as table positions
     auto get = [&](int i) { return rig.entry(i); };
-    auto put = [&](int i, const NameEntry& e) { rig.state.store.putElement(rig.state.nameTable, i, &e); };
+    auto put = [&](int i, const NameEntry& e) { storeEntry(rig.state.names, i, e); };
     auto folded = [&](int i) { return upperAscii(nameField(get(i))); };
     auto findText = [&](const std::string& text) {
         std::string key = text;

@@ -10,6 +10,7 @@
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
 #include "rewrite/Rotation.h"
+#include "tests/store/NameTableBuilder.h"
 
 namespace vc::test {
 
@@ -46,13 +47,9 @@ RewriteRig::RewriteRig() {
 }
 
 void RewriteRig::createTable(std::int32_t nameCount) {
-    NameEntry zero{};
-    ArrayRequest request;
-    request.elementSize = kNameEntrySize;
-    request.storage = 1;
-    request.elementCount = nameCount + 1;
-    state.nameTable = state.store.createArray(&zero, request);
-    if (state.nameTable < 0) throw std::runtime_error("name table not created");
+    state.names.release();
+    state.names.buffer() = NameEntry{};
+    if (state.names.create(nameCount) < 0) throw std::runtime_error("name table not created");
     state.nameCount = nameCount;
 }
 
@@ -67,14 +64,12 @@ void RewriteRig::setTable(const std::vector<TableEntry>& entries) {
         element.newNumber = e.newNumber;
         element.leftLink = e.leftLink;
         element.rightLink = e.rightLink;
-        state.store.putElement(state.nameTable, static_cast<std::int32_t>(i + 1), &element);
+        storeEntry(state.names, static_cast<std::int32_t>(i + 1), element);
     }
 }
 
 NameEntry RewriteRig::entry(std::int32_t index) {
-    NameEntry element{};
-    state.store.getElement(state.nameTable, index, &element);
-    return element;
+    return entryAt(state.names, index);
 }
 
 std::string RewriteRig::nameAt(std::int32_t index) { return trimTrailingBlanks(nameField(entry(index))); }
