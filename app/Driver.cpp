@@ -4,7 +4,7 @@
 
 #include "app/Settings.h"
 #include "editing/CaseDictionary.h"
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
 #include "paf/AlphabetizeNames.h"
@@ -43,12 +43,12 @@ void runProgram(Console& console, FileSystem& fs, const std::string& commandLine
     countMarriageUses(state);         // 3
     alphabetizeNames(state);          // 4
     replayCaseDictionary(state);      // 5
-    openChangeList(state);
+    state.changes.open(state.fs, state.dataDirectory);
     if (state.nameCount > 0) {
         runNameBrowser(state);        // 6
-        if (state.changeCount > 0) {  // 7
+        if (state.changes.count() > 0) {  // 7
             runChangeReview(state);
-            convertChangeList(state);
+            state.changes.convertToOldNumbers(state.names);
         }
     }
     restoreFileOrder(state);          // 8

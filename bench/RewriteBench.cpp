@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "paf/AlphabetizeNames.h"
 #include "paf/Census.h"
 #include "paf/LoadNames.h"
@@ -107,7 +107,7 @@ struct Run {
         countIndividualUses(state);
         countMarriageUses(state);
         alphabetizeNames(state);
-        openChangeList(state);
+        state.changes.open(state.fs, state.dataDirectory);
     }
 };
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "screen/FieldEditor.h"
 #include "platform/KeyCodes.h"
 #include "screen/Palette.h"
@@ -70,7 +70,7 @@ void drawTexts(RunState& state) {
 
 // A replacement of k by j, or a deletion when j is 0: the record, then k's count made negative.
 void recordChange(RunState& state, std::int32_t k, std::int32_t j) {
-    appendChange(state, k, j);
+    state.changes.append(k, j);
     state.names.get(k);
     state.names.buffer().useCount = -std::abs(state.names.buffer().useCount);
     state.names.put(k);
@@ -79,8 +79,8 @@ void recordChange(RunState& state, std::int32_t k, std::int32_t j) {
 // True when a record still standing names entry j as the name to be replaced. Such a name
 // counts as marked whatever its count says: a name of count 0 stays at 0 when it is replaced.
 bool hasChangeOfItsOwn(RunState& state, std::int32_t j) {
-    for (std::int32_t r = 1; r <= state.changeCount; ++r)
-        if (readChange(state, r).oldName == j) return true;
+    for (std::int32_t r = 1; r <= state.changes.count(); ++r)
+        if (state.changes.tableChange(r).oldIndex == j) return true;
     return false;
 }
 

@@ -27,9 +27,9 @@ public:
     explicit ChangeReview(RunState& state) : ListScreen(state) {}
 
 private:
-    std::int32_t itemCount() const override { return state_.changeCount; }
+    std::int32_t itemCount() const override { return state_.changes.count(); }
     std::int32_t pageSize() const override { return kPageRows; }
-    std::int32_t count() const { return state_.changeCount; }
+    std::int32_t count() const { return state_.changes.count(); }
 
     void otherKey(int key) override {
         switch (key) {
@@ -46,11 +46,11 @@ private:
     }
 
     std::string rowText(std::int32_t record, RowDraw draw) {
-        ChangeRecord change = readChange(state_, record);
-        if (change.oldName == 0) return draw == RowDraw::Page ? "This change deleted" : "This change deleted.";
-        if (change.newName == 0) return nameOf(change.oldName) + " to be deleted";
-        std::string oldName = nameOf(change.oldName);
-        return oldName + " replaced by " + nameOf(change.newName);
+        TableChange change = state_.changes.tableChange(record);
+        if (change.oldIndex == 0) return draw == RowDraw::Page ? "This change deleted" : "This change deleted.";
+        if (change.newIndex == 0) return nameOf(change.oldIndex) + " to be deleted";
+        std::string oldName = nameOf(change.oldIndex);
+        return oldName + " replaced by " + nameOf(change.newIndex);
     }
 
     void writeRow(const RowPlace& place, RowDraw draw) {
@@ -118,13 +118,13 @@ private:
     }
 
     void withdraw() {
-        ChangeRecord change = readChange(state_, highlight_.record);
-        state_.names.get(change.oldName);
+        TableChange change = state_.changes.tableChange(highlight_.record);
+        state_.names.get(change.oldIndex);
         if (state_.names.buffer().useCount < 0) {
             state_.names.buffer().useCount = -state_.names.buffer().useCount;
-            state_.names.put(change.oldName);
+            state_.names.put(change.oldIndex);
         }
-        withdrawChange(state_, highlight_.record);
+        state_.changes.withdraw(highlight_.record);
         keepHighlight();
         drawPage(pageStart_);
     }

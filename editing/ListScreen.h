@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "paf/RunState.h"
 #include "platform/KeyCodes.h"
 #include "platform/ProgramEnd.h"
@@ -71,7 +71,7 @@ protected:
     [[noreturn]] void abandon() {
         screen_.color(palette::backdropColours.fg, palette::backdropColours.bg);
         screen_.clear();
-        deleteChangeList(state_);
+        state_.changes.remove(state_.fs, state_.dataDirectory);
         endProgram(0);
     }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "paf/CaseRules.h"
+#include "paf/ChangeList.h"
 #include "platform/FileSystem.h"
 #include "screen/Backdrop.h"
 #include "screen/Screen.h"
@@ -37,8 +38,7 @@ struct RunState {
 
     NameTable names;  // with its shared element buffer and its search description
 
-    std::unique_ptr<File> changeFile;  // CHANGES.LST while it is open
-    std::int32_t changeCount = 0;
+    ChangeList changes;  // CHANGES.LST and its count
 
     std::int32_t keptCount = 0;  // names that survive the rewrite
 

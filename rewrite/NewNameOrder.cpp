@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "platform/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "store/SortFailure.h"
@@ -23,10 +23,10 @@ constexpr std::int32_t kNoTarget = -1;
 std::vector<std::int32_t> standingChanges(RunState& state) {
     const std::int32_t n = state.nameCount;
     std::vector<std::int32_t> target(static_cast<std::size_t>(n) + 1, kNoTarget);
-    for (std::int32_t r = 1; r <= state.changeCount; ++r) {
-        ChangeRecord record = readChange(state, r);
-        std::int32_t oldName = record.oldName;
-        std::int32_t newName = record.newName;
+    for (std::int32_t r = 1; r <= state.changes.count(); ++r) {
+        NumberChange change = state.changes.numberChange(r);
+        std::int32_t oldName = change.oldNumber;
+        std::int32_t newName = change.newNumber;
         if (oldName < 1 || oldName > n) continue;
         if (newName < 1 || newName > n) newName = 0;
         target[static_cast<std::size_t>(oldName)] = newName;
@@ -141,7 +141,7 @@ void applyChangeList(RunState& state) {
         }
     }
 
-    closeChangeList(state);
+    state.changes.close();
 }
 
 }  // namespace vc

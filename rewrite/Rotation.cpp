@@ -3,7 +3,7 @@
 // before the next, and the finishing of a rotation that a crash interrupted.
 #include "rewrite/Rotation.h"
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 
 namespace vc {
 
@@ -245,7 +245,7 @@ void rotateFiles(RunState& state) {
     }
 
     writeRecord(fs, dir, kRotationRecordText);
-    deleteChangeList(state);
+    state.changes.remove(state.fs, state.dataDirectory);
     for (const char* base : kRotationBases) {
         const std::string stem = dir + base;
         if (present(fs, stem + ".OLD")) removeDurably(fs, dir, stem + ".OLD");

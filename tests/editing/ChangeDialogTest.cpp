@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editing/ChangeDialog.h"
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/VirtualConsole.h"
 #include "platform/KeyCodes.h"
@@ -74,7 +74,7 @@ protected:
 
         state.names.describeNameSearch(state.nameCount);
 
-        openChangeList(state);
+        state.changes.open(state.fs, state.dataDirectory);
     }
 
     // Opens the dialog on entry k; the console's script must be used up exactly.
@@ -113,7 +113,7 @@ protected:
     void expectUnchanged() {
         EXPECT_EQ(table(), kTable);
         EXPECT_EQ(changeFile(), Bytes{});
-        EXPECT_EQ(state.changeCount, 0);
+        EXPECT_EQ(state.changes.count(), 0);
         EXPECT_EQ(dictionary(), "<none>");
     }
 
@@ -248,7 +248,7 @@ TEST_F(ChangeDialog, OldNameInAnotherCaseIsACaseChange) {
     rename(kClark, "CLARK");
     EXPECT_EQ(table(), tableWith({{kClark, {"CLARK", 7}}}));
     EXPECT_EQ(changeFile(), Bytes{});
-    EXPECT_EQ(state.changeCount, 0);
+    EXPECT_EQ(state.changes.count(), 0);
     EXPECT_EQ(dictionary(), "McDonald\r\nCLARK\r\n") << "one line appended";
 }
 
@@ -274,7 +274,7 @@ TEST_F(ChangeDialog, TextNotInTheTableRenamesInPlace) {
     rename(kZed, "Zedekiah");
     EXPECT_EQ(table(), tableWith({{kZed, {"Zedekiah", 2}}}));
     EXPECT_EQ(changeFile(), Bytes{});
-    EXPECT_EQ(state.changeCount, 0);
+    EXPECT_EQ(state.changes.count(), 0);
     EXPECT_EQ(dictionary(), "<none>");
 }
 
@@ -288,7 +288,7 @@ TEST_F(ChangeDialog, ReplacementByAUsedName) {
     rename(kAdams, "clark");
     EXPECT_EQ(table(), tableWith({{kAdams, {"Adams", -3}}}));
     EXPECT_EQ(changeFile(), change(kAdams, kClark));
-    EXPECT_EQ(state.changeCount, 1);
+    EXPECT_EQ(state.changes.count(), 1);
     EXPECT_EQ(dictionary(), "<none>");
 }
 
@@ -302,7 +302,7 @@ TEST_F(ChangeDialog, ReplacingACountZeroNameRecordsItAndItStaysZero) {
     rename(kEvans, "Zed");
     EXPECT_EQ(table(), tableWith({}));
     EXPECT_EQ(changeFile(), change(kEvans, kZed));
-    EXPECT_EQ(state.changeCount, 1);
+    EXPECT_EQ(state.changes.count(), 1);
 }
 
 TEST_F(ChangeDialog, CaseDuplicateFoundFirstIsTheReplacement) {
@@ -324,7 +324,7 @@ TEST_F(ChangeDialog, AMarkedNameGetsASecondRecord) {
     rename(kClark, "Zed");
     EXPECT_EQ(table(), tableWith({{kClark, {"Clark", -7}}}));
     EXPECT_EQ(changeFile(), concat({change(kClark, 0), change(kClark, kZed)}));
-    EXPECT_EQ(state.changeCount, 2);
+    EXPECT_EQ(state.changes.count(), 2);
 }
 
 TEST_F(ChangeDialog, AReplacementCanBeMarkedLater) {
@@ -336,9 +336,9 @@ TEST_F(ChangeDialog, AReplacementCanBeMarkedLater) {
 }
 
 TEST_F(ChangeDialog, RecordsGoAfterChangeCountOverLeftovers) {
-    state.changeFile.reset();
+    state.changes.close();
     dir.write("CHANGES.LST", concat({change(9, 9), change(9, 9), change(9, 9)}));
-    openChangeList(state);
+    state.changes.open(state.fs, state.dataDirectory);
     rename(kAdams, "Zed");
     EXPECT_EQ(changeFile(), concat({change(kAdams, kZed), change(9, 9), change(9, 9)}));
 }
@@ -370,9 +370,9 @@ class ReplacementWithAChange : public ChangeDialog, public ::testing::WithParamI
 TEST_P(ReplacementWithAChange, IsRefusedLikeAMarkedName) {
     const OwnChangeCase& c = GetParam();
     if (!c.leftovers.empty()) {
-        state.changeFile.reset();
+        state.changes.close();
         dir.write("CHANGES.LST", c.leftovers);
-        openChangeList(state);
+        state.changes.open(state.fs, state.dataDirectory);
     }
     for (const auto& [k, typed] : c.earlier) {
         if (typed.empty())
@@ -382,15 +382,15 @@ TEST_P(ReplacementWithAChange, IsRefusedLikeAMarkedName) {
     }
     if (c.withdrawn != 0) {  // as the review does it
         NameEntry entry{};
-        const std::int32_t old = readChange(state, c.withdrawn).oldName;
+        const std::int32_t old = state.changes.record(c.withdrawn).oldName;
         state.names.peek(old, entry);
         if (entry.useCount < 0) entry.useCount = -entry.useCount;
         storeEntry(state.names, old, entry);
-        withdrawChange(state, c.withdrawn);
+        state.changes.withdraw(c.withdrawn);
     }
     const std::vector<Name> before = table();
     const Bytes recorded = changeFile();
-    const std::int32_t count = state.changeCount;
+    const std::int32_t count = state.changes.count();
 
     console.text(c.typed).key(keys::Enter);
     if (c.refused) expectRefusal("Sorry", kMarkedReplacementLines);
@@ -399,14 +399,14 @@ TEST_P(ReplacementWithAChange, IsRefusedLikeAMarkedName) {
     if (c.refused) {
         EXPECT_EQ(table(), before);
         EXPECT_EQ(changeFile(), recorded);
-        EXPECT_EQ(state.changeCount, count);
+        EXPECT_EQ(state.changes.count(), count);
     } else {
         std::vector<Name> after = before;
         after[kAdams - 1].count = -3;
         Name& replacement = after[static_cast<std::size_t>(c.replacement - 1)];
         replacement.count = std::max(replacement.count, 1);
         EXPECT_EQ(table(), after);
-        EXPECT_EQ(state.changeCount, count + 1);
+        EXPECT_EQ(state.changes.count(), count + 1);
         Bytes file = changeFile();
         ASSERT_GE(file.size(), static_cast<std::size_t>(4 * (count + 1)));
         EXPECT_EQ(Bytes(file.begin() + 4 * count, file.begin() + 4 * (count + 1)), change(kAdams, c.replacement));
@@ -427,7 +427,7 @@ TEST_F(ChangeDialog, DeletionOfAUsedName) {
     open(keys::CtrlF10, kClark);
     EXPECT_EQ(table(), tableWith({{kClark, {"Clark", -7}}}));
     EXPECT_EQ(changeFile(), (Bytes{0x04, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(state.changeCount, 1);
+    EXPECT_EQ(state.changes.count(), 1);
     EXPECT_EQ(dictionary(), "<none>");
 }
 

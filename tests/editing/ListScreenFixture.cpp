@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "platform/ProgramEnd.h"
 #include "tests/store/NameTableBuilder.h"
 

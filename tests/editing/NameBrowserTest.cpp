@@ -3,7 +3,7 @@
 // after the change dialog, and Alt-F5.
 #include <gtest/gtest.h>
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "editing/NameBrowser.h"
 #include "platform/KeyCodes.h"
 #include "tests/editing/ListScreenFixture.h"
@@ -230,7 +230,7 @@ TEST(NameBrowser, TheDialogReturnsToTheSamePageAndName) {
     for (int mode : {keys::CtrlF10, keys::Enter}) {
         ListScreen fresh;
         fresh.makeNumberedTable(250);
-        openChangeList(fresh.state);
+        fresh.state.changes.open(fresh.state.fs, fresh.state.dataDirectory);
         fresh.console.keys({keys::PageDown, keys::PageDown, keys::End, keys::PageUp, keys::PageDown});
         fresh.console.keys({keys::Right, keys::Right, keys::Down, keys::Down});
         fresh.console.check([&] {
@@ -266,13 +266,13 @@ TEST_F(NameBrowserTest, AltF5LeavesTheDatabaseAloneAndDeletesTheChangeList) {
     auto indiv2 = dir.read("INDIV2.DAT");
     auto marr2 = dir.read("MARR2.DAT");
     makeTable({{"JONES", 1}, {"Name", 0}, {"SMITH", 2}});
-    openChangeList(state);
+    state.changes.open(state.fs, state.dataDirectory);
     ASSERT_TRUE(dir.exists("CHANGES.LST"));
     console.keys({keys::Down, keys::PageDown, keys::AltF5});
     EXPECT_EQ(run(runNameBrowser), 0);
     EXPECT_TRUE(console.scriptDone());
     EXPECT_FALSE(dir.exists("CHANGES.LST"));
-    EXPECT_FALSE(state.changeFile);
+    EXPECT_FALSE(state.changes.isOpen());
     EXPECT_EQ(dir.read("NAME2.DAT"), name2);
     EXPECT_EQ(dir.read("INDIV2.DAT"), indiv2);
     EXPECT_EQ(dir.read("MARR2.DAT"), marr2);

@@ -231,7 +231,7 @@ TEST(RotateFiles, AnOpenChangeListIsClosedAndDeleted) {
     prepareRotation(rig, false);
     rig.openChanges({{1, 0}});
     rotateFiles(rig.state);
-    EXPECT_EQ(rig.state.changeFile, nullptr);
+    EXPECT_FALSE(rig.state.changes.isOpen());
     EXPECT_FALSE(rig.dir.exists("CHANGES.LST"));
 }
 

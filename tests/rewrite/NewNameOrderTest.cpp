@@ -84,7 +84,7 @@ TEST_P(NumberTable, NewNumbersFollowTheFileOrderAndTheChanges) {
         numbers.push_back(e.newNumber);
     }
     EXPECT_EQ(numbers, c.expected);
-    EXPECT_EQ(rig.state.changeFile, nullptr) << "CHANGES.LST is closed";
+    EXPECT_FALSE(rig.state.changes.isOpen()) << "CHANGES.LST is closed";
     EXPECT_TRUE(rig.dir.exists("CHANGES.LST")) << "and still on disk";
 }
 
@@ -118,8 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberTable, testing::ValuesIn(kNumberCases),
 TEST(NewNameOrder, OnlyTheRecordsOfThisRunAreRead) {
     RewriteRig rig;
     rig.setTable({{"Name", 0, 1}, {"Adams", 3, 2}, {"Baker", -1, 3}, {"Cole", 1, 4}});
-    rig.openChanges({{3, 2}, {2, 0}, {4, 0}});  // leftovers of an earlier run after the first
-    rig.state.changeCount = 1;
+    rig.openChanges({{3, 2}, {2, 0}, {4, 0}});
+    rig.state.changes.close();
+    rig.openChanges({{3, 2}});  // the other two are leftovers of an earlier run
     restoreFileOrder(rig.state);
     assignNewNumbers(rig.state);
     applyChangeList(rig.state);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
@@ -75,8 +75,8 @@ NameEntry RewriteRig::entry(std::int32_t index) {
 std::string RewriteRig::nameAt(std::int32_t index) { return trimTrailingBlanks(nameField(entry(index))); }
 
 void RewriteRig::openChanges(const std::vector<std::pair<int, int>>& records) {
-    openChangeList(state);
-    for (auto [oldName, newName] : records) appendChange(state, oldName, newName);
+    state.changes.open(state.fs, state.dataDirectory);
+    for (auto [oldName, newName] : records) state.changes.append(oldName, newName);
 }
 
 namespace {
