@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFiles.h"
 #include "paf/Census.h"
 #include "paf/LoadNames.h"
-#include "bench/BenchFiles.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
 #include "paf/RecordFile.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "screen/ProgressGauge.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace {
 

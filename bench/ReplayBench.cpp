@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "paf/RunState.h"
 #include "paf/TextLines.h"
+#include "platform/PosixFileSystem.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace {
 

@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "paf/ChangeList.h"
+#include "bench/BenchFiles.h"
 #include "paf/AlphabetizeNames.h"
 #include "paf/Census.h"
+#include "paf/ChangeList.h"
 #include "paf/LoadNames.h"
-#include "bench/BenchFiles.h"
 #include "paf/PafFiles.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
 #include "rewrite/Rotation.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace {
 

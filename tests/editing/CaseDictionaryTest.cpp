@@ -8,9 +8,9 @@
 
 #include "editing/CaseDictionary.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "tests/store/NameTableBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "editing/ChangeDialog.h"
 #include "paf/ChangeList.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "platform/KeyCodes.h"
+#include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 namespace {

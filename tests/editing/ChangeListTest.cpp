@@ -9,9 +9,9 @@
 #include "paf/ChangeList.h"
 #include "paf/RunState.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "tests/store/NameTableBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 namespace {

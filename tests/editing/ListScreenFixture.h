@@ -12,8 +12,8 @@
 
 #include "paf/RunState.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 

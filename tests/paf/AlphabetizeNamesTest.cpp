@@ -5,8 +5,8 @@
 #include "paf/AlphabetizeNames.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramEnd.h"
-#include "platform/VirtualConsole.h"
 #include "tests/store/NameTableBuilder.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 namespace {

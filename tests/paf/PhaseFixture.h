@@ -8,9 +8,9 @@
 
 #include "paf/RunState.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FaultFileSystem.h"
 #include "platform/PosixFileSystem.h"
+#include "tests/support/FaultFileSystem.h"
 #include "tests/support/TempDir.h"
 
 namespace vc::test {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "paf/RunState.h"
-#include "platform/FaultFileSystem.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
+#include "tests/support/FaultFileSystem.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 
