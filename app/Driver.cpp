@@ -12,10 +12,7 @@
 #include "paf/LoadNames.h"
 #include "platform/ProgramEnd.h"
 #include "rewrite/NameFile.h"
-#include "rewrite/NameTree.h"
-#include "rewrite/NewNameOrder.h"
-#include "rewrite/RewriteRecords.h"
-#include "rewrite/Rotation.h"
+#include "rewrite/RewritePhases.h"
 #include "platform/KeyCodes.h"
 #include "screen/Palette.h"
 
@@ -51,14 +48,7 @@ void runProgram(Console& console, FileSystem& fs, const std::string& commandLine
             state.changes.convertToOldNumbers(state.names);
         }
     }
-    restoreFileOrder(state);          // 8
-    assignNewNumbers(state);          // 9
-    applyChangeList(state);
-    rewriteIndividuals(state);        // 10
-    rewriteMarriages(state);          // 11
-    buildNameTree(state);             // 12, 13
-    writeNameFile(state);             // 14
-    rotateFiles(state);
+    runRewritePhases(state);          // 8 to 14
     showClosingReport(state);         // 15
     screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
     endProgram(0);

@@ -152,15 +152,4 @@ std::string testName(std::string_view what) {
     return out.empty() ? "root" : out;
 }
 
-void runRewritePhases(RunState& state) {
-    restoreFileOrder(state);
-    assignNewNumbers(state);
-    applyChangeList(state);
-    rewriteIndividuals(state);
-    rewriteMarriages(state);
-    buildNameTree(state);
-    writeNameFile(state);
-    rotateFiles(state);
-}
-
 }  // namespace vc::test

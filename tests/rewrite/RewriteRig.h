@@ -12,6 +12,7 @@
 
 #include "paf/RunState.h"
 #include "platform/PosixFileSystem.h"
+#include "rewrite/RewritePhases.h"
 #include "tests/support/FaultFileSystem.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualConsole.h"
@@ -81,7 +82,5 @@ std::string numbered(std::int64_t k);
 // A test parameter's description as a test name: letters and digits, words joined by "_".
 std::string testName(std::string_view what);
 
-// Phases 8 to 14, as the driver runs them after the editing screens.
-void runRewritePhases(RunState& state);
 
 }  // namespace vc::test
