@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "paf/DamagedFile.h"
 #include "paf/LoadMessages.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
@@ -83,8 +84,7 @@ void loadNames(RunState& state) {
     bool tooLarge = false;
     const std::int32_t nameCount = parseCountText(header, headerBytes, tooLarge);
     if (tooLarge)
-        throw FileError("read", nameFile->path(),
-                        "the record count in the header is too large: the header is damaged");
+        throw DamagedFile(nameFile->path(), "the record count in its header is too large");
     state.nameCount = nameCount;
 
     // Name numbers are signed 16-bit: a larger name file cannot be rewritten without losing
@@ -112,9 +112,8 @@ void loadNames(RunState& state) {
         state.names.buffer().leftLink = 0;
         state.names.buffer().rightLink = 0;
         if (reader.read(record, sizeof record) < sizeof record)
-            throw FileError("read", nameFile->path(),
-                            "the file ends before the " + std::to_string(nameCount) +
-                                " names its header announces (at name " + std::to_string(i) + ")");
+            throw DamagedFile(nameFile->path(), "it ends before the " + std::to_string(nameCount) +
+                                                    " names its header announces (at name " + std::to_string(i) + ")");
         std::string name = decodeNameText(record + kNameTextOffset);
         recaseName(name, state.caseRules, prefixes);
         setNameField(state.names.buffer(), name);

@@ -2,6 +2,8 @@
 // placeholder rule.
 #include "paf/PafFiles.h"
 
+#include "paf/DamagedFile.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -31,8 +33,7 @@ std::int32_t readRecordCount(FileSystem& fs, const std::string& path) {
     std::int32_t count = parseCountText(header, got, tooLarge);
     file->close();
     if (tooLarge)
-        throw FileError("read", file->path(),
-                        "the record count in the header is too large: the header is damaged");
+        throw DamagedFile(file->path(), "the record count in its header is too large");
     return count;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "paf/DamagedFile.h"
 #include "paf/LoadMessages.h"
 #include "paf/LoadNames.h"
 #include "platform/ProgramEnd.h"
@@ -103,7 +104,7 @@ TEST(LoadNames, TheLargestCountThatNameNumbersReachIsLoaded) {
 
 // A name file whose header announces more names than it holds is damaged: the load stops
 // with a file error before anything is written, and INDIV2.DAT or MARR2.DAT are not created.
-TEST(LoadNames, ANameFileEndingBeforeItsNamesIsAFileErrorAndChangesNothing) {
+TEST(LoadNames, ANameFileEndingBeforeItsNamesIsDamagedAndChangesNothing) {
     for (std::size_t cut : {std::size_t{21}, std::size_t{20}, std::size_t{1}, std::size_t{0}}) {
         PhaseFixture f;
         auto bytes = nameFile({"SMITH", "JONES", "BROWN"});
@@ -114,8 +115,9 @@ TEST(LoadNames, ANameFileEndingBeforeItsNamesIsAFileErrorAndChangesNothing) {
         try {
             loadNames(f.state);
             ADD_FAILURE() << "no file error, cut " << cut;
-        } catch (const FileError& error) {
-            EXPECT_NE(std::string(error.what()).find("NAME2.DAT"), std::string::npos) << error.what();
+        } catch (const DamagedFile& error) {
+            EXPECT_NE(std::string(error.what()).find("NAME2.DAT is damaged: it ends before"), std::string::npos)
+                << error.what();
             EXPECT_NE(error.reason.find("ends before"), std::string::npos) << error.reason;
         }
         EXPECT_EQ(f.files(), before) << "cut " << cut;
