@@ -2,10 +2,10 @@
 // placeholder rule.
 #include "paf/PafFiles.h"
 
-#include "paf/DamagedFile.h"
-
 #include <algorithm>
 #include <cstring>
+
+#include "paf/DamagedFile.h"
 
 namespace vc {
 
