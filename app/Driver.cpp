@@ -22,7 +22,9 @@ void runProgram(Console& console, FileSystem& fs, const std::string& commandLine
     Screen screen(console);
     RunState state(screen, fs);
 
-    initScreenProfile(state.profile, console);
+    // The probe's findings are needed only here: the console reports its own size later.
+    ScreenProfile profile;
+    initScreenProfile(profile, console);
 
     // The window descriptions get their start-up values with the run state.
     state.statusText = "Gathering information";

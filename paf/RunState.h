@@ -26,7 +26,6 @@ struct RunState {
 
     Screen& screen;
     FileSystem& fs;
-    ScreenProfile profile;
 
     std::string dataDirectory;  // always ends in the host's separator
     std::unique_ptr<DirectoryLock> directoryLock;  // held while the run works on dataDirectory
