@@ -4,30 +4,32 @@
 
 #include "app/Settings.h"
 #include "editing/CaseDictionary.h"
-#include "paf/ChangeList.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
 #include "paf/AlphabetizeNames.h"
 #include "paf/Census.h"
 #include "paf/LoadNames.h"
+#include "paf/RunState.h"
+#include "platform/KeyCodes.h"
 #include "platform/ProgramEnd.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/RewritePhases.h"
-#include "platform/KeyCodes.h"
 #include "screen/Palette.h"
+#include "screen/ScreenProfile.h"
 
 namespace vc {
 
 void runProgram(Console& console, FileSystem& fs, const std::string& commandLine) {
     Screen screen(console);
     RunState state(screen, fs);
+    RunContext& run = state.run;
 
     // The probe's findings are needed only here: the console reports its own size later.
     ScreenProfile profile;
     initScreenProfile(profile, console);
 
     // The window descriptions get their start-up values with the run state.
-    state.statusText = "Gathering information";
+    run.statusText = "Gathering information";
 
     if (showWarning(screen, palette::warningColours.fg, palette::warningColours.bg) != keys::F1) {
         screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
@@ -35,23 +37,23 @@ void runProgram(Console& console, FileSystem& fs, const std::string& commandLine
     }
     state.caseRules = CaseRules{};
 
-    chooseSettings(state, commandLine);
+    chooseSettings(run, state.caseRules, commandLine);
 
-    loadNames(state);                 // 1
-    countIndividualUses(state);       // 2
-    countMarriageUses(state);         // 3
-    alphabetizeNames(state);          // 4
-    replayCaseDictionary(state);      // 5
-    state.changes.open(state.fs, state.dataDirectory);
-    if (state.nameCount > 0) {
-        runNameBrowser(state);        // 6
-        if (state.changes.count() > 0) {  // 7
-            runChangeReview(state);
+    loadNames(run, state.caseRules, state.counts, state.names);       // 1
+    countIndividualUses(run, state.counts, state.names);              // 2
+    countMarriageUses(run, state.counts, state.names);                // 3
+    alphabetizeNames(run, state.counts, state.names);                 // 4
+    replayCaseDictionary(run, state.names);                           // 5
+    state.changes.open(fs, run.dataDirectory);
+    if (state.counts.nameCount > 0) {
+        runNameBrowser(run, state.counts, state.names, state.changes);  // 6
+        if (state.changes.count() > 0) {                                // 7
+            runChangeReview(run, state.names, state.changes);
             state.changes.convertToOldNumbers(state.names);
         }
     }
-    runRewritePhases(state);          // 8 to 14
-    showClosingReport(state);         // 15
+    runRewritePhases(state);  // 8 to 14
+    showClosingReport(run);   // 15
     screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
     endProgram(0);
 }

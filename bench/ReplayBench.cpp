@@ -41,13 +41,13 @@ public:
         std::random_device seed;
         directory_ = std::filesystem::temp_directory_path() / ("vellumcraft-replay-" + std::to_string(seed()));
         std::filesystem::create_directories(directory_);
-        state.dataDirectory = directory_.string() + "/";
+        state.run.dataDirectory = directory_.string() + "/";
 
         std::mt19937 random(1993);
         std::vector<std::string> names;
         for (std::int32_t i = 0; i < kReplayNames; ++i) names.push_back(randomWord(random));
         state.names.create(kReplayNames);
-        state.nameCount = kReplayNames;
+        state.counts.nameCount = kReplayNames;
         for (std::int32_t i = 1; i <= kReplayNames; ++i) {
             vc::NameEntry& entry = state.names.buffer();
             entry = vc::NameEntry{};
@@ -61,7 +61,7 @@ public:
         std::uniform_int_distribution<std::size_t> pick(0, names.size() - 1);
         for (int line = 0; line < kDictionaryLines; ++line)
             dictionary += (line % 5 == 4 ? randomWord(random) + "qx" : recased(names[pick(random)], random)) + "\r\n";
-        fs_.appendText(state.path("ZORBIK.DCT"), dictionary);
+        fs_.appendText(state.run.path("ZORBIK.DCT"), dictionary);
     }
     ~ReplayFixture() {
         std::error_code ignored;
@@ -70,7 +70,7 @@ public:
 
     // The replay as it runs without the index: one linear findElement per line.
     void linearReplay() {
-        for (const std::string& line : vc::splitLines(fs_.readText(state.path("ZORBIK.DCT")))) {
+        for (const std::string& line : vc::splitLines(fs_.readText(state.run.path("ZORBIK.DCT")))) {
             if (line.empty()) continue;
             vc::NameEntry key{};
             vc::setNameField(key, line);
@@ -95,7 +95,7 @@ public:
 
 void BM_ReplayWithIndex(benchmark::State& bench) {
     ReplayFixture fixture;
-    for (auto _ : bench) vc::replayCaseDictionary(fixture.state);
+    for (auto _ : bench) vc::replayCaseDictionary(fixture.state.run, fixture.state.names);
     bench.SetItemsProcessed(bench.iterations() * kDictionaryLines);
 }
 

@@ -24,12 +24,12 @@ enum class RowDraw { Page, TwoRow };
 
 class ChangeReview : public ListScreen<RowPlace> {
 public:
-    explicit ChangeReview(RunState& state) : ListScreen(state) {}
+    ChangeReview(RunContext& run, NameTable& names, ChangeList& changes) : ListScreen(run, names, changes) {}
 
 private:
-    std::int32_t itemCount() const override { return state_.changes.count(); }
+    std::int32_t itemCount() const override { return changes_.count(); }
     std::int32_t pageSize() const override { return kPageRows; }
-    std::int32_t count() const { return state_.changes.count(); }
+    std::int32_t count() const { return changes_.count(); }
 
     void otherKey(int key) override {
         switch (key) {
@@ -41,12 +41,12 @@ private:
     }
 
     std::string nameOf(std::int32_t index) {
-        state_.names.get(index);
-        return nameField(state_.names.buffer());
+        names_.get(index);
+        return nameField(names_.buffer());
     }
 
     std::string rowText(std::int32_t record, RowDraw draw) {
-        TableChange change = state_.changes.tableChange(record);
+        TableChange change = changes_.tableChange(record);
         if (change.oldIndex == 0) return draw == RowDraw::Page ? "This change deleted" : "This change deleted.";
         if (change.newIndex == 0) return nameOf(change.oldIndex) + " to be deleted";
         std::string oldName = nameOf(change.oldIndex);
@@ -118,13 +118,13 @@ private:
     }
 
     void withdraw() {
-        TableChange change = state_.changes.tableChange(highlight_.record);
-        state_.names.get(change.oldIndex);
-        if (state_.names.buffer().useCount < 0) {
-            state_.names.buffer().useCount = -state_.names.buffer().useCount;
-            state_.names.put(change.oldIndex);
+        TableChange change = changes_.tableChange(highlight_.record);
+        names_.get(change.oldIndex);
+        if (names_.buffer().useCount < 0) {
+            names_.buffer().useCount = -names_.buffer().useCount;
+            names_.put(change.oldIndex);
         }
-        state_.changes.withdraw(highlight_.record);
+        changes_.withdraw(highlight_.record);
         keepHighlight();
         drawPage(pageStart_);
     }
@@ -133,6 +133,8 @@ private:
 
 }  // namespace
 
-void runChangeReview(RunState& state) { ChangeReview(state).run(); }
+void runChangeReview(RunContext& run, NameTable& names, ChangeList& changes) {
+    ChangeReview(run, names, changes).run();
+}
 
 }  // namespace vc

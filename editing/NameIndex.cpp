@@ -16,9 +16,9 @@ std::string foldedName(const char* name) { return lowerAscii(std::string_view(na
 
 }  // namespace
 
-NameIndex::NameIndex(RunState& state) : state_(state) {
-    const ArrayRequest& request = state.names.search();
-    const bool nameSearch = request.handle == state.names.handle() && request.storage == 0 &&
+NameIndex::NameIndex(const NameTable& names) : names_(names) {
+    const ArrayRequest& request = names.search();
+    const bool nameSearch = request.handle == names.handle() && request.storage == 0 &&
                             request.keyLength == kNameLength && request.keyType == kTextKey && request.exactCase == 0;
     if (!nameSearch) return;
     // Walk the range as findElement clamps it: from max(first, 0) up to last or the end of
@@ -26,16 +26,16 @@ NameIndex::NameIndex(RunState& state) : state_(state) {
     // request is refused (no live table, or an empty range): leave that to findElement.
     const std::int32_t first = std::max<std::int32_t>(request.elementCount, 0);
     NameEntry entry{};
-    if (first > request.last || state.names.peek(first, entry) != 0) return;
+    if (first > request.last || names.peek(first, entry) != 0) return;
     for (std::int32_t i = first; i <= request.last; ++i) {
-        if (i > first && state.names.peek(i, entry) != 0) break;
+        if (i > first && names.peek(i, entry) != 0) break;
         lowest_.emplace(foldedName(entry.name), i);  // keeps the first, the lowest index
     }
     indexed_ = true;
 }
 
 std::int32_t NameIndex::find(const NameEntry& key) const {
-    if (!indexed_) return state_.names.findName(key);
+    if (!indexed_) return names_.findName(key);
     auto it = lowest_.find(foldedName(key.name));
     return it == lowest_.end() ? -2 : it->second;
 }

@@ -7,18 +7,18 @@
 #include <string>
 #include <unordered_map>
 
-#include "paf/RunState.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
 class NameIndex {
 public:
-    explicit NameIndex(RunState& state);
+    explicit NameIndex(const NameTable& names);
     // The index found, or what findElement answers (-2 when none).
     std::int32_t find(const NameEntry& key) const;
 
 private:
-    RunState& state_;
+    const NameTable& names_;
     bool indexed_ = false;  // false: the description is not the plain name search, so search linearly
     std::unordered_map<std::string, std::int32_t> lowest_;
 };

@@ -24,10 +24,10 @@ namespace {
 
 }  // namespace
 
-void alphabetizeNames(RunState& state) {
-    announcePhase(state, "Alphabetizing the names");
-    std::int16_t result = state.names.sortByName(state.nameCount);
-    if (result < 0) reportSortFailure(state.screen, result);
+void alphabetizeNames(RunContext& run, const RecordCounts& counts, NameTable& names) {
+    announcePhase(run, "Alphabetizing the names");
+    std::int16_t result = names.sortByName(counts.nameCount);
+    if (result < 0) reportSortFailure(run.screen, result);
 }
 
 }  // namespace vc

@@ -14,22 +14,22 @@ namespace vc {
 
 namespace {
 
-void countUses(RunState& state, std::string_view statusText, std::string_view fileName, int recordLength,
+void countUses(RunContext& run, const RecordCounts& counts, NameTable& names, std::string_view statusText, std::string_view fileName, int recordLength,
                RecordKind kind, std::span<const int> refOffsets, std::int32_t recordCount) {
-    announcePhase(state, statusText);
-    RecordFile file(state.fs, state.path(fileName), recordLength, OpenMode::ReadOnly);
-    showGaugeScale(state.screen);
+    announcePhase(run, statusText);
+    RecordFile file(run.fs, run.path(fileName), recordLength, OpenMode::ReadOnly);
+    showGaugeScale(run.screen);
     std::vector<std::uint8_t> record(static_cast<std::size_t>(recordLength));
     for (std::int32_t i = 1; i <= recordCount; ++i) {
-        showGaugeStep(state.screen, gaugePercent(i, recordCount));
+        showGaugeStep(run.screen, gaugePercent(i, recordCount));
         file.read(i + 1, record.data());
         if (isDeleted(record.data(), kind)) continue;
         for (int offset : refOffsets) {
             std::int16_t number = decodeNumber(record.data() + offset);
-            if (number < 1 || number > state.nameCount) continue;
-            state.names.get(number);
-            state.names.buffer().useCount += 1;
-            state.names.put(number);
+            if (number < 1 || number > counts.nameCount) continue;
+            names.get(number);
+            names.buffer().useCount += 1;
+            names.put(number);
         }
     }
     file.close();
@@ -37,14 +37,14 @@ void countUses(RunState& state, std::string_view statusText, std::string_view fi
 
 }  // namespace
 
-void countIndividualUses(RunState& state) {
-    countUses(state, "Search each individual and count the names", "INDIV2.DAT", kIndividualRecordLength,
-              RecordKind::Individual, individualRefOffsets, state.individualCount);
+void countIndividualUses(RunContext& run, const RecordCounts& counts, NameTable& names) {
+    countUses(run, counts, names, "Search each individual and count the names", "INDIV2.DAT", kIndividualRecordLength,
+              RecordKind::Individual, individualRefOffsets, counts.individualCount);
 }
 
-void countMarriageUses(RunState& state) {
-    countUses(state, "Search the marriages and count the names", "MARR2.DAT", kMarriageRecordLength,
-              RecordKind::Marriage, marriageRefOffsets, state.marriageCount);
+void countMarriageUses(RunContext& run, const RecordCounts& counts, NameTable& names) {
+    countUses(run, counts, names, "Search the marriages and count the names", "MARR2.DAT", kMarriageRecordLength,
+              RecordKind::Marriage, marriageRefOffsets, counts.marriageCount);
 }
 
 }  // namespace vc

@@ -10,14 +10,15 @@
 namespace vc {
 
 void runRewritePhases(RunState& state) {
-    restoreFileOrder(state);    // 8
-    assignNewNumbers(state);    // 9
-    applyChangeList(state);
-    rewriteIndividuals(state);  // 10
-    rewriteMarriages(state);    // 11
-    buildNameTree(state);       // 12, 13
-    writeNameFile(state);       // 14
-    rotateFiles(state);
+    RunContext& run = state.run;
+    restoreFileOrder(run, state.names);                                      // 8
+    assignNewNumbers(run, state.counts, state.names, state.changes);        // 9
+    applyChangeList(state.counts, state.names, state.changes);
+    rewriteIndividuals(run, state.counts, state.names);                      // 10
+    rewriteMarriages(run, state.counts, state.names);                        // 11
+    buildNameTree(run, state.counts, state.names, state.keptCount);          // 12, 13
+    writeNameFile(run, state.names, state.keptCount);                        // 14
+    rotateFiles(run, state.changes);
 }
 
 }  // namespace vc

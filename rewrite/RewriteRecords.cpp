@@ -32,11 +32,12 @@ constexpr RecordLayout kMarriages{"Establishing the new MARR2.DAT", "MARR2.DAT",
                                   kMarriageRecordLength, RecordKind::Marriage,
                                   marriageRefOffsets, marriagePlaceholders};
 
-void rewriteFile(RunState& state, const RecordLayout& layout, std::int32_t count) {
-    announcePhase(state, layout.phaseText);
+void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, const RecordLayout& layout,
+                 std::int32_t count) {
+    announcePhase(run, layout.phaseText);
 
-    RecordFile input(state.fs, state.path(layout.datFile), layout.recordLength, OpenMode::ReadOnly);
-    RecordFile output(state.fs, state.path(layout.newFile), layout.recordLength);
+    RecordFile input(run.fs, run.path(layout.datFile), layout.recordLength, OpenMode::ReadOnly);
+    RecordFile output(run.fs, run.path(layout.newFile), layout.recordLength);
     // A .NEW file left by an interrupted run must not keep records beyond the ones written now.
     output.truncate();
 
@@ -44,14 +45,14 @@ void rewriteFile(RunState& state, const RecordLayout& layout, std::int32_t count
     input.read(1, record.data());
     output.write(1, record.data());
 
-    showGaugeScale(state.screen);
+    showGaugeScale(run.screen);
     for (std::int32_t i = 1; i <= count; ++i) {
-        showGaugeStep(state.screen, gaugePercent(i, count));
+        showGaugeStep(run.screen, gaugePercent(i, count));
         input.read(i + 1, record.data());
         if (!isDeleted(record.data(), layout.kind)) {
             for (int offset : layout.refOffsets) {
                 std::uint8_t* field = record.data() + offset;
-                encodeNumber(newNumberOf(state, decodeNumber(field)), field);
+                encodeNumber(newNumberOf(counts, names, decodeNumber(field)), field);
             }
             for (PlaceholderField placeholder : layout.placeholders)
                 clearPlaceholder(record.data() + placeholder.offset, placeholder.width);
@@ -67,14 +68,18 @@ void rewriteFile(RunState& state, const RecordLayout& layout, std::int32_t count
 
 }  // namespace
 
-std::int32_t newNumberOf(RunState& state, std::int32_t oldNumber) {
-    if (oldNumber < 1 || oldNumber > state.nameCount) return 0;
-    state.names.get(oldNumber);
-    return state.names.buffer().newNumber;
+std::int32_t newNumberOf(const RecordCounts& counts, NameTable& names, std::int32_t oldNumber) {
+    if (oldNumber < 1 || oldNumber > counts.nameCount) return 0;
+    names.get(oldNumber);
+    return names.buffer().newNumber;
 }
 
-void rewriteIndividuals(RunState& state) { rewriteFile(state, kIndividuals, state.individualCount); }
+void rewriteIndividuals(RunContext& run, const RecordCounts& counts, NameTable& names) {
+    rewriteFile(run, counts, names, kIndividuals, counts.individualCount);
+}
 
-void rewriteMarriages(RunState& state) { rewriteFile(state, kMarriages, state.marriageCount); }
+void rewriteMarriages(RunContext& run, const RecordCounts& counts, NameTable& names) {
+    rewriteFile(run, counts, names, kMarriages, counts.marriageCount);
+}
 
 }  // namespace vc

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
+#include "paf/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"
 #include "tests/support/TempDir.h"
@@ -19,29 +20,29 @@ using Names = std::vector<std::string>;
 
 class CaseDictionaryTest : public testing::Test {
 protected:
-    CaseDictionaryTest() : screen(console), state(screen, fs) { state.dataDirectory = dir.dir(); }
+    CaseDictionaryTest() : screen(console), state(screen, fs) { state.run.dataDirectory = dir.dir(); }
 
     // A table already in name order, with the search description the alphabetising leaves.
     void table(const Names& names) {
         buildNameTable(state.names, names);
-        state.nameCount = static_cast<std::int32_t>(names.size());
-        state.names.describeNameSearch(state.nameCount);
-        for (std::int32_t i = 1; i <= state.nameCount; ++i) {
+        state.counts.nameCount = static_cast<std::int32_t>(names.size());
+        state.names.describeNameSearch(state.counts.nameCount);
+        for (std::int32_t i = 1; i <= state.counts.nameCount; ++i) {
             NameEntry entry = entryAt(state.names, i);
             entry.useCount = 10 + i;
             storeEntry(state.names, i, entry);
         }
     }
-    Names names() const { return namesOf(state.names, state.nameCount); }
+    Names names() const { return namesOf(state.names, state.counts.nameCount); }
 
     Names replay(const std::string& dictionary) {
         dir.writeText("ZORBIK.DCT", dictionary);
-        replayCaseDictionary(state);
+        replayCaseDictionary(state.run, state.names);
         return names();
     }
 
     void expectCountsAndOriginsKept() const {
-        for (std::int32_t i = 1; i <= state.nameCount; ++i) {
+        for (std::int32_t i = 1; i <= state.counts.nameCount; ++i) {
             NameEntry entry = entryAt(state.names, i);
             EXPECT_EQ(entry.useCount, 10 + i) << i;
             EXPECT_EQ(entry.oldNumber, i) << i;
@@ -103,7 +104,7 @@ TEST_F(CaseDictionaryTest, OnlyLettersAToZAreFolded) {
 
 TEST_F(CaseDictionaryTest, NoDictionaryNoChangeAndNoFile) {
     table({"Adams", "Mcdonald"});
-    replayCaseDictionary(state);
+    replayCaseDictionary(state.run, state.names);
     EXPECT_EQ(names(), (Names{"Adams", "Mcdonald"}));
     EXPECT_FALSE(dir.exists("ZORBIK.DCT"));
 }
@@ -111,7 +112,7 @@ TEST_F(CaseDictionaryTest, NoDictionaryNoChangeAndNoFile) {
 TEST_F(CaseDictionaryTest, ADictionaryInAnotherLetterCaseIsFound) {
     table({"Adams"});
     dir.writeText("zorbik.dct", "ADAMS\r\n");
-    replayCaseDictionary(state);
+    replayCaseDictionary(state.run, state.names);
     EXPECT_EQ(names(), (Names{"ADAMS"}));
 }
 
@@ -122,24 +123,24 @@ TEST_F(CaseDictionaryTest, AnEmptyTableMatchesNothing) {
 }
 
 TEST_F(CaseDictionaryTest, AppendWritesTheTrimmedNameWithCrLfAndCreatesTheFile) {
-    appendCaseDictionary(state, "McDonald        ");
+    appendCaseDictionary(state.run, "McDonald        ");
     EXPECT_EQ(dir.readText("ZORBIK.DCT"), "McDonald\r\n");
-    appendCaseDictionary(state, "van Dyke");
-    appendCaseDictionary(state, "  de la Cruz  ");
+    appendCaseDictionary(state.run, "van Dyke");
+    appendCaseDictionary(state.run, "  de la Cruz  ");
     EXPECT_EQ(dir.readText("ZORBIK.DCT"), "McDonald\r\nvan Dyke\r\n  de la Cruz\r\n");
 }
 
 TEST_F(CaseDictionaryTest, AppendKeepsAnExistingFileInAnotherLetterCase) {
     dir.writeText("Zorbik.Dct", "Adams\r\n");
-    appendCaseDictionary(state, "BROWN ");
+    appendCaseDictionary(state.run, "BROWN ");
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"Zorbik.Dct"}));
     EXPECT_EQ(dir.readText("Zorbik.Dct"), "Adams\r\nBROWN\r\n");
 }
 
 TEST_F(CaseDictionaryTest, AnAppendedLineIsReplayedInTheNextRun) {
     table({"Adams", "Mcdonald"});
-    appendCaseDictionary(state, "McDonald");
-    replayCaseDictionary(state);
+    appendCaseDictionary(state.run, "McDonald");
+    replayCaseDictionary(state.run, state.names);
     EXPECT_EQ(names(), (Names{"Adams", "McDonald"}));
 }
 

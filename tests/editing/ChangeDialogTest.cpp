@@ -9,6 +9,7 @@
 
 #include "editing/ChangeDialog.h"
 #include "paf/ChangeList.h"
+#include "paf/RunState.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"
@@ -60,10 +61,10 @@ Bytes concat(std::initializer_list<Bytes> parts) {
 class ChangeDialog : public ::testing::Test {
 protected:
     ChangeDialog() : screen(console), state(screen, fs) {
-        state.dataDirectory = dir.dir();
+        state.run.dataDirectory = dir.dir();
 
         EXPECT_GT(state.names.create(static_cast<std::int32_t>(kTable.size())), 0);
-        state.nameCount = static_cast<std::int32_t>(kTable.size());
+        state.counts.nameCount = static_cast<std::int32_t>(kTable.size());
         for (std::size_t i = 0; i < kTable.size(); ++i) {
             NameEntry entry{};
             setNameField(entry, kTable[i].text);
@@ -72,14 +73,14 @@ protected:
             storeEntry(state.names, static_cast<std::int32_t>(i + 1), entry);
         }
 
-        state.names.describeNameSearch(state.nameCount);
+        state.names.describeNameSearch(state.counts.nameCount);
 
-        state.changes.open(state.fs, state.dataDirectory);
+        state.changes.open(state.run.fs, state.run.dataDirectory);
     }
 
     // Opens the dialog on entry k; the console's script must be used up exactly.
     void open(int mode, std::int32_t k) {
-        openChangeDialog(state, mode, k);
+        openChangeDialog(state.run, state.names, state.changes, mode, k);
         EXPECT_TRUE(console.scriptDone()) << "the dialog left keys unread";
     }
 
@@ -91,7 +92,7 @@ protected:
 
     std::vector<Name> table() {
         std::vector<Name> out;
-        for (std::int32_t i = 1; i <= state.nameCount; ++i) {
+        for (std::int32_t i = 1; i <= state.counts.nameCount; ++i) {
             NameEntry entry{};
             state.names.peek(i, entry);
             EXPECT_EQ(entry.oldNumber, 99 + i) << "entries keep their places";
@@ -338,7 +339,7 @@ TEST_F(ChangeDialog, AReplacementCanBeMarkedLater) {
 TEST_F(ChangeDialog, RecordsGoAfterChangeCountOverLeftovers) {
     state.changes.close();
     dir.write("CHANGES.LST", concat({change(9, 9), change(9, 9), change(9, 9)}));
-    state.changes.open(state.fs, state.dataDirectory);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
     rename(kAdams, "Zed");
     EXPECT_EQ(changeFile(), concat({change(kAdams, kZed), change(9, 9), change(9, 9)}));
 }
@@ -372,7 +373,7 @@ TEST_P(ReplacementWithAChange, IsRefusedLikeAMarkedName) {
     if (!c.leftovers.empty()) {
         state.changes.close();
         dir.write("CHANGES.LST", c.leftovers);
-        state.changes.open(state.fs, state.dataDirectory);
+        state.changes.open(state.run.fs, state.run.dataDirectory);
     }
     for (const auto& [k, typed] : c.earlier) {
         if (typed.empty())

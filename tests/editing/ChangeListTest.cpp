@@ -20,14 +20,14 @@ using Bytes = std::vector<std::uint8_t>;
 
 class ChangeListTest : public testing::Test {
 protected:
-    ChangeListTest() : screen(console), state(screen, fs) { state.dataDirectory = dir.dir(); }
+    ChangeListTest() : screen(console), state(screen, fs) { state.run.dataDirectory = dir.dir(); }
 
     // A table of 300 names; entries 300 and 5 hold NAME2.DAT records 700 and 88.
     void tableOf300() {
         std::vector<std::string> names;
         for (int i = 1; i <= 300; ++i) names.push_back("Name" + std::to_string(i));
         buildNameTable(state.names, names);
-        state.nameCount = 300;
+        state.counts.nameCount = 300;
         setOldNumber(300, 700);
         setOldNumber(5, 88);
     }
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(ChangeListTest, AppendAndWithdrawWriteTheRecordBytes) {
-    state.changes.open(state.fs, state.dataDirectory);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
     EXPECT_TRUE(dir.exists("CHANGES.LST"));
     EXPECT_EQ(file(), Bytes{});
     state.changes.append(300, 5);
@@ -61,7 +61,7 @@ TEST_F(ChangeListTest, AppendAndWithdrawWriteTheRecordBytes) {
 }
 
 TEST_F(ChangeListTest, ReadGivesBackWhatWasWritten) {
-    state.changes.open(state.fs, state.dataDirectory);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
     state.changes.append(32767, 1);
     state.changes.write(2, 256, 300);
     ChangeRecord first = state.changes.record(1);
@@ -75,7 +75,7 @@ TEST_F(ChangeListTest, ReadGivesBackWhatWasWritten) {
 
 TEST_F(ChangeListTest, TheClosingPassTurnsPositionsIntoOldNumbers) {
     tableOf300();
-    state.changes.open(state.fs, state.dataDirectory);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
     state.changes.append(300, 5);  // a replacement
     state.changes.append(300, 0);  // a deletion
     state.changes.append(5, 300);  // withdrawn below
@@ -94,11 +94,11 @@ TEST_F(ChangeListTest, ALeftoverFileIsOverwrittenFromRecordOneAndNeverCleared) {
     Bytes leftover;
     for (std::uint8_t k = 1; k <= 10; ++k) leftover.insert(leftover.end(), {k, 0, static_cast<std::uint8_t>(k + 100), 0});
     dir.write("CHANGES.LST", leftover);
-    state.changes.open(state.fs, state.dataDirectory);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
     state.changes.append(1, 2);  // whatever an earlier opening left
     state.changes.close();
     dir.write("CHANGES.LST", leftover);
-    state.changes.open(state.fs, state.dataDirectory);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
     EXPECT_EQ(state.changes.count(), 0);
     EXPECT_EQ(file(), leftover) << "opening does not clear";
     state.changes.append(300, 5);
@@ -114,7 +114,7 @@ TEST_F(ChangeListTest, ALeftoverFileIsOverwrittenFromRecordOneAndNeverCleared) {
 
 TEST_F(ChangeListTest, AFileInAnotherLetterCaseIsTheSameFile) {
     dir.write("changes.lst", {1, 0, 2, 0});
-    state.changes.open(state.fs, state.dataDirectory);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
     state.changes.append(3, 4);
     state.changes.close();
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"changes.lst"}));
@@ -122,19 +122,19 @@ TEST_F(ChangeListTest, AFileInAnotherLetterCaseIsTheSameFile) {
 }
 
 TEST_F(ChangeListTest, DeleteClosesAndRemovesTheFile) {
-    state.changes.open(state.fs, state.dataDirectory);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
     state.changes.append(300, 5);
-    state.changes.remove(state.fs, state.dataDirectory);
+    state.changes.remove(state.run.fs, state.run.dataDirectory);
     EXPECT_FALSE(state.changes.isOpen());
     EXPECT_FALSE(dir.exists("CHANGES.LST"));
-    EXPECT_NO_THROW(state.changes.remove(state.fs, state.dataDirectory)) << "nothing left to delete";
+    EXPECT_NO_THROW(state.changes.remove(state.run.fs, state.run.dataDirectory)) << "nothing left to delete";
 }
 
 TEST_F(ChangeListTest, DeleteAfterCloseStillRemovesTheFile) {
-    state.changes.open(state.fs, state.dataDirectory);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
     state.changes.close();
     EXPECT_TRUE(dir.exists("CHANGES.LST"));
-    state.changes.remove(state.fs, state.dataDirectory);
+    state.changes.remove(state.run.fs, state.run.dataDirectory);
     EXPECT_FALSE(dir.exists("CHANGES.LST"));
 }
 

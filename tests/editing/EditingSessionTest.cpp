@@ -17,11 +17,11 @@ using EditingSessionTest = ListScreenTest;
 std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 void runSession(RunState& state) {
-    alphabetizeNames(state);
-    state.changes.open(state.fs, state.dataDirectory);
-    runNameBrowser(state);
+    alphabetizeNames(state.run, state.counts, state.names);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    runNameBrowser(state.run, state.counts, state.names, state.changes);
     if (state.changes.count() > 0) {
-        runChangeReview(state);
+        runChangeReview(state.run, state.names, state.changes);
         state.changes.convertToOldNumbers(state.names);
     }
 }

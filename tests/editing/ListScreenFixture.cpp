@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "editing/ChangeReview.h"
+#include "editing/NameBrowser.h"
 #include "paf/ChangeList.h"
 #include "platform/ProgramEnd.h"
 #include "tests/store/NameTableBuilder.h"
@@ -10,7 +12,7 @@
 namespace vc::test {
 
 ListScreen::ListScreen() {
-    state.dataDirectory = dir.dir();
+    state.run.dataDirectory = dir.dir();
     screen.color(7, 0);
 }
 
@@ -18,7 +20,7 @@ void ListScreen::makeTable(const std::vector<std::pair<std::string, std::int32_t
     std::vector<TableRow> rows;
     for (const auto& [name, count] : names) rows.push_back(TableRow{name, count});
     ASSERT_GT(buildNameTable(state.names, rows), 0);
-    state.nameCount = static_cast<std::int32_t>(names.size());
+    state.counts.nameCount = static_cast<std::int32_t>(names.size());
 }
 
 std::string ListScreen::numberedName(int index) {
@@ -44,6 +46,10 @@ void ListScreen::setCount(std::int32_t index, std::int32_t count) {
     e.useCount = count;
     storeEntry(state.names, index, e);
 }
+
+void ListScreen::browse(RunState& s) { runNameBrowser(s.run, s.counts, s.names, s.changes); }
+
+void ListScreen::review(RunState& s) { runChangeReview(s.run, s.names, s.changes); }
 
 int ListScreen::run(void (*phase)(RunState&)) {
     try {

@@ -31,6 +31,9 @@ struct ListScreen {
 
     // Runs a phase to its end; the exit code when it ended the program, -1 when it returned.
     int run(void (*phase)(RunState&));
+    // The two screens as phases of the run state.
+    static void browse(RunState& state);
+    static void review(RunState& state);
 
     // Browser screen: the table index of the numbered name in the cell at (row, column), 0
     // when the cell holds no numbered name.

@@ -10,6 +10,7 @@
 
 #include "editing/CaseDictionary.h"
 #include "editing/NameIndex.h"
+#include "paf/RunState.h"
 #include "paf/TextLines.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"
@@ -44,7 +45,7 @@ std::string flipCase(std::string text, std::mt19937& random) {
 
 class NameIndexTest : public testing::Test {
 protected:
-    NameIndexTest() : screen(console), state(screen, fs) { state.dataDirectory = dir.dir(); }
+    NameIndexTest() : screen(console), state(screen, fs) { state.run.dataDirectory = dir.dir(); }
 
     void randomTable(std::mt19937& random) {
         state.names.release();
@@ -52,10 +53,10 @@ protected:
         std::vector<std::string> names;
         for (int n = size(random); n > 0; --n) names.push_back(randomName(random));
         buildNameTable(state.names, names);
-        state.nameCount = static_cast<std::int32_t>(names.size());
+        state.counts.nameCount = static_cast<std::int32_t>(names.size());
         tableNames = names;
-        state.names.describeNameSearch(state.nameCount);
-        if (random() % 2 == 0) state.names.sortByName(state.nameCount);  // as the alphabetising leaves it
+        state.names.describeNameSearch(state.counts.nameCount);
+        if (random() % 2 == 0) state.names.sortByName(state.counts.nameCount);  // as the alphabetising leaves it
     }
 
     std::string randomKey(std::mt19937& random) const {
@@ -66,7 +67,7 @@ protected:
 
     std::vector<NameEntry> table() const {
         std::vector<NameEntry> entries;
-        for (std::int32_t i = 0; i <= state.nameCount; ++i) entries.push_back(entryAt(state.names, i));
+        for (std::int32_t i = 0; i <= state.counts.nameCount; ++i) entries.push_back(entryAt(state.names, i));
         return entries;
     }
 
@@ -84,7 +85,7 @@ TEST_F(NameIndexTest, AnswersAsTheLinearSearchOnRandomTables) {
     for (int round = 0; round < 400; ++round) {
         randomTable(random);
         // Mostly the search description itself, sometimes another range or description.
-        std::uniform_int_distribution<std::int32_t> bound(-3, state.nameCount + 3);
+        std::uniform_int_distribution<std::int32_t> bound(-3, state.counts.nameCount + 3);
         switch (random() % 8) {
             case 0: state.names.searchForTest().first() = bound(random); state.names.searchForTest().last = bound(random); break;
             case 1: state.names.searchForTest().exactCase = 1; break;
@@ -92,7 +93,7 @@ TEST_F(NameIndexTest, AnswersAsTheLinearSearchOnRandomTables) {
             case 3: state.names.searchForTest().handle = 512; break;
             default: break;
         }
-        NameIndex index(state);
+        NameIndex index(state.names);
         for (int probe = 0; probe < 40; ++probe) {
             NameEntry key{};
             setNameField(key, flipCase(randomKey(random), random));
@@ -133,10 +134,10 @@ TEST_F(NameIndexTest, TheReplayEndsAsALineByLineLinearReplay) {
         std::vector<NameEntry> expected = table();
         if (std::memcmp(expected.data(), before.data(), expected.size() * sizeof(NameEntry)) != 0) ++changedRounds;
         // The same replay from the same table, through the dictionary file.
-        for (std::int32_t i = 0; i <= state.nameCount; ++i)
+        for (std::int32_t i = 0; i <= state.counts.nameCount; ++i)
             storeEntry(state.names, i, before[static_cast<std::size_t>(i)]);
         dir.writeText("ZORBIK.DCT", dictionary);
-        replayCaseDictionary(state);
+        replayCaseDictionary(state.run, state.names);
         std::vector<NameEntry> actual = table();
         ASSERT_EQ(actual.size(), expected.size());
         for (std::size_t i = 0; i < actual.size(); ++i)

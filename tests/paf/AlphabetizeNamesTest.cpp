@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "paf/AlphabetizeNames.h"
+#include "paf/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramEnd.h"
 #include "tests/store/NameTableBuilder.h"
@@ -17,13 +18,13 @@ protected:
 
     void loadTable(const std::vector<std::string>& names) {
         buildNameTable(state.names, names);
-        state.nameCount = static_cast<std::int32_t>(names.size());
+        state.counts.nameCount = static_cast<std::int32_t>(names.size());
     }
 
     // Runs the phase, expecting it to end the program; returns the exit code.
     int runToEnd() {
         try {
-            alphabetizeNames(state);
+            alphabetizeNames(state.run, state.counts, state.names);
         } catch (const ProgramEnd& end) {
             return end.exitCode;
         }
@@ -57,7 +58,7 @@ TEST_F(Alphabetize, SortsTheNamesAndLeavesTheSearchDescription) {
     state.names.searchForTest().keyOffset() = 16;
     state.names.searchForTest().elementSize = 36;
 
-    alphabetizeNames(state);
+    alphabetizeNames(state.run, state.counts, state.names);
 
     EXPECT_EQ(namesOf(state.names, 5), (std::vector<std::string>{"Adams", "BROWN", "Brown", "Clark", "Evans"}));
     const ArrayRequest& r = state.names.searchForTest();
@@ -75,7 +76,7 @@ TEST_F(Alphabetize, SortsTheNamesAndLeavesTheSearchDescription) {
 
 TEST_F(Alphabetize, OneNameNeedsNoSorting) {
     loadTable({"Smith"});
-    alphabetizeNames(state);
+    alphabetizeNames(state.run, state.counts, state.names);
     EXPECT_EQ(state.names.searchForTest().last, 1);
     EXPECT_EQ(namesOf(state.names, 1), std::vector<std::string>{"Smith"});
 }

@@ -19,7 +19,7 @@ constexpr char kBar = static_cast<char>(223);
 
 int endCode(RunState& state) {
     try {
-        loadNames(state);
+        loadNames(state.run, state.caseRules, state.counts, state.names);
     } catch (const ProgramEnd& end) {
         return end.exitCode;
     }
@@ -40,11 +40,11 @@ TEST(LoadNames, StoresEveryNameRecasedWithItsRecordNumber) {
     f.state.caseRules.capitalAfterMc = -1;
     auto before = f.files();
 
-    loadNames(f.state);
+    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
 
-    EXPECT_EQ(f.state.nameCount, 6);
-    EXPECT_EQ(f.state.individualCount, 4);
-    EXPECT_EQ(f.state.marriageCount, 2);
+    EXPECT_EQ(f.state.counts.nameCount, 6);
+    EXPECT_EQ(f.state.counts.individualCount, 4);
+    EXPECT_EQ(f.state.counts.marriageCount, 2);
     const char* expected[] = {"Smith           ", "Mary Ann        ", "Christophers or ", "van Dyke        ",
                               "McDonald        ", "Qqqqqqqqqqqqqqqq"};
     for (std::int32_t i = 1; i <= 6; ++i) {
@@ -71,9 +71,9 @@ TEST(LoadNames, StoresEveryNameRecasedWithItsRecordNumber) {
 TEST(LoadNames, MissingIndividualAndMarriageFilesAreCreatedEmpty) {
     PhaseFixture f;
     f.dir.write("NAME2.DAT", nameFile({"SMITH"}));
-    loadNames(f.state);
-    EXPECT_EQ(f.state.individualCount, 0);
-    EXPECT_EQ(f.state.marriageCount, 0);
+    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
+    EXPECT_EQ(f.state.counts.individualCount, 0);
+    EXPECT_EQ(f.state.counts.marriageCount, 0);
     EXPECT_EQ(f.dir.listing(), (std::vector<std::string>{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}));
     EXPECT_TRUE(f.dir.read("INDIV2.DAT").empty());
     EXPECT_TRUE(f.dir.read("MARR2.DAT").empty());
@@ -82,8 +82,8 @@ TEST(LoadNames, MissingIndividualAndMarriageFilesAreCreatedEmpty) {
 TEST(LoadNames, ACountOfZeroGivesATableOfOneZeroElement) {
     PhaseFixture f;
     f.dir.write("NAME2.DAT", headerRecord(0, 21));
-    loadNames(f.state);
-    EXPECT_EQ(f.state.nameCount, 0);
+    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
+    EXPECT_EQ(f.state.counts.nameCount, 0);
     NameEntry e{};
     EXPECT_EQ(f.state.names.peek(0, e), 0);
     EXPECT_EQ(f.state.names.peek(1, e), -2);
@@ -96,8 +96,8 @@ TEST(LoadNames, TheLargestCountThatNameNumbersReachIsLoaded) {
     std::vector<std::string> names(kMaxNameCount, "ABC");
     names.back() = "LAST ONE";
     f.dir.write("NAME2.DAT", nameFile(names));
-    loadNames(f.state);
-    EXPECT_EQ(f.state.nameCount, 32767);
+    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
+    EXPECT_EQ(f.state.counts.nameCount, 32767);
     EXPECT_EQ(nameField(f.entry(32767)), "Last One        ");
     EXPECT_EQ(f.entry(32767).oldNumber, 32767);
 }
@@ -113,7 +113,7 @@ TEST(LoadNames, ANameFileEndingBeforeItsNamesIsDamagedAndChangesNothing) {
         f.dir.write("NAME2.DAT", bytes);
         auto before = f.files();
         try {
-            loadNames(f.state);
+            loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
             ADD_FAILURE() << "no file error, cut " << cut;
         } catch (const DamagedFile& error) {
             EXPECT_NE(std::string(error.what()).find("NAME2.DAT is damaged: it ends before"), std::string::npos)

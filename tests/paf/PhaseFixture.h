@@ -22,7 +22,7 @@ struct PhaseFixture {
     RunState state{screen, fs};
 
     PhaseFixture() {
-        state.dataDirectory = dir.dir();
+        state.run.dataDirectory = dir.dir();
     }
 
     NameEntry entry(std::int32_t index) const {
@@ -32,7 +32,7 @@ struct PhaseFixture {
     }
     std::vector<int> useCounts() const {
         std::vector<int> counts;
-        for (std::int32_t i = 1; i <= state.nameCount; ++i) counts.push_back(entry(i).useCount);
+        for (std::int32_t i = 1; i <= state.counts.nameCount; ++i) counts.push_back(entry(i).useCount);
         return counts;
     }
     // Every file of the data directory with its bytes.

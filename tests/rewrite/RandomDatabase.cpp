@@ -160,7 +160,7 @@ void writeRandomDatabase(const TempDir& dir, std::mt19937& random, const RandomD
 }
 
 std::vector<std::pair<int, int>> editLikeTheDialog(RewriteRig& rig, std::mt19937& random, int edits, bool replaceUnused) {
-    const int n = rig.state.nameCount;
+    const int n = rig.state.counts.nameCount;
     std::vector<std::pair<int, int>> positions;  // (old, new) as table positions
     auto get = [&](int i) { return rig.entry(i); };
     auto put = [&](int i, const NameEntry& e) { storeEntry(rig.state.names, i, e); };

@@ -42,15 +42,15 @@ bool RecordingConsole::wrote(int row, int column, const std::string& text) const
 }
 
 RewriteRig::RewriteRig() {
-    state.dataDirectory = dir.dir();
-    state.statusWindow = makeStatusWindow();
+    state.run.dataDirectory = dir.dir();
+    state.run.statusWindow = makeStatusWindow();
 }
 
 void RewriteRig::createTable(std::int32_t nameCount) {
     state.names.release();
     state.names.buffer() = NameEntry{};
     if (state.names.create(nameCount) < 0) throw std::runtime_error("name table not created");
-    state.nameCount = nameCount;
+    state.counts.nameCount = nameCount;
 }
 
 void RewriteRig::setTable(const std::vector<TableEntry>& entries) {
@@ -75,7 +75,7 @@ NameEntry RewriteRig::entry(std::int32_t index) {
 std::string RewriteRig::nameAt(std::int32_t index) { return trimTrailingBlanks(nameField(entry(index))); }
 
 void RewriteRig::openChanges(const std::vector<std::pair<int, int>>& records) {
-    state.changes.open(state.fs, state.dataDirectory);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
     for (auto [oldName, newName] : records) state.changes.append(oldName, newName);
 }
 
@@ -117,8 +117,8 @@ void RewriteRig::loadAsAfterCensus() {
     };
     const int individualOffsets[] = {0, 2, 4, 6, 8, 15, 17, 19, 21, 27, 29, 31, 33, 39, 41, 43, 45, 51, 53, 55, 57, 62, 67, 72};
     const int marriageOffsets[] = {10, 12, 14, 16, 21};
-    census("INDIV2.DAT", 92, 10, individualOffsets, state.individualCount);
-    census("MARR2.DAT", 28, 27, marriageOffsets, state.marriageCount);
+    census("INDIV2.DAT", 92, 10, individualOffsets, state.counts.individualCount);
+    census("MARR2.DAT", 28, 27, marriageOffsets, state.counts.marriageCount);
 
     std::stable_sort(entries.begin(), entries.end(), [](const TableEntry& a, const TableEntry& b) {
         std::string x = a.name, y = b.name;
