@@ -10,6 +10,7 @@
 #include "paf/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"
+#include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualConsole.h"
 
@@ -18,9 +19,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class CaseDictionaryTest : public testing::Test {
+class CaseDictionaryTest : public testing::Test, public RunRig {
 protected:
-    CaseDictionaryTest() : screen(console), state(screen, fs) { state.run.dataDirectory = dir.dir(); }
 
     // A table already in name order, with the search description the alphabetising leaves.
     void table(const Names& names) {
@@ -49,11 +49,6 @@ protected:
         }
     }
 
-    TempDir dir;
-    VirtualConsole console;
-    Screen screen;
-    PosixFileSystem fs;
-    RunState state;
 };
 
 TEST_F(CaseDictionaryTest, TheLastMatchingLineDecidesAndOtherLinesAreSkipped) {

@@ -13,6 +13,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"
+#include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualConsole.h"
 
@@ -58,10 +59,9 @@ Bytes concat(std::initializer_list<Bytes> parts) {
     return out;
 }
 
-class ChangeDialog : public ::testing::Test {
+class ChangeDialog : public ::testing::Test, public RunRig {
 protected:
-    ChangeDialog() : screen(console), state(screen, fs) {
-        state.run.dataDirectory = dir.dir();
+    ChangeDialog() {
 
         EXPECT_GT(state.names.create(static_cast<std::int32_t>(kTable.size())), 0);
         state.counts.nameCount = static_cast<std::int32_t>(kTable.size());
@@ -147,11 +147,6 @@ protected:
         console.check([this, title, lines] { expectMessageBox(title, lines); }).key('x');
     }
 
-    TempDir dir;
-    VirtualConsole console;
-    Screen screen;
-    PosixFileSystem fs;
-    RunState state;
 };
 
 const std::vector<std::string> kSpecialLines = {"Name is a special case in the", "PAF database.  Therefore, you",

@@ -10,6 +10,7 @@
 #include "paf/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"
+#include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualConsole.h"
 
@@ -18,9 +19,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class ChangeListTest : public testing::Test {
+class ChangeListTest : public testing::Test, public RunRig {
 protected:
-    ChangeListTest() : screen(console), state(screen, fs) { state.run.dataDirectory = dir.dir(); }
 
     // A table of 300 names; entries 300 and 5 hold NAME2.DAT records 700 and 88.
     void tableOf300() {
@@ -39,11 +39,6 @@ protected:
 
     Bytes file() const { return dir.read("CHANGES.LST"); }
 
-    TempDir dir;
-    VirtualConsole console;
-    Screen screen;
-    PosixFileSystem fs;
-    RunState state;
 };
 
 TEST_F(ChangeListTest, AppendAndWithdrawWriteTheRecordBytes) {

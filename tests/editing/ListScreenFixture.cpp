@@ -11,10 +11,7 @@
 
 namespace vc::test {
 
-ListScreen::ListScreen() {
-    state.run.dataDirectory = dir.dir();
-    screen.color(7, 0);
-}
+ListScreen::ListScreen() { screen.color(7, 0); }
 
 void ListScreen::makeTable(const std::vector<std::pair<std::string, std::int32_t>>& names) {
     std::vector<TableRow> rows;

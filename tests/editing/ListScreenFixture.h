@@ -10,15 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "paf/RunState.h"
-#include "platform/PosixFileSystem.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/VirtualConsole.h"
+#include "tests/support/RunRig.h"
 
 namespace vc::test {
 
 // One screen's world; a table of cases builds a fresh one per case.
-struct ListScreen {
+struct ListScreen : RunRig {
     ListScreen();
 
     // Entries 1 to N with these names and counts; oldNumber is the index.
@@ -55,11 +52,6 @@ struct ListScreen {
 
     bool isColour(int row, int column, int fg, int bg) const;
 
-    TempDir dir;
-    PosixFileSystem fs;
-    VirtualConsole console;
-    Screen screen{console};
-    RunState state{screen, fs};
 };
 
 class ListScreenTest : public ::testing::Test, public ListScreen {};

@@ -14,6 +14,7 @@
 #include "paf/TextLines.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"
+#include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualConsole.h"
 
@@ -43,9 +44,8 @@ std::string flipCase(std::string text, std::mt19937& random) {
     return text;
 }
 
-class NameIndexTest : public testing::Test {
+class NameIndexTest : public testing::Test, public RunRig {
 protected:
-    NameIndexTest() : screen(console), state(screen, fs) { state.run.dataDirectory = dir.dir(); }
 
     void randomTable(std::mt19937& random) {
         state.names.release();
@@ -71,11 +71,6 @@ protected:
         return entries;
     }
 
-    TempDir dir;
-    VirtualConsole console;
-    Screen screen;
-    PosixFileSystem fs;
-    RunState state;
     std::vector<std::string> tableNames;
 };
 

@@ -7,14 +7,14 @@
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramEnd.h"
 #include "tests/store/NameTableBuilder.h"
+#include "tests/support/RunRig.h"
 #include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 namespace {
 
-class Alphabetize : public testing::Test {
+class Alphabetize : public testing::Test, public RunRig {
 protected:
-    Alphabetize() : screen(console), state(screen, fs) {}
 
     void loadTable(const std::vector<std::string>& names) {
         buildNameTable(state.names, names);
@@ -42,10 +42,6 @@ protected:
         EXPECT_EQ(console.at(25, 80).bg, 0) << "the whole screen cleared on black";
     }
 
-    VirtualConsole console;
-    Screen screen;
-    PosixFileSystem fs;
-    RunState state;
 };
 
 TEST_F(Alphabetize, SortsTheNamesAndLeavesTheSearchDescription) {

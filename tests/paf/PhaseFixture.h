@@ -6,25 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "paf/RunState.h"
-#include "platform/PosixFileSystem.h"
 #include "tests/support/PafFixture.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/VirtualConsole.h"
+#include "tests/support/RunRig.h"
 
 namespace vc::test {
 
-struct PhaseFixture {
-    TempDir dir;
-    VirtualConsole console;
-    Screen screen{console};
-    PosixFileSystem fs;
-    RunState state{screen, fs};
-
-    PhaseFixture() {
-        state.run.dataDirectory = dir.dir();
-    }
-
+struct PhaseFixture : RunRig {
     NameEntry entry(std::int32_t index) const {
         NameEntry out{};
         state.names.peek(index, out);

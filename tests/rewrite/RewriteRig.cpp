@@ -41,11 +41,6 @@ bool RecordingConsole::wrote(int row, int column, const std::string& text) const
                        [&](const Run& run) { return run.row == row && run.column == column && run.text == text; });
 }
 
-RewriteRig::RewriteRig() {
-    state.run.dataDirectory = dir.dir();
-    state.run.statusWindow = makeStatusWindow();
-}
-
 void RewriteRig::createTable(std::int32_t nameCount) {
     state.names.release();
     state.names.buffer() = NameEntry{};

@@ -14,6 +14,7 @@
 #include "platform/PosixFileSystem.h"
 #include "rewrite/RewritePhases.h"
 #include "tests/support/FaultFileSystem.h"
+#include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualConsole.h"
 
@@ -48,16 +49,8 @@ struct TableEntry {
     std::int32_t rightLink = 0;
 };
 
-class RewriteRig {
+class RewriteRig : public BasicRunRig<RecordingConsole> {
 public:
-    RewriteRig();
-
-    TempDir dir;
-    RecordingConsole console;
-    Screen screen{console};
-    PosixFileSystem posix;
-    FaultFileSystem fs{posix};
-    RunState state{screen, fs};
 
     // A table of nameCount + 1 zero elements.
     void createTable(std::int32_t nameCount);
