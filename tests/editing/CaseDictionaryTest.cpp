@@ -21,7 +21,6 @@ using Names = std::vector<std::string>;
 
 class CaseDictionaryTest : public testing::Test, public RunRig {
 protected:
-
     // A table already in name order, with the search description the alphabetising leaves.
     void table(const Names& names) {
         buildNameTable(state.names, names);
@@ -48,7 +47,6 @@ protected:
             EXPECT_EQ(entry.oldNumber, i) << i;
         }
     }
-
 };
 
 TEST_F(CaseDictionaryTest, TheLastMatchingLineDecidesAndOtherLinesAreSkipped) {

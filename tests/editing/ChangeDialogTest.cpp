@@ -146,7 +146,6 @@ protected:
     void expectRefusal(const std::string& title, const std::vector<std::string>& lines) {
         console.check([this, title, lines] { expectMessageBox(title, lines); }).key('x');
     }
-
 };
 
 const std::vector<std::string> kSpecialLines = {"Name is a special case in the", "PAF database.  Therefore, you",

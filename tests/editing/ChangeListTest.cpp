@@ -21,7 +21,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 class ChangeListTest : public testing::Test, public RunRig {
 protected:
-
     // A table of 300 names; entries 300 and 5 hold NAME2.DAT records 700 and 88.
     void tableOf300() {
         std::vector<std::string> names;
@@ -38,7 +37,6 @@ protected:
     }
 
     Bytes file() const { return dir.read("CHANGES.LST"); }
-
 };
 
 TEST_F(ChangeListTest, AppendAndWithdrawWriteTheRecordBytes) {

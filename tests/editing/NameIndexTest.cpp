@@ -46,7 +46,6 @@ std::string flipCase(std::string text, std::mt19937& random) {
 
 class NameIndexTest : public testing::Test, public RunRig {
 protected:
-
     void randomTable(std::mt19937& random) {
         state.names.release();
         std::uniform_int_distribution<int> size(0, 60);

@@ -15,7 +15,6 @@ namespace {
 
 class Alphabetize : public testing::Test, public RunRig {
 protected:
-
     void loadTable(const std::vector<std::string>& names) {
         buildNameTable(state.names, names);
         state.counts.nameCount = static_cast<std::int32_t>(names.size());
@@ -41,7 +40,6 @@ protected:
         EXPECT_EQ(console.at(1, 1).bg, 0);
         EXPECT_EQ(console.at(25, 80).bg, 0) << "the whole screen cleared on black";
     }
-
 };
 
 TEST_F(Alphabetize, SortsTheNamesAndLeavesTheSearchDescription) {
