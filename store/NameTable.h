@@ -11,11 +11,6 @@
 
 namespace vc {
 
-// ArrayRequest::keyType.
-inline constexpr std::int16_t kIntegerKey = 0;
-inline constexpr std::int16_t kFloatingKey = 1;
-inline constexpr std::int16_t kTextKey = 2;
-
 class NameTable {
 public:
     // Creates the table of nameCount + 1 elements, each a copy of the (all-zero) buffer.
