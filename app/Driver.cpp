@@ -4,31 +4,32 @@
 
 #include "app/Settings.h"
 #include "editing/CaseDictionary.h"
-#include "editing/ChangeList.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
 #include "paf/AlphabetizeNames.h"
 #include "paf/Census.h"
 #include "paf/LoadNames.h"
+#include "paf/RunState.h"
+#include "platform/KeyCodes.h"
 #include "platform/ProgramEnd.h"
 #include "rewrite/NameFile.h"
-#include "rewrite/NameTree.h"
-#include "rewrite/NewNameOrder.h"
-#include "rewrite/RewriteRecords.h"
-#include "rewrite/Rotation.h"
-#include "platform/KeyCodes.h"
+#include "rewrite/RewritePhases.h"
 #include "screen/Palette.h"
+#include "screen/ScreenProfile.h"
 
 namespace vc {
 
 void runProgram(Console& console, FileSystem& fs, const std::string& commandLine) {
     Screen screen(console);
     RunState state(screen, fs);
+    RunContext& run = state.run;
 
-    initScreenProfile(state.profile, console);
+    // The probe's findings are needed only here: the console reports its own size later.
+    ScreenProfile profile;
+    initScreenProfile(profile, console);
 
     // The window descriptions get their start-up values with the run state.
-    state.statusText = "Gathering information";
+    run.statusText = "Gathering information";
 
     if (showWarning(screen, palette::warningColours.fg, palette::warningColours.bg) != keys::F1) {
         screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
@@ -36,30 +37,23 @@ void runProgram(Console& console, FileSystem& fs, const std::string& commandLine
     }
     state.caseRules = CaseRules{};
 
-    chooseSettings(state, commandLine);
+    chooseSettings(run, state.caseRules, commandLine);
 
-    loadNames(state);                 // 1
-    countIndividualUses(state);       // 2
-    countMarriageUses(state);         // 3
-    alphabetizeNames(state);          // 4
-    replayCaseDictionary(state);      // 5
-    openChangeList(state);
-    if (state.nameCount > 0) {
-        runNameBrowser(state);        // 6
-        if (state.changeCount > 0) {  // 7
-            runChangeReview(state);
-            convertChangeList(state);
+    loadNames(run, state.caseRules, state.counts, state.names);       // 1
+    countIndividualUses(run, state.counts, state.names);              // 2
+    countMarriageUses(run, state.counts, state.names);                // 3
+    alphabetizeNames(run, state.counts, state.names);                 // 4
+    replayCaseDictionary(run, state.names);                           // 5
+    state.changes.open(fs, run.dataDirectory);
+    if (state.counts.nameCount > 0) {
+        runNameBrowser(run, state.counts, state.names, state.changes);  // 6
+        if (state.changes.count() > 0) {                                // 7
+            runChangeReview(run, state.names, state.changes);
+            state.changes.convertToOldNumbers(state.names);
         }
     }
-    restoreFileOrder(state);          // 8
-    assignNewNumbers(state);          // 9
-    applyChangeList(state);
-    rewriteIndividuals(state);        // 10
-    rewriteMarriages(state);          // 11
-    buildNameTree(state);             // 12, 13
-    writeNameFile(state);             // 14
-    rotateFiles(state);
-    showClosingReport(state);         // 15
+    runRewritePhases(state);  // 8 to 14
+    showClosingReport(run);   // 15
     screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
     endProgram(0);
 }

@@ -54,10 +54,10 @@ std::string withFinalSeparator(std::string directory, char separator) {
 
 // The location menu and, for "Other", the typed line. Return to System and Esc end the
 // program with the backdrop and the menu left on the screen.
-std::string askLocation(RunState& state) {
-    Screen& screen = state.screen;
-    showWindow(screen, state.menuWindow, kLocationItems, kLocationTitle, state.menuFooter);
-    switch (state.menuWindow.result) {
+std::string askLocation(RunContext& run) {
+    Screen& screen = run.screen;
+    showWindow(screen, run.menuWindow, kLocationItems, kLocationTitle, run.menuFooter);
+    switch (run.menuWindow.result) {
         case 1:
             return "A:\\";
         case 2:
@@ -88,9 +88,8 @@ void refuse(Screen& screen, const std::string& reason) {
     screen.waitKey();
 }
 
-void showStateLines(RunState& state) {
-    Screen& screen = state.screen;
-    const CaseRules& rules = state.caseRules;
+void showStateLines(RunContext& run, const CaseRules& rules) {
+    Screen& screen = run.screen;
     screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
     screen.printAt(21, kStateColumn, rules.alwaysCapitalFirst ? "First letter ALWAYS capitialized"
                                                               : "First letter case remains as is");
@@ -105,22 +104,22 @@ void toggle(std::int16_t& rule) { rule = rule ? 0 : -1; }
 enum class RulesOutcome { Proceed, ChangeDirectory };
 
 // The rules menu, repainted with its state lines after every toggle.
-RulesOutcome chooseRules(RunState& state) {
+RulesOutcome chooseRules(RunContext& run, CaseRules& rules) {
     for (;;) {
-        drawBackdrop(state.screen);
-        showStateLines(state);
-        state.menuWindow.left = static_cast<std::int16_t>(38 - static_cast<int>(kRulesTitle.size()) / 2);
-        state.menuWindow.result = 1;
-        showWindow(state.screen, state.menuWindow, kRulesItems, kRulesTitle, state.menuFooter);
-        switch (state.menuWindow.result) {
+        drawBackdrop(run.screen);
+        showStateLines(run, rules);
+        run.menuWindow.left = static_cast<std::int16_t>(38 - static_cast<int>(kRulesTitle.size()) / 2);
+        run.menuWindow.result = 1;
+        showWindow(run.screen, run.menuWindow, kRulesItems, kRulesTitle, run.menuFooter);
+        switch (run.menuWindow.result) {
             case 1:
-                toggle(state.caseRules.alwaysCapitalFirst);
+                toggle(rules.alwaysCapitalFirst);
                 break;
             case 2:
-                toggle(state.caseRules.capitalAfterMc);
+                toggle(rules.capitalAfterMc);
                 break;
             case 3:
-                toggle(state.caseRules.capitalAfterMac);
+                toggle(rules.capitalAfterMac);
                 break;
             case 4:
                 return RulesOutcome::ChangeDirectory;
@@ -132,34 +131,34 @@ RulesOutcome chooseRules(RunState& state) {
 
 }  // namespace
 
-void chooseSettings(RunState& state, const std::string& commandLine) {
+void chooseSettings(RunContext& run, CaseRules& rules, const std::string& commandLine) {
     // The command line stands in for the location menu once; after a refusal or "Change the
     // directory" the menu is shown, so a wrong directory never traps the user.
     bool fromCommandLine = !commandLine.empty();
     for (;;) {
-        drawBackdrop(state.screen);
-        state.menuWindow.left = kLocationLeft;
-        state.menuWindow.result = 1;
+        drawBackdrop(run.screen);
+        run.menuWindow.left = kLocationLeft;
+        run.menuWindow.result = 1;
         if (fromCommandLine) {
-            state.dataDirectory = upperAscii(withoutLeadingBlanks(commandLine));
+            run.dataDirectory = upperAscii(withoutLeadingBlanks(commandLine));
             fromCommandLine = false;
         } else {
-            state.dataDirectory = askLocation(state);
-            drawBackdrop(state.screen);
+            run.dataDirectory = askLocation(run);
+            drawBackdrop(run.screen);
         }
-        state.dataDirectory = withFinalSeparator(state.dataDirectory, state.fs.separator());
+        run.dataDirectory = withFinalSeparator(run.dataDirectory, run.fs.separator());
         // Before any check: an interrupted rotation may have left NAME2.DAT missing.
-        recoverDataDirectory(state);
+        recoverDataDirectory(run);
 
-        if (!directoryExists(state.fs, state.dataDirectory)) {
-            refuse(state.screen, "The directory you have selected does not exist.");
+        if (!directoryExists(run.fs, run.dataDirectory)) {
+            refuse(run.screen, "The directory you have selected does not exist.");
             continue;
         }
-        if (!fileExists(state.fs, state.path("NAME2.DAT"))) {
-            refuse(state.screen, "The directory you have selected does not contain NAME2.DAT.");
+        if (!fileExists(run.fs, run.path("NAME2.DAT"))) {
+            refuse(run.screen, "The directory you have selected does not contain NAME2.DAT.");
             continue;
         }
-        if (chooseRules(state) == RulesOutcome::Proceed) return;
+        if (chooseRules(run, rules) == RulesOutcome::Proceed) return;
     }
 }
 

@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "paf/RunState.h"
+#include "paf/CaseRules.h"
+#include "paf/RunContext.h"
 
 namespace vc {
 
 // Returns with dataDirectory set to a directory that holds NAME2.DAT and caseRules chosen,
 // or ends the program.
-void chooseSettings(RunState& state, const std::string& commandLine);
+void chooseSettings(RunContext& run, CaseRules& rules, const std::string& commandLine);
 
 }  // namespace vc

@@ -19,32 +19,32 @@ void showLines(Screen& screen, const std::vector<std::string>& lines) {
 }
 
 // The lock of a directory chosen earlier goes with the choice of another one.
-void lockDataDirectory(RunState& state) {
-    state.directoryLock.reset();
-    if (!directoryExists(state.fs, state.dataDirectory)) return;
-    state.directoryLock = state.fs.lockDirectory(state.dataDirectory);
-    if (state.directoryLock) return;
+void lockDataDirectory(RunContext& run) {
+    run.directoryLock.reset();
+    if (!directoryExists(run.fs, run.dataDirectory)) return;
+    run.directoryLock = run.fs.lockDirectory(run.dataDirectory);
+    if (run.directoryLock) return;
     const std::vector<std::string> lines = {
         "The data directory is in use by another run of Vellumcraft:",
-        "  " + state.dataDirectory,
+        "  " + run.dataDirectory,
         "Nothing has been changed.  Try again when that run has ended."};
-    showLines(state.screen, lines);
-    endProgram(1, lines[0] + " " + state.dataDirectory + "; nothing was changed");
+    showLines(run.screen, lines);
+    endProgram(1, lines[0] + " " + run.dataDirectory + "; nothing was changed");
 }
 
 }  // namespace
 
-void recoverDataDirectory(RunState& state) {
-    lockDataDirectory(state);
-    RotationCheck check = checkRotation(state.fs, state.dataDirectory);
+void recoverDataDirectory(RunContext& run) {
+    lockDataDirectory(run);
+    RotationCheck check = checkRotation(run.fs, run.dataDirectory);
     if (check.outcome == RotationCheck::Outcome::Clean) return;
 
-    Screen& screen = state.screen;
+    Screen& screen = run.screen;
     showLines(screen, check.lines);
     if (check.outcome == RotationCheck::Outcome::Refused) {
         std::string summary;
         for (const std::string& line : check.lines) summary += (summary.empty() ? "" : "\n") + line;
-        endProgram(1, "Data directory " + state.dataDirectory + ":\n" + summary);
+        endProgram(1, "Data directory " + run.dataDirectory + ":\n" + summary);
     }
     screen.printLine("Hit any key to continue.");
     screen.waitKey();

@@ -3,13 +3,13 @@
 // refused, with a screen that says so.
 #pragma once
 
-#include "paf/RunState.h"
+#include "paf/RunContext.h"
 
 namespace vc {
 
 // Runs as soon as dataDirectory is known, before it is checked. A directory in use by
 // another run ends the program with exit 1. After a finished rotation the user reads what
 // was done and presses a key; a refusal ends the program with exit 1.
-void recoverDataDirectory(RunState& state);
+void recoverDataDirectory(RunContext& run);
 
 }  // namespace vc

@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFiles.h"
 #include "paf/Census.h"
 #include "paf/LoadNames.h"
-#include "bench/BenchFiles.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
 #include "paf/RecordFile.h"
+#include "paf/RunState.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "screen/ProgressGauge.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ struct Run {
     Screen screen{console};
     RunState state;
     explicit Run(BenchDatabase& db) : state(screen, db.fs) {
-        state.dataDirectory = db.dir;
+        state.run.dataDirectory = db.dir;
         state.caseRules = CaseRules{-1, -1, -1};
     }
 };
@@ -111,8 +112,8 @@ void BM_LoadNames(benchmark::State& bench) {
     BenchDatabase& db = database();
     for (auto _ : bench) {
         Run run(db);
-        loadNames(run.state);
-        benchmark::DoNotOptimize(run.state.nameCount);
+        loadNames(run.state.run, run.state.caseRules, run.state.counts, run.state.names);
+        benchmark::DoNotOptimize(run.state.counts.nameCount);
     }
     bench.SetItemsProcessed(bench.iterations() * kNames);
 }
@@ -121,8 +122,8 @@ BENCHMARK(BM_LoadNames)->Unit(benchmark::kMillisecond);
 void BM_CensusIndividuals(benchmark::State& bench) {
     BenchDatabase& db = database();
     Run run(db);
-    loadNames(run.state);
-    for (auto _ : bench) countIndividualUses(run.state);
+    loadNames(run.state.run, run.state.caseRules, run.state.counts, run.state.names);
+    for (auto _ : bench) countIndividualUses(run.state.run, run.state.counts, run.state.names);
     bench.SetItemsProcessed(bench.iterations() * kIndividuals);
 }
 BENCHMARK(BM_CensusIndividuals)->Unit(benchmark::kMillisecond);
@@ -130,8 +131,8 @@ BENCHMARK(BM_CensusIndividuals)->Unit(benchmark::kMillisecond);
 void BM_CensusMarriages(benchmark::State& bench) {
     BenchDatabase& db = database();
     Run run(db);
-    loadNames(run.state);
-    for (auto _ : bench) countMarriageUses(run.state);
+    loadNames(run.state.run, run.state.caseRules, run.state.counts, run.state.names);
+    for (auto _ : bench) countMarriageUses(run.state.run, run.state.counts, run.state.names);
     bench.SetItemsProcessed(bench.iterations() * kMarriages);
 }
 BENCHMARK(BM_CensusMarriages)->Unit(benchmark::kMillisecond);

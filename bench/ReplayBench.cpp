@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "paf/RunState.h"
 #include "paf/TextLines.h"
+#include "platform/PosixFileSystem.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace {
 
@@ -41,39 +41,27 @@ public:
         std::random_device seed;
         directory_ = std::filesystem::temp_directory_path() / ("vellumcraft-replay-" + std::to_string(seed()));
         std::filesystem::create_directories(directory_);
-        state.dataDirectory = directory_.string() + "/";
+        state.run.dataDirectory = directory_.string() + "/";
 
         std::mt19937 random(1993);
         std::vector<std::string> names;
         for (std::int32_t i = 0; i < kReplayNames; ++i) names.push_back(randomWord(random));
-        vc::ArrayRequest create;
-        create.elementSize = vc::kNameEntrySize;
-        create.storage = 1;
-        create.elementCount = kReplayNames + 1;
-        vc::NameEntry zero{};
-        state.nameTable = state.store.createArray(&zero, create);
-        state.nameCount = kReplayNames;
+        state.names.create(kReplayNames);
+        state.counts.nameCount = kReplayNames;
         for (std::int32_t i = 1; i <= kReplayNames; ++i) {
-            vc::NameEntry entry{};
+            vc::NameEntry& entry = state.names.buffer();
+            entry = vc::NameEntry{};
             vc::setNameField(entry, names[static_cast<std::size_t>(i - 1)]);
             entry.oldNumber = i;
-            state.store.putElement(state.nameTable, i, &entry);
+            state.names.put(i);
         }
-        state.request.handle = state.nameTable;
-        state.request.first() = 1;
-        state.request.last = kReplayNames;
-        state.request.keyOffset() = 0;
-        state.request.keyLength = vc::kNameLength;
-        state.request.keyType = 2;
-        state.request.descending = 0;
-        state.request.exactCase = 0;
-        state.store.sortElements(state.request);
+        state.names.sortByName(kReplayNames);
 
         std::string dictionary;
         std::uniform_int_distribution<std::size_t> pick(0, names.size() - 1);
         for (int line = 0; line < kDictionaryLines; ++line)
             dictionary += (line % 5 == 4 ? randomWord(random) + "qx" : recased(names[pick(random)], random)) + "\r\n";
-        fs_.appendText(state.path("ZORBIK.DCT"), dictionary);
+        fs_.appendText(state.run.path("ZORBIK.DCT"), dictionary);
     }
     ~ReplayFixture() {
         std::error_code ignored;
@@ -82,15 +70,15 @@ public:
 
     // The replay as it runs without the index: one linear findElement per line.
     void linearReplay() {
-        for (const std::string& line : vc::splitLines(fs_.readText(state.path("ZORBIK.DCT")))) {
+        for (const std::string& line : vc::splitLines(fs_.readText(state.run.path("ZORBIK.DCT")))) {
             if (line.empty()) continue;
             vc::NameEntry key{};
             vc::setNameField(key, line);
-            std::int32_t j = state.store.findElement(&key, state.request);
+            std::int32_t j = state.names.findName(key);
             if (j >= 1) {
-                state.getEntry(j);
-                vc::setNameField(state.buffer, vc::nameField(key));
-                state.putEntry(j);
+                state.names.get(j);
+                vc::setNameField(state.names.buffer(), vc::nameField(key));
+                state.names.put(j);
             }
         }
     }
@@ -107,7 +95,7 @@ public:
 
 void BM_ReplayWithIndex(benchmark::State& bench) {
     ReplayFixture fixture;
-    for (auto _ : bench) vc::replayCaseDictionary(fixture.state);
+    for (auto _ : bench) vc::replayCaseDictionary(fixture.state.run, fixture.state.names);
     bench.SetItemsProcessed(bench.iterations() * kDictionaryLines);
 }
 

@@ -9,19 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "editing/ChangeList.h"
+#include "bench/BenchFiles.h"
 #include "paf/AlphabetizeNames.h"
 #include "paf/Census.h"
+#include "paf/ChangeList.h"
 #include "paf/LoadNames.h"
-#include "bench/BenchFiles.h"
 #include "paf/PafFiles.h"
+#include "paf/RunState.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
 #include "rewrite/Rotation.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace {
 
@@ -100,14 +101,14 @@ struct Run {
     Screen screen{console};
     RunState state;
     explicit Run(BenchDatabase& db) : state(screen, db.fs) {
-        state.dataDirectory = db.dir;
-        state.statusWindow = makeStatusWindow();
+        state.run.dataDirectory = db.dir;
+        state.run.statusWindow = makeStatusWindow();
         db.reset();
-        loadNames(state);
-        countIndividualUses(state);
-        countMarriageUses(state);
-        alphabetizeNames(state);
-        openChangeList(state);
+        loadNames(state.run, state.caseRules, state.counts, state.names);
+        countIndividualUses(state.run, state.counts, state.names);
+        countMarriageUses(state.run, state.counts, state.names);
+        alphabetizeNames(state.run, state.counts, state.names);
+        state.changes.open(state.run.fs, state.run.dataDirectory);
     }
 };
 
@@ -117,14 +118,14 @@ void BM_RewritePhases(benchmark::State& bench) {
         bench.PauseTiming();
         Run run(db);
         bench.ResumeTiming();
-        restoreFileOrder(run.state);
-        assignNewNumbers(run.state);
-        applyChangeList(run.state);
-        rewriteIndividuals(run.state);
-        rewriteMarriages(run.state);
-        buildNameTree(run.state);
-        writeNameFile(run.state);
-        rotateFiles(run.state);
+        restoreFileOrder(run.state.run, run.state.names);
+        assignNewNumbers(run.state.run, run.state.counts, run.state.names, run.state.changes);
+        applyChangeList(run.state.counts, run.state.names, run.state.changes);
+        rewriteIndividuals(run.state.run, run.state.counts, run.state.names);
+        rewriteMarriages(run.state.run, run.state.counts, run.state.names);
+        buildNameTree(run.state.run, run.state.counts, run.state.names, run.state.keptCount);
+        writeNameFile(run.state.run, run.state.names, run.state.keptCount);
+        rotateFiles(run.state.run, run.state.changes);
         benchmark::DoNotOptimize(run.state.keptCount);
     }
 }
@@ -135,12 +136,12 @@ void BM_SortKeptNames(benchmark::State& bench) {
     for (auto _ : bench) {
         bench.PauseTiming();
         Run run(db);
-        restoreFileOrder(run.state);
-        assignNewNumbers(run.state);
-        applyChangeList(run.state);
-        clearUnusedNames(run.state);
+        restoreFileOrder(run.state.run, run.state.names);
+        assignNewNumbers(run.state.run, run.state.counts, run.state.names, run.state.changes);
+        applyChangeList(run.state.counts, run.state.names, run.state.changes);
+        clearUnusedNames(run.state.run, run.state.counts, run.state.names, run.state.keptCount);
         bench.ResumeTiming();
-        sortKeptNames(run.state);
+        sortKeptNames(run.state.run, run.state.names, run.state.keptCount);
         benchmark::DoNotOptimize(run.state.keptCount);
     }
 }

@@ -13,26 +13,26 @@ namespace {
 constexpr const char* kDictionaryFileName = "ZORBIK.DCT";
 }
 
-void replayCaseDictionary(RunState& state) {
-    std::string path = state.path(kDictionaryFileName);
-    if (!fileExists(state.fs, path)) return;
-    std::vector<std::string> lines = splitLines(state.fs.readText(path));
-    NameIndex index(state);
+void replayCaseDictionary(const RunContext& run, NameTable& names) {
+    std::string path = run.path(kDictionaryFileName);
+    if (!fileExists(run.fs, path)) return;
+    std::vector<std::string> lines = splitLines(run.fs.readText(path));
+    NameIndex index(names);
     for (const std::string& line : lines) {
         if (line.empty()) continue;
         NameEntry key{};
         setNameField(key, line);
         std::int32_t j = index.find(key);
         if (j >= 1) {
-            state.getEntry(j);
-            setNameField(state.buffer, std::string_view(key.name, kNameLength));
-            state.putEntry(j);
+            names.get(j);
+            setNameField(names.buffer(), std::string_view(key.name, kNameLength));
+            names.put(j);
         }
     }
 }
 
-void appendCaseDictionary(RunState& state, std::string_view name) {
-    auto file = state.fs.open(state.path(kDictionaryFileName), OpenMode::ReadWrite);
+void appendCaseDictionary(const RunContext& run, std::string_view name) {
+    auto file = run.fs.open(run.path(kDictionaryFileName), OpenMode::ReadWrite);
     const std::uint64_t size = file->size();
     // A last line without its line end (written by hand, say) is closed first, or the new
     // name would be glued to it and both would be lost to the replay.
@@ -50,7 +50,7 @@ void appendCaseDictionary(RunState& state, std::string_view name) {
     // The user's own choices: on stable storage, and a new file's entry with them.
     file->sync();
     file->close();
-    if (size == 0) state.fs.syncDirectory(state.dataDirectory);
+    if (size == 0) run.fs.syncDirectory(run.dataDirectory);
 }
 
 }  // namespace vc

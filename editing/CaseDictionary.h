@@ -4,11 +4,12 @@
 
 #include <string_view>
 
-#include "paf/RunState.h"
+#include "paf/RunContext.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
-void replayCaseDictionary(RunState& state);
-void appendCaseDictionary(RunState& state, std::string_view name);
+void replayCaseDictionary(const RunContext& run, NameTable& names);
+void appendCaseDictionary(const RunContext& run, std::string_view name);
 
 }  // namespace vc

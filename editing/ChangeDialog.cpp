@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "screen/FieldEditor.h"
 #include "platform/KeyCodes.h"
 #include "screen/Palette.h"
@@ -30,10 +30,6 @@ constexpr char kBottomRight = static_cast<char>(217);
 constexpr char kVertical = static_cast<char>(179);
 constexpr char kHorizontal = static_cast<char>(196);
 
-void showMessage(RunState& state, std::string_view title, std::vector<std::string> lines) {
-    showWindow(state.screen, state.messageBox, lines, title, "Hit any key to continue");
-}
-
 // The count right-aligned in six places; a wider number is printed whole after a "%".
 std::string countField(std::int32_t count) {
     std::string digits = std::to_string(count);
@@ -43,121 +39,135 @@ std::string countField(std::int32_t count) {
 
 void useColours(Screen& screen, palette::Pair pair) { screen.color(pair.fg, pair.bg); }
 
-void drawWindow(RunState& state) {
-    Screen& screen = state.screen;
-    const std::string horizontal(kInsideWidth, kHorizontal);
-    screen.hideCursor();
-    useColours(screen, palette::dialogFrameColours);
-    screen.printAt(kTop, kLeft, kTopLeft + horizontal + kTopRight);
-    for (int row = kTop + 1; row <= kBottom; ++row) {
+// One opening of the dialog on the parts of the run it works on.
+struct Dialog {
+    RunContext& run;
+    NameTable& names;
+    ChangeList& changes;
+
+    void showMessage(std::string_view title, std::vector<std::string> lines) {
+        showWindow(run.screen, run.messageBox, lines, title, "Hit any key to continue");
+    }
+
+
+
+    void drawWindow() {
+        Screen& screen = run.screen;
+        const std::string horizontal(kInsideWidth, kHorizontal);
+        screen.hideCursor();
         useColours(screen, palette::dialogFrameColours);
-        screen.printAt(row, kLeft, std::string(1, kVertical));
+        screen.printAt(kTop, kLeft, kTopLeft + horizontal + kTopRight);
+        for (int row = kTop + 1; row <= kBottom; ++row) {
+            useColours(screen, palette::dialogFrameColours);
+            screen.printAt(row, kLeft, std::string(1, kVertical));
+            useColours(screen, palette::dialogColours);
+            screen.print(std::string(kInsideWidth, ' '));
+            useColours(screen, palette::dialogFrameColours);
+            screen.print(std::string(1, kVertical));
+        }
+        screen.printAt(kBottom, kLeft, kBottomLeft + horizontal + kBottomRight);
+    }
+
+    void drawTexts() {
+        Screen& screen = run.screen;
         useColours(screen, palette::dialogColours);
-        screen.print(std::string(kInsideWidth, ' '));
-        useColours(screen, palette::dialogFrameColours);
-        screen.print(std::string(1, kVertical));
-    }
-    screen.printAt(kBottom, kLeft, kBottomLeft + horizontal + kBottomRight);
-}
-
-void drawTexts(RunState& state) {
-    Screen& screen = state.screen;
-    useColours(screen, palette::dialogColours);
-    screen.printAt(11, kTextColumn, "Old Name: " + nameField(state.buffer));
-    screen.printAt(12, kTextColumn, "Number: " + countField(state.buffer.useCount));
-    screen.printAt(14, kTextColumn, "New Name: ");
-}
-
-// A replacement of k by j, or a deletion when j is 0: the record, then k's count made negative.
-void recordChange(RunState& state, std::int32_t k, std::int32_t j) {
-    appendChange(state, k, j);
-    state.getEntry(k);
-    state.buffer.useCount = -std::abs(state.buffer.useCount);
-    state.putEntry(k);
-}
-
-// True when a record still standing names entry j as the name to be replaced. Such a name
-// counts as marked whatever its count says: a name of count 0 stays at 0 when it is replaced.
-bool hasChangeOfItsOwn(RunState& state, std::int32_t j) {
-    for (std::int32_t r = 1; r <= state.changeCount; ++r)
-        if (readChange(state, r).oldName == j) return true;
-    return false;
-}
-
-void askNewName(RunState& state, std::int32_t k) {
-    std::string typed;
-    editField(state.screen, typed, kNameLength);
-    if (typed.empty()) return;
-
-    NameEntry wanted{};
-    setNameField(wanted, typed);
-    const std::string p = nameField(wanted);
-
-    if (upperAscii(p) == upperAscii(nameField(state.buffer))) {
-        // Only the letter case differs (or nothing at all): remember the choice.
-        setNameField(state.buffer, p);
-        state.putEntry(k);
-        appendCaseDictionary(state, trimTrailingBlanks(p));
-        return;
+        screen.printAt(11, kTextColumn, "Old Name: " + nameField(names.buffer()));
+        screen.printAt(12, kTextColumn, "Number: " + countField(names.buffer().useCount));
+        screen.printAt(14, kTextColumn, "New Name: ");
     }
 
-    setNameField(state.buffer, p);
-    std::int32_t j = state.store.findElement(&state.buffer, state.request);
-    if (j < 0) {
-        // A text not in the table: the entry is renamed where it stands.
-        state.getEntry(k);
-        setNameField(state.buffer, p);
-        state.putEntry(k);
-        return;
+    // A replacement of k by j, or a deletion when j is 0: the record, then k's count made negative.
+    void recordChange(std::int32_t k, std::int32_t j) {
+        changes.append(k, j);
+        names.get(k);
+        names.buffer().useCount = -std::abs(names.buffer().useCount);
+        names.put(k);
     }
 
-    state.getEntry(j);
-    // A marked replacement would start a chain that could close on itself and take the
-    // references of both names with it.
-    if (state.buffer.useCount < 0 || hasChangeOfItsOwn(state, j)) {
-        showMessage(state, "Sorry",
-                    {"The replacement name is marked for", "replacement or deletion.  You cannot",
-                     "do this with this ZORBIK version."});
-        return;
+    // True when a record still standing names entry j as the name to be replaced. Such a name
+    // counts as marked whatever its count says: a name of count 0 stays at 0 when it is replaced.
+    bool hasChangeOfItsOwn(std::int32_t j) {
+        for (std::int32_t r = 1; r <= changes.count(); ++r)
+            if (changes.tableChange(r).oldIndex == j) return true;
+        return false;
     }
-    if (state.buffer.useCount == 0) {
-        // An unused replacement would be dropped by the rewrite; one use keeps it.
-        state.buffer.useCount = 1;
-        state.putEntry(j);
-    }
-    recordChange(state, k, j);
-}
 
-void askDeletion(RunState& state, std::int32_t k) {
-    if (state.buffer.useCount < 0) {
-        showMessage(state, "Sorry",
-                    {"This name is already slated for", "replacement.  Therefore, you",
-                     "can not delete it on your part"});
-    } else if (state.buffer.useCount == 0) {
-        showMessage(state, "Reminder",
-                    {"Any name with a zero (0) count", "will be deleted from NAME2.DAT",
-                     "without any action on your part"});
-    } else {
-        recordChange(state, k, 0);
+    void askNewName(std::int32_t k) {
+        std::string typed;
+        editField(run.screen, typed, kNameLength);
+        if (typed.empty()) return;
+
+        NameEntry wanted{};
+        setNameField(wanted, typed);
+        const std::string p = nameField(wanted);
+
+        if (upperAscii(p) == upperAscii(nameField(names.buffer()))) {
+            // Only the letter case differs (or nothing at all): remember the choice.
+            setNameField(names.buffer(), p);
+            names.put(k);
+            appendCaseDictionary(run, trimTrailingBlanks(p));
+            return;
+        }
+
+        setNameField(names.buffer(), p);
+        std::int32_t j = names.findName(names.buffer());
+        if (j < 0) {
+            // A text not in the table: the entry is renamed where it stands.
+            names.get(k);
+            setNameField(names.buffer(), p);
+            names.put(k);
+            return;
+        }
+
+        names.get(j);
+        // A marked replacement would start a chain that could close on itself and take the
+        // references of both names with it.
+        if (names.buffer().useCount < 0 || hasChangeOfItsOwn(j)) {
+            showMessage("Sorry",
+                        {"The replacement name is marked for", "replacement or deletion.  You cannot",
+                         "do this with this ZORBIK version."});
+            return;
+        }
+        if (names.buffer().useCount == 0) {
+            // An unused replacement would be dropped by the rewrite; one use keeps it.
+            names.buffer().useCount = 1;
+            names.put(j);
+        }
+        recordChange(k, j);
     }
-}
+
+    void askDeletion(std::int32_t k) {
+        if (names.buffer().useCount < 0) {
+            showMessage("Sorry",
+                        {"This name is already slated for", "replacement.  Therefore, you",
+                         "can not delete it on your part"});
+        } else if (names.buffer().useCount == 0) {
+            showMessage("Reminder",
+                        {"Any name with a zero (0) count", "will be deleted from NAME2.DAT",
+                         "without any action on your part"});
+        } else {
+            recordChange(k, 0);
+        }
+    }
+};
 
 }  // namespace
 
-void openChangeDialog(RunState& state, int mode, std::int32_t k) {
-    state.getEntry(k);
-    if (isSpecialName(nameField(state.buffer))) {
-        showMessage(state, "Sorry",
+void openChangeDialog(RunContext& run, NameTable& names, ChangeList& changes, int mode, std::int32_t k) {
+    Dialog dialog{run, names, changes};
+    names.get(k);
+    if (isSpecialName(nameField(names.buffer()))) {
+        dialog.showMessage("Sorry",
                     {"Name is a special case in the", "PAF database.  Therefore, you",
                      "can not change it in anyway."});
         return;
     }
-    drawWindow(state);
-    drawTexts(state);
+    dialog.drawWindow();
+    dialog.drawTexts();
     if (mode == keys::Enter)
-        askNewName(state, k);
+        dialog.askNewName(k);
     else if (mode == keys::CtrlF10)
-        askDeletion(state, k);
+        dialog.askDeletion(k);
 }
 
 }  // namespace vc

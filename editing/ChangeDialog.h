@@ -4,11 +4,13 @@
 
 #include <cstdint>
 
-#include "paf/RunState.h"
+#include "paf/ChangeList.h"
+#include "paf/RunContext.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
 // mode is keys::Enter or keys::CtrlF10; k is the table index of the highlighted name.
-void openChangeDialog(RunState& state, int mode, std::int32_t k);
+void openChangeDialog(RunContext& run, NameTable& names, ChangeList& changes, int mode, std::int32_t k);
 
 }  // namespace vc

@@ -24,12 +24,12 @@ enum class RowDraw { Page, TwoRow };
 
 class ChangeReview : public ListScreen<RowPlace> {
 public:
-    explicit ChangeReview(RunState& state) : ListScreen(state) {}
+    ChangeReview(RunContext& run, NameTable& names, ChangeList& changes) : ListScreen(run, names, changes) {}
 
 private:
-    std::int32_t itemCount() const override { return state_.changeCount; }
+    std::int32_t itemCount() const override { return changes_.count(); }
     std::int32_t pageSize() const override { return kPageRows; }
-    std::int32_t count() const { return state_.changeCount; }
+    std::int32_t count() const { return changes_.count(); }
 
     void otherKey(int key) override {
         switch (key) {
@@ -41,16 +41,16 @@ private:
     }
 
     std::string nameOf(std::int32_t index) {
-        state_.getEntry(index);
-        return nameField(state_.buffer);
+        names_.get(index);
+        return nameField(names_.buffer());
     }
 
     std::string rowText(std::int32_t record, RowDraw draw) {
-        ChangeRecord change = readChange(state_, record);
-        if (change.oldName == 0) return draw == RowDraw::Page ? "This change deleted" : "This change deleted.";
-        if (change.newName == 0) return nameOf(change.oldName) + " to be deleted";
-        std::string oldName = nameOf(change.oldName);
-        return oldName + " replaced by " + nameOf(change.newName);
+        TableChange change = changes_.tableChange(record);
+        if (change.oldIndex == 0) return draw == RowDraw::Page ? "This change deleted" : "This change deleted.";
+        if (change.newIndex == 0) return nameOf(change.oldIndex) + " to be deleted";
+        std::string oldName = nameOf(change.oldIndex);
+        return oldName + " replaced by " + nameOf(change.newIndex);
     }
 
     void writeRow(const RowPlace& place, RowDraw draw) {
@@ -118,13 +118,13 @@ private:
     }
 
     void withdraw() {
-        ChangeRecord change = readChange(state_, highlight_.record);
-        state_.getEntry(change.oldName);
-        if (state_.buffer.useCount < 0) {
-            state_.buffer.useCount = -state_.buffer.useCount;
-            state_.putEntry(change.oldName);
+        TableChange change = changes_.tableChange(highlight_.record);
+        names_.get(change.oldIndex);
+        if (names_.buffer().useCount < 0) {
+            names_.buffer().useCount = -names_.buffer().useCount;
+            names_.put(change.oldIndex);
         }
-        withdrawChange(state_, highlight_.record);
+        changes_.withdraw(highlight_.record);
         keepHighlight();
         drawPage(pageStart_);
     }
@@ -133,6 +133,8 @@ private:
 
 }  // namespace
 
-void runChangeReview(RunState& state) { ChangeReview(state).run(); }
+void runChangeReview(RunContext& run, NameTable& names, ChangeList& changes) {
+    ChangeReview(run, names, changes).run();
+}
 
 }  // namespace vc

@@ -2,10 +2,12 @@
 // goes on to the rewrite, Alt-F5 abandons the run.
 #pragma once
 
-#include "paf/RunState.h"
+#include "paf/ChangeList.h"
+#include "paf/RunContext.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
-void runChangeReview(RunState& state);
+void runChangeReview(RunContext& run, NameTable& names, ChangeList& changes);
 
 }  // namespace vc

@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
-#include "editing/ChangeList.h"
-#include "paf/RunState.h"
+#include "paf/ChangeList.h"
+#include "paf/RunContext.h"
+#include "store/NameTable.h"
 #include "platform/KeyCodes.h"
 #include "platform/ProgramEnd.h"
 #include "screen/Palette.h"
@@ -37,7 +38,8 @@ public:
     }
 
 protected:
-    explicit ListScreen(RunState& state) : state_(state), screen_(state.screen) {}
+    ListScreen(RunContext& run, NameTable& names, ChangeList& changes)
+        : run_(run), names_(names), changes_(changes), screen_(run.screen) {}
     ~ListScreen() = default;
 
     virtual std::int32_t itemCount() const = 0;
@@ -71,11 +73,13 @@ protected:
     [[noreturn]] void abandon() {
         screen_.color(palette::backdropColours.fg, palette::backdropColours.bg);
         screen_.clear();
-        deleteChangeList(state_);
+        changes_.remove(run_.fs, run_.dataDirectory);
         endProgram(0);
     }
 
-    RunState& state_;
+    RunContext& run_;
+    NameTable& names_;
+    ChangeList& changes_;
     Screen& screen_;
     std::int32_t pageStart_ = 1;
     std::int32_t lastShown_ = 0;

@@ -41,7 +41,8 @@ std::string helpLineArrows() {
 
 class NameBrowser : public ListScreen<CellPlace> {
 public:
-    explicit NameBrowser(RunState& state) : ListScreen(state), n_(state.nameCount) {}
+    NameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes)
+        : ListScreen(run, names, changes), n_(counts.nameCount) {}
 
 private:
     std::int32_t itemCount() const override { return n_; }
@@ -61,8 +62,8 @@ private:
 
     void writeCell(const CellPlace& place) {
         screen_.locate(place.row, place.column);
-        state_.getEntry(place.index);
-        printNameCell(screen_, state_.buffer);
+        names_.get(place.index);
+        printNameCell(screen_, names_.buffer());
     }
 
     void drawPage(std::int32_t s) override {
@@ -151,7 +152,7 @@ private:
     }
 
     void openDialog(int mode) {
-        openChangeDialog(state_, mode, highlight_.index);
+        openChangeDialog(run_, names_, changes_, mode, highlight_.index);
         keepHighlight();
         drawPage(pageStart_);
     }
@@ -161,6 +162,8 @@ private:
 
 }  // namespace
 
-void runNameBrowser(RunState& state) { NameBrowser(state).run(); }
+void runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
+    NameBrowser(run, counts, names, changes).run();
+}
 
 }  // namespace vc

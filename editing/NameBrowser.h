@@ -2,10 +2,13 @@
 // the change dialog, Esc goes on, Alt-F5 abandons the run.
 #pragma once
 
-#include "paf/RunState.h"
+#include "paf/ChangeList.h"
+#include "paf/RecordCounts.h"
+#include "paf/RunContext.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
-void runNameBrowser(RunState& state);
+void runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes);
 
 }  // namespace vc

@@ -16,27 +16,27 @@ NameIndex::Folded NameIndex::folded(const char* name) {
     return out;
 }
 
-NameIndex::NameIndex(RunState& state) : state_(state) {
-    const ArrayRequest& request = state.request;
-    const bool nameSearch = request.handle == state.nameTable && request.storage == 0 &&
-                            request.keyLength == kNameLength && request.keyType == 2 && request.exactCase == 0;
+NameIndex::NameIndex(const NameTable& names) : names_(names) {
+    const ArrayRequest& request = names.search();
+    const bool nameSearch = request.handle == names.handle() && request.storage == 0 &&
+                            request.keyLength == kNameLength && request.keyType == kTextKey && request.exactCase == 0;
     if (!nameSearch) return;
     // Walk the range as findElement clamps it: from max(first, 0) up to last or the end of
     // the table, whichever comes first. A first element that cannot be read means the
     // request is refused (no live table, or an empty range): leave that to findElement.
     const std::int32_t first = std::max<std::int32_t>(request.elementCount, 0);
     NameEntry entry{};
-    if (first > request.last || state.store.getElement(request.handle, first, &entry) != 0) return;
-    lowest_.reserve(static_cast<std::size_t>(std::min<std::int64_t>(std::int64_t{request.last} - first, state.nameCount)) + 1);
+    if (first > request.last || names.peek(first, entry) != 0) return;
+    lowest_.reserve(static_cast<std::size_t>(std::min<std::int64_t>(std::int64_t{request.last} - first, names.nameCount())) + 1);
     for (std::int32_t i = first; i <= request.last; ++i) {
-        if (i > first && state.store.getElement(request.handle, i, &entry) != 0) break;
+        if (i > first && names.peek(i, entry) != 0) break;
         lowest_.emplace(folded(entry.name), i);  // keeps the first, the lowest index
     }
     indexed_ = true;
 }
 
 std::int32_t NameIndex::find(const NameEntry& key) const {
-    if (!indexed_) return state_.store.findElement(&key, state_.request);
+    if (!indexed_) return names_.findName(key);
     auto it = lowest_.find(folded(key.name));
     return it == lowest_.end() ? -2 : it->second;
 }

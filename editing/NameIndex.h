@@ -8,13 +8,13 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "paf/RunState.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
 class NameIndex {
 public:
-    explicit NameIndex(RunState& state);
+    explicit NameIndex(const NameTable& names);
     // The index found, or what findElement answers (-2 when none).
     std::int32_t find(const NameEntry& key) const;
 
@@ -28,7 +28,7 @@ private:
     };
     static Folded folded(const char* name);
 
-    RunState& state_;
+    const NameTable& names_;
     bool indexed_ = false;  // false: the description is not the plain name search, so search linearly
     std::unordered_map<Folded, std::int32_t, FoldedHash> lowest_;
 };

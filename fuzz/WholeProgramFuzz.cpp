@@ -32,8 +32,8 @@
 #include "fuzz/ScratchDirectory.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace {
 

@@ -11,18 +11,6 @@ namespace vc {
 
 namespace {
 
-void setNameSearch(RunState& state) {
-    ArrayRequest& request = state.request;
-    request.handle = state.nameTable;
-    request.first() = 1;
-    request.last = state.nameCount;
-    request.keyOffset() = 0;
-    request.keyLength = kNameLength;
-    request.keyType = 2;
-    request.descending = 0;
-    request.exactCase = 0;
-}
-
 [[noreturn]] void reportSortFailure(Screen& screen, int code) {
     screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
     screen.clear();
@@ -36,12 +24,10 @@ void setNameSearch(RunState& state) {
 
 }  // namespace
 
-void alphabetizeNames(RunState& state) {
-    announcePhase(state, "Alphabetizing the names");
-    setNameSearch(state);
-    std::int16_t result = state.store.sortElements(state.request);
-    if (result < 0) reportSortFailure(state.screen, result);
-    setNameSearch(state);
+void alphabetizeNames(RunContext& run, const RecordCounts& counts, NameTable& names) {
+    announcePhase(run, "Alphabetizing the names");
+    std::int16_t result = names.sortByName(counts.nameCount);
+    if (result < 0) reportSortFailure(run.screen, result);
 }
 
 }  // namespace vc

@@ -2,10 +2,12 @@
 // request record; a sort failure ends the program with its message.
 #pragma once
 
-#include "paf/RunState.h"
+#include "paf/RecordCounts.h"
+#include "paf/RunContext.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
-void alphabetizeNames(RunState& state);
+void alphabetizeNames(RunContext& run, const RecordCounts& counts, NameTable& names);
 
 }  // namespace vc

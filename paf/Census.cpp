@@ -20,16 +20,16 @@ static_assert(marriageRefOffsets.size() <= kMostReferences);
 // The field offsets are a template argument, so that the loop over them is laid out with
 // each offset in place.
 template <const auto& refOffsets>
-void countUses(RunState& state, std::string_view statusText, std::string_view fileName, int recordLength,
+void countUses(RunContext& run, const RecordCounts& counts, NameTable& names, std::string_view statusText, std::string_view fileName, int recordLength,
                RecordKind kind, std::int32_t recordCount) {
     static_assert(refOffsets.size() <= kMostReferences);
-    const std::int32_t nameCount = state.nameCount;
-    announcePhase(state, statusText);
-    RecordFile file(state.fs, state.path(fileName), recordLength, OpenMode::ReadOnly);
-    showGaugeScale(state.screen);
+    const std::int32_t nameCount = counts.nameCount;
+    announcePhase(run, statusText);
+    RecordFile file(run.fs, run.path(fileName), recordLength, OpenMode::ReadOnly);
+    showGaugeScale(run.screen);
     std::vector<std::uint8_t> record(static_cast<std::size_t>(recordLength));
     for (std::int32_t i = 1; i <= recordCount; ++i) {
-        showGaugeStep(state.screen, gaugePercent(i, recordCount));
+        showGaugeStep(run.screen, gaugePercent(i, recordCount));
         file.read(i + 1, record.data());
         if (isDeleted(record.data(), kind)) continue;
         // The numbers 1 to N of the record's fields, in field order, gathered first without a
@@ -43,9 +43,9 @@ void countUses(RunState& state, std::string_view statusText, std::string_view fi
             count += static_cast<std::size_t>((number >= 1) & (number <= nameCount));
         }
         for (std::size_t k = 0; k < count; ++k) {
-            state.getEntry(numbers[k]);
-            state.buffer.useCount += 1;
-            state.putEntry(numbers[k]);
+            names.get(numbers[k]);
+            names.buffer().useCount += 1;
+            names.put(numbers[k]);
         }
     }
     file.close();
@@ -53,14 +53,14 @@ void countUses(RunState& state, std::string_view statusText, std::string_view fi
 
 }  // namespace
 
-void countIndividualUses(RunState& state) {
-    countUses<individualRefOffsets>(state, "Search each individual and count the names", "INDIV2.DAT",
-                                    kIndividualRecordLength, RecordKind::Individual, state.individualCount);
+void countIndividualUses(RunContext& run, const RecordCounts& counts, NameTable& names) {
+    countUses<individualRefOffsets>(run, counts, names, "Search each individual and count the names", "INDIV2.DAT",
+                                    kIndividualRecordLength, RecordKind::Individual, counts.individualCount);
 }
 
-void countMarriageUses(RunState& state) {
-    countUses<marriageRefOffsets>(state, "Search the marriages and count the names", "MARR2.DAT",
-                                  kMarriageRecordLength, RecordKind::Marriage, state.marriageCount);
+void countMarriageUses(RunContext& run, const RecordCounts& counts, NameTable& names) {
+    countUses<marriageRefOffsets>(run, counts, names, "Search the marriages and count the names", "MARR2.DAT",
+                                  kMarriageRecordLength, RecordKind::Marriage, counts.marriageCount);
 }
 
 }  // namespace vc

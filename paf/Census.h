@@ -2,11 +2,13 @@
 // useCount of its name.
 #pragma once
 
-#include "paf/RunState.h"
+#include "paf/RecordCounts.h"
+#include "paf/RunContext.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
-void countIndividualUses(RunState& state);
-void countMarriageUses(RunState& state);
+void countIndividualUses(RunContext& run, const RecordCounts& counts, NameTable& names);
+void countMarriageUses(RunContext& run, const RecordCounts& counts, NameTable& names);
 
 }  // namespace vc

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "paf/DamagedFile.h"
 #include "paf/LoadMessages.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
@@ -59,11 +60,11 @@ void showLines(Screen& screen, const std::vector<std::string>& lines) {
 
 // The record count of INDIV2.DAT or MARR2.DAT; a damaged header ends the program before
 // anything is written.
-std::int32_t trustedRecordCount(RunState& state, const std::string& fileName, int recordLength) {
-    const RecordHeader header = readRecordHeader(state.fs, state.path(fileName), recordLength);
+std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, int recordLength) {
+    const RecordHeader header = readRecordHeader(run.fs, run.path(fileName), recordLength);
     if (isDamaged(header)) {
         std::vector<std::string> lines = damagedHeaderLines(fileName, header);
-        showLines(state.screen, lines);
+        showLines(run.screen, lines);
         endProgram(1, lines[0] + " " + lines[1] + "  Nothing was changed.");
     }
     return header.count;
@@ -71,11 +72,11 @@ std::int32_t trustedRecordCount(RunState& state, const std::string& fileName, in
 
 }  // namespace
 
-void loadNames(RunState& state) {
-    announcePhase(state, "Gathering information");
+void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, NameTable& names) {
+    announcePhase(run, "Gathering information");
 
-    const std::string namePath = state.path("NAME2.DAT");
-    auto nameFile = state.fs.open(namePath, OpenMode::ReadOnly);
+    const std::string namePath = run.path("NAME2.DAT");
+    auto nameFile = run.fs.open(namePath, OpenMode::ReadOnly);
     SequentialReader reader(*nameFile);
 
     std::uint8_t header[kHeaderBytes] = {};
@@ -83,51 +84,45 @@ void loadNames(RunState& state) {
     bool tooLarge = false;
     const std::int32_t nameCount = parseCountText(header, headerBytes, tooLarge);
     if (tooLarge)
-        throw FileError("read", nameFile->path(),
-                        "the record count in the header is too large: the header is damaged");
-    state.nameCount = nameCount;
+        throw DamagedFile(nameFile->path(), "the record count in its header is too large");
+    counts.nameCount = nameCount;
 
     // Name numbers are signed 16-bit: a larger name file cannot be rewritten without losing
     // the references to its last names, so it is refused before anything else happens.
     if (nameCount > kMaxNameCount) {
-        showLines(state.screen, nameLimitLines(nameCount));
+        showLines(run.screen, nameLimitLines(nameCount));
         endProgram(1, "NAME2.DAT announces " + groupedNumber(nameCount) + " names, more than the " +
                           groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed");
     }
 
-    state.request.elementSize = kNameEntrySize;
-    state.request.storage = 1;
-    state.request.elementCount = nameCount + 1;
-    std::int16_t handle = state.store.createArray(&state.buffer, state.request);
+    std::int16_t handle = names.create(nameCount);
     if (handle < 0) {
-        showLines(state.screen, tableFailureLines(handle, nameCount));
+        showLines(run.screen, tableFailureLines(handle, nameCount));
         endProgram(1);
     }
-    state.nameTable = handle;
 
-    const PrefixList prefixes = PrefixList::load(state.fs, state.dataDirectory);
-    showGaugeScale(state.screen);
+    const PrefixList prefixes = PrefixList::load(run.fs, run.dataDirectory);
+    showGaugeScale(run.screen);
     std::uint8_t record[kNameRecordLength];
     for (std::int32_t i = 1; i <= nameCount; ++i) {
-        showGaugeStep(state.screen, gaugePercent(i, nameCount));
-        state.buffer.useCount = 0;
-        state.buffer.oldNumber = i;
-        state.buffer.newNumber = 0;
-        state.buffer.leftLink = 0;
-        state.buffer.rightLink = 0;
+        showGaugeStep(run.screen, gaugePercent(i, nameCount));
+        names.buffer().useCount = 0;
+        names.buffer().oldNumber = i;
+        names.buffer().newNumber = 0;
+        names.buffer().leftLink = 0;
+        names.buffer().rightLink = 0;
         if (reader.read(record, sizeof record) < sizeof record)
-            throw FileError("read", nameFile->path(),
-                            "the file ends before the " + std::to_string(nameCount) +
-                                " names its header announces (at name " + std::to_string(i) + ")");
+            throw DamagedFile(nameFile->path(), "it ends before the " + std::to_string(nameCount) +
+                                                    " names its header announces (at name " + std::to_string(i) + ")");
         std::string name = decodeNameText(record + kNameTextOffset);
-        recaseName(name, state.caseRules, prefixes);
-        setNameField(state.buffer, name);
-        state.putEntry(i);
+        recaseName(name, rules, prefixes);
+        setNameField(names.buffer(), name);
+        names.put(i);
     }
     nameFile->close();
 
-    state.individualCount = trustedRecordCount(state, "INDIV2.DAT", kIndividualRecordLength);
-    state.marriageCount = trustedRecordCount(state, "MARR2.DAT", kMarriageRecordLength);
+    counts.individualCount = trustedRecordCount(run, "INDIV2.DAT", kIndividualRecordLength);
+    counts.marriageCount = trustedRecordCount(run, "MARR2.DAT", kMarriageRecordLength);
 }
 
 }  // namespace vc

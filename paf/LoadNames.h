@@ -2,10 +2,13 @@
 // INDIV2.DAT and MARR2.DAT.
 #pragma once
 
-#include "paf/RunState.h"
+#include "paf/CaseRules.h"
+#include "paf/RecordCounts.h"
+#include "paf/RunContext.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
-void loadNames(RunState& state);
+void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, NameTable& names);
 
 }  // namespace vc

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "paf/DamagedFile.h"
+
 namespace vc {
 
 std::int32_t parseCountText(const std::uint8_t* header, std::size_t available, bool& tooLarge) {
@@ -31,8 +33,7 @@ std::int32_t readRecordCount(FileSystem& fs, const std::string& path) {
     std::int32_t count = parseCountText(header, got, tooLarge);
     file->close();
     if (tooLarge)
-        throw FileError("read", file->path(),
-                        "the record count in the header is too large: the header is damaged");
+        throw DamagedFile(file->path(), "the record count in its header is too large");
     return count;
 }
 

@@ -1,66 +1,27 @@
-// The state of one run, handed by reference from phase to phase: the screen and the file
-// system, the data directory and the switches, the record counts, the name table with its
-// request record and the one shared element buffer, the change file, and the windows.
+// The state of one run, gathered by owner: the run context (screen, file system, data
+// directory, windows), the case rules, the record counts, the name table, the change list
+// and the number of names the rewrite keeps. Each phase takes the parts it needs.
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <string>
-#include <string_view>
 
 #include "paf/CaseRules.h"
-#include "platform/FileSystem.h"
-#include "screen/Backdrop.h"
-#include "screen/Screen.h"
-#include "screen/ScreenProfile.h"
-#include "screen/StandardWindows.h"
-#include "screen/Window.h"
-#include "store/NameEntry.h"
-#include "store/RecordStore.h"
+#include "paf/ChangeList.h"
+#include "paf/RecordCounts.h"
+#include "paf/RunContext.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
 struct RunState {
-    RunState(Screen& s, FileSystem& f) : screen(s), fs(f) {}
+    RunState(Screen& screen, FileSystem& fs) : run(screen, fs) {}
 
-    Screen& screen;
-    FileSystem& fs;
-    ScreenProfile profile;
-
-    std::string dataDirectory;  // always ends in the host's separator
-    std::unique_ptr<DirectoryLock> directoryLock;  // held while the run works on dataDirectory
+    RunContext run;
     CaseRules caseRules;
-
-    std::int32_t nameCount = 0;        // N
-    std::int32_t individualCount = 0;  // M
-    std::int32_t marriageCount = 0;    // K
-
-    RecordStore store;
-    std::int16_t nameTable = 0;  // handle of the name table
-    ArrayRequest request;        // its search description after alphabetising
-    NameEntry buffer{};          // the one shared element buffer
-
-    std::unique_ptr<File> changeFile;  // CHANGES.LST while it is open
-    std::int32_t changeCount = 0;
-
+    RecordCounts counts;
+    NameTable names;     // with its shared element buffer and its search description
+    ChangeList changes;  // CHANGES.LST and its count
     std::int32_t keptCount = 0;  // names that survive the rewrite
-
-    WindowSpec statusWindow = makeStatusWindow();
-    WindowSpec messageBox = makeMessageBox();
-    WindowSpec menuWindow = makeMenuWindow();
-    std::string statusText;
-    std::string menuFooter = makeMenuFooter();
-
-    // The path of a file of the data directory.
-    std::string path(std::string_view fileName) const { return dataDirectory + std::string(fileName); }
-
-    // Reads and writes name table elements through the shared buffer.
-    void getEntry(std::int32_t index) { store.getElement(nameTable, index, &buffer); }
-    void putEntry(std::int32_t index) { store.putElement(nameTable, index, &buffer); }
 };
-
-inline void announcePhase(RunState& state, std::string_view text) {
-    announcePhase(state.screen, state.statusWindow, state.statusText, text);
-}
 
 }  // namespace vc

@@ -19,12 +19,12 @@ namespace {
 
 // Every kept name must own one record of 2 to s + 1, or the new file would have holes and
 // names beyond its count. The numbering guarantees it; checked before anything is written.
-void checkNewNumbers(RunState& state) {
-    const std::int32_t s = state.keptCount;
+void checkNewNumbers(NameTable& names, std::int32_t keptCount) {
+    const std::int32_t s = keptCount;
     std::vector<bool> taken(static_cast<std::size_t>(s) + 1, false);
     for (std::int32_t i = 1; i <= s; ++i) {
-        state.getEntry(i);
-        std::int32_t number = state.buffer.newNumber;
+        names.get(i);
+        std::int32_t number = names.buffer().newNumber;
         if (number < 1 || number > s || taken[static_cast<std::size_t>(number)])
             endProgram(1, "Internal error: the new name numbers do not fit the " + std::to_string(s) +
                               " kept names.  No PAF file has been changed.");
@@ -42,26 +42,26 @@ std::array<std::uint8_t, kNameRecordLength> nameRecordOf(const NameEntry& entry)
 
 }  // namespace
 
-void writeNameFile(RunState& state) {
-    announcePhase(state, "Writing the new NAME2.DAT file");
-    const std::int32_t s = state.keptCount;
-    checkNewNumbers(state);
+void writeNameFile(RunContext& run, NameTable& names, std::int32_t keptCount) {
+    announcePhase(run, "Writing the new NAME2.DAT file");
+    const std::int32_t s = keptCount;
+    checkNewNumbers(names, keptCount);
 
     // The records land out of order (alphabetical order, each at its new number), so the file
     // is built in memory and written in one piece; every record 1 to s + 1 is filled.
     std::vector<std::uint8_t> image(static_cast<std::size_t>(s + 1) * kNameRecordLength, 0);
-    showGaugeScale(state.screen);
+    showGaugeScale(run.screen);
     for (std::int32_t i = 1; i <= s; ++i) {
-        showGaugeStep(state.screen, gaugePercent(i, s));
-        state.getEntry(i);
-        const auto record = nameRecordOf(state.buffer);
+        showGaugeStep(run.screen, gaugePercent(i, s));
+        names.get(i);
+        const auto record = nameRecordOf(names.buffer());
         std::copy(record.begin(), record.end(),
-                  image.begin() + static_cast<std::ptrdiff_t>(state.buffer.newNumber) * kNameRecordLength);
+                  image.begin() + static_cast<std::ptrdiff_t>(names.buffer().newNumber) * kNameRecordLength);
     }
     const auto header = writeNameHeader(s);
     std::copy(header.begin(), header.end(), image.begin());
 
-    auto output = state.fs.open(state.path("NAME2.NEW"), OpenMode::ReadWrite);
+    auto output = run.fs.open(run.path("NAME2.NEW"), OpenMode::ReadWrite);
     // A longer NAME2.NEW left by an interrupted run must not keep names beyond the count.
     output->truncate(0);
     output->writeAt(0, image.data(), image.size());
@@ -70,8 +70,8 @@ void writeNameFile(RunState& state) {
     output->close();
 }
 
-void showClosingReport(RunState& state) {
-    Screen& screen = state.screen;
+void showClosingReport(const RunContext& run) {
+    Screen& screen = run.screen;
     screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
     screen.clear();
     const std::string shade(80, static_cast<char>(178));
@@ -81,7 +81,7 @@ void showClosingReport(RunState& state) {
     drawTitleBlock(screen, 2);
 
     std::string finished = "ZORBIK has finished.  Check the results with FRCHK";
-    const std::string& directory = state.dataDirectory;
+    const std::string& directory = run.dataDirectory;
     if (directory.size() > 1) {
         std::string shown = directory;
         if (shown.back() == '\\' || shown.back() == '/') shown.pop_back();

@@ -2,11 +2,12 @@
 // NAME2.NEW is in rewrite/Rotation.h.
 #pragma once
 
-#include "paf/RunState.h"
+#include "paf/RunContext.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
-void writeNameFile(RunState& state);
-void showClosingReport(RunState& state);
+void writeNameFile(RunContext& run, NameTable& names, std::int32_t keptCount);
+void showClosingReport(const RunContext& run);
 
 }  // namespace vc

@@ -16,9 +16,6 @@ namespace vc {
 
 namespace {
 
-constexpr std::int16_t kNewNumberOffset = 32;  // NameEntry::newNumber
-constexpr std::int16_t kNewNumberLength = 4;
-constexpr std::int16_t kIntegerKey = 0;
 constexpr std::string_view kRootKey = "Name            ";
 
 // No root and no room for one: the run has failed, so the exit code says so.
@@ -48,43 +45,43 @@ Links linksOf(const NameEntry& entry) {
 
 }  // namespace
 
-void clearUnusedNames(RunState& state) {
-    announcePhase(state, "Clearing names no longer required");
+void clearUnusedNames(RunContext& run, const RecordCounts& counts, NameTable& names, std::int32_t& keptCount) {
+    announcePhase(run, "Clearing names no longer required");
     // Keeps exactly the entries with a use count above 0, in their order. Replaced, deleted
     // and unused names go; the root has a count of at least 1 from the numbering.
     std::int32_t s = 0;
-    for (std::int32_t i = 1; i <= state.nameCount; ++i) {
-        state.getEntry(i);
-        if (state.buffer.useCount <= 0) continue;
+    for (std::int32_t i = 1; i <= counts.nameCount; ++i) {
+        names.get(i);
+        if (names.buffer().useCount <= 0) continue;
         ++s;
-        if (s != i) state.putEntry(s);
+        if (s != i) names.put(s);
     }
-    state.keptCount = s;
+    keptCount = s;
 }
 
 // A Shell sort with halving gaps over entries 1 to keptCount; equal names are never swapped.
-void sortKeptNames(RunState& state) {
-    announcePhase(state, "Alphabetizing the names");
-    const std::int32_t n = state.keptCount;
+void sortKeptNames(RunContext& run, NameTable& names, std::int32_t keptCount) {
+    announcePhase(run, "Alphabetizing the names");
+    const std::int32_t n = keptCount;
     if (n < 2) return;
 
     // The integer part of ln n / ln 2, taken exactly so that the last pass shows 50.
     const int k = std::bit_width(static_cast<std::uint32_t>(n)) - 1;
     float p = 100.0f / static_cast<float>(std::uint32_t{1} << k);
     for (std::int32_t gap = n / 2; gap > 0; gap /= 2) {
-        showGaugeScale(state.screen);
-        showGaugeStep(state.screen, p);
+        showGaugeScale(run.screen);
+        showGaugeStep(run.screen, p);
         for (std::int32_t i = gap; i <= n - 1; ++i) {
             for (std::int32_t j = i - gap + 1; j >= 1; j -= gap) {
-                state.getEntry(j);
-                NameEntry lower = state.buffer;
-                state.getEntry(j + gap);
-                NameEntry upper = state.buffer;
+                names.get(j);
+                NameEntry lower = names.buffer();
+                names.get(j + gap);
+                NameEntry upper = names.buffer();
                 if (!nameGreater(lower, upper)) break;
-                state.buffer = upper;
-                state.putEntry(j);
-                state.buffer = lower;
-                state.putEntry(j + gap);
+                names.buffer() = upper;
+                names.put(j);
+                names.buffer() = lower;
+                names.put(j + gap);
             }
         }
         p *= 2;
@@ -93,34 +90,23 @@ void sortKeptNames(RunState& state) {
 
 // The index of the root among entries 1 to keptCount; 0 when a root entry had to be added,
 // so that the names must be sorted again. Ends the program when there is no room for one.
-std::int32_t findRootName(RunState& state) {
-    announcePhase(state, "Developing new left and right links");
-    const std::int32_t s = state.keptCount;
+std::int32_t findRootName(RunContext& run, const RecordCounts& counts, NameTable& names, std::int32_t& keptCount) {
+    announcePhase(run, "Developing new left and right links");
+    const std::int32_t s = keptCount;
 
     // The root is the entry the numbering gave number 1, even when a second name reads "Name".
     // A name that reads "Name" but still has a change was not numbered 1: it went with its
     // change and was cleared like any marked name, so it is never taken for the root here.
-    NameEntry key{};
-    key.newNumber = 1;
-    ArrayRequest& request = state.request;
-    request.handle = state.nameTable;
-    request.first() = 1;
-    request.last = s;
-    request.keyOffset() = kNewNumberOffset;
-    request.keyLength = kNewNumberLength;
-    request.keyType = kIntegerKey;
-    request.descending = 0;
-    request.exactCase = 0;
-    std::int32_t found = s >= 1 ? state.store.findElement(&key, request) : -4;
+    std::int32_t found = names.findNewNumber(1, s);
     if (found >= 1) return found;
 
-    Screen& screen = state.screen;
+    Screen& screen = run.screen;
     screen.locate(1, 1);
     screen.printLine("The root name was not found.  Initiating a detailed search to verify.");
     // Entry by entry; a second name reading "Name" is not the root unless it is numbered 1.
     for (std::int32_t k = 1; k <= s; ++k) {
-        state.getEntry(k);
-        if (state.buffer.newNumber == 1) {
+        names.get(k);
+        if (names.buffer().newNumber == 1) {
             screen.printLine();
             screen.printLine("Root name found!  Continuing with left and right links.");
             screen.printLine();
@@ -131,7 +117,7 @@ std::int32_t findRootName(RunState& state) {
     screen.printLine("Root name verified not present.");
     screen.printLine();
 
-    if (s >= state.nameCount) {
+    if (s >= counts.nameCount) {
         for (std::string_view line : kContactLines) screen.printLine(line);
         screen.printLine();
         screen.printLine("for corrective action.  Thank you.");
@@ -139,56 +125,56 @@ std::int32_t findRootName(RunState& state) {
         endProgram(kRootMissingExitCode);
     }
 
-    state.keptCount = s + 1;
+    keptCount = s + 1;
     NameEntry root{};
     setNameField(root, kRootKey);
     root.useCount = 1;
     root.oldNumber = 0;
     root.newNumber = 1;
-    state.buffer = root;
-    state.putEntry(state.keptCount);
+    names.buffer() = root;
+    names.put(keptCount);
     return 0;
 }
 
-void linkSubtree(RunState& state, std::int32_t mid, std::int32_t lo, std::int32_t hi) {
+void linkSubtree(NameTable& names, std::int32_t mid, std::int32_t lo, std::int32_t hi) {
     const std::int32_t leftMid = (lo + mid) / 2;
     const std::int32_t rightMid = (mid + hi) / 2;
-    state.getEntry(leftMid);
-    const Links left = linksOf(state.buffer);
-    state.getEntry(rightMid);
-    const Links right = linksOf(state.buffer);
-    state.getEntry(mid);
+    names.get(leftMid);
+    const Links left = linksOf(names.buffer());
+    names.get(rightMid);
+    const Links right = linksOf(names.buffer());
+    names.get(mid);
     const bool linkLeft = leftMid != mid && left.none;
     const bool linkRight = rightMid != mid && right.none;
-    if (linkLeft) state.buffer.leftLink = left.newNumber;
-    if (linkRight) state.buffer.rightLink = right.newNumber;
-    state.putEntry(mid);
-    if (linkLeft) linkSubtree(state, leftMid, lo, mid);
-    if (linkRight) linkSubtree(state, rightMid, mid, hi);
+    if (linkLeft) names.buffer().leftLink = left.newNumber;
+    if (linkRight) names.buffer().rightLink = right.newNumber;
+    names.put(mid);
+    if (linkLeft) linkSubtree(names, leftMid, lo, mid);
+    if (linkRight) linkSubtree(names, rightMid, mid, hi);
 }
 
 // The last name is never reached by the bisection unless it is the root: it becomes the right
 // child of the name just before it.
-void linkLastName(RunState& state, std::int32_t rootIndex) {
-    const std::int32_t s = state.keptCount;
+void linkLastName(NameTable& names, std::int32_t keptCount, std::int32_t rootIndex) {
+    const std::int32_t s = keptCount;
     if (s < 2 || rootIndex == s) return;
-    state.getEntry(s);
-    const std::int32_t lastNumber = state.buffer.newNumber;
-    state.getEntry(s - 1);
-    if (state.buffer.rightLink != 0) return;
-    state.buffer.rightLink = lastNumber;
-    state.putEntry(s - 1);
+    names.get(s);
+    const std::int32_t lastNumber = names.buffer().newNumber;
+    names.get(s - 1);
+    if (names.buffer().rightLink != 0) return;
+    names.buffer().rightLink = lastNumber;
+    names.put(s - 1);
 }
 
-void buildNameTree(RunState& state) {
-    clearUnusedNames(state);
+void buildNameTree(RunContext& run, const RecordCounts& counts, NameTable& names, std::int32_t& keptCount) {
+    clearUnusedNames(run, counts, names, keptCount);
     std::int32_t rootIndex = 0;
     while (rootIndex == 0) {
-        sortKeptNames(state);
-        rootIndex = findRootName(state);
+        sortKeptNames(run, names, keptCount);
+        rootIndex = findRootName(run, counts, names, keptCount);
     }
-    linkSubtree(state, rootIndex, 1, state.keptCount);
-    linkLastName(state, rootIndex);
+    linkSubtree(names, rootIndex, 1, keptCount);
+    linkLastName(names, keptCount, rootIndex);
 }
 
 }  // namespace vc

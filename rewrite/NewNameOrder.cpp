@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "platform/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "store/SortFailure.h"
@@ -15,22 +15,18 @@ namespace vc {
 
 namespace {
 
-constexpr std::int16_t kOldNumberOffset = 20;  // NameEntry::oldNumber
-constexpr std::int16_t kOldNumberLength = 4;
-constexpr std::int16_t kIntegerKey = 0;
-
 constexpr std::int32_t kNoTarget = -1;
 
 // target[k]: the old number that name k is replaced by, 0 for a deletion, kNoTarget when k
 // has no change that still stands. A later record for the same name replaces an earlier one;
 // a withdrawn record (old 0) changes nothing.
-std::vector<std::int32_t> standingChanges(RunState& state) {
-    const std::int32_t n = state.nameCount;
+std::vector<std::int32_t> standingChanges(const RecordCounts& counts, ChangeList& changes) {
+    const std::int32_t n = counts.nameCount;
     std::vector<std::int32_t> target(static_cast<std::size_t>(n) + 1, kNoTarget);
-    for (std::int32_t r = 1; r <= state.changeCount; ++r) {
-        ChangeRecord record = readChange(state, r);
-        std::int32_t oldName = record.oldName;
-        std::int32_t newName = record.newName;
+    for (std::int32_t r = 1; r <= changes.count(); ++r) {
+        NumberChange change = changes.numberChange(r);
+        std::int32_t oldName = change.oldNumber;
+        std::int32_t newName = change.newNumber;
         if (oldName < 1 || oldName > n) continue;
         if (newName < 1 || newName > n) newName = 0;
         target[static_cast<std::size_t>(oldName)] = newName;
@@ -39,7 +35,7 @@ std::vector<std::int32_t> standingChanges(RunState& state) {
 }
 
 // The numbering pass.
-void numberNames(RunState& state, const std::vector<std::int32_t>& target) {
+void numberNames(const RecordCounts& counts, NameTable& names, const std::vector<std::int32_t>& target) {
     // The first special name in old file order that has no change of its own is the root of
     // the new tree: it takes number 1 and survives the clearing whether or not anything refers
     // to it. A special name with a change (a marked name renamed "Name" in place) goes where
@@ -47,9 +43,9 @@ void numberNames(RunState& state, const std::vector<std::int32_t>& target) {
     // included, is numbered from 2 on when it is used and dropped otherwise.
     bool rootTaken = false;
     std::int32_t nextNumber = 2;
-    for (std::int32_t i = 1; i <= state.nameCount; ++i) {
-        state.getEntry(i);
-        NameEntry& entry = state.buffer;
+    for (std::int32_t i = 1; i <= counts.nameCount; ++i) {
+        names.get(i);
+        NameEntry& entry = names.buffer();
         if (!rootTaken && target[static_cast<std::size_t>(i)] == kNoTarget && isSpecialName(nameField(entry))) {
             rootTaken = true;
             entry.newNumber = 1;
@@ -59,46 +55,37 @@ void numberNames(RunState& state, const std::vector<std::int32_t>& target) {
         } else {
             entry.newNumber = 0;
         }
-        state.putEntry(i);
+        names.put(i);
     }
 }
 
 }  // namespace
 
-void restoreFileOrder(RunState& state) {
-    announcePhase(state, "Re-ordering the names");
+void restoreFileOrder(RunContext& run, NameTable& names) {
+    announcePhase(run, "Re-ordering the names");
 
-    ArrayRequest& request = state.request;
-    request.handle = state.nameTable;
-    request.first() = 1;
-    request.last = state.nameCount;
-    request.keyOffset() = kOldNumberOffset;
-    request.keyLength = kOldNumberLength;
-    request.keyType = kIntegerKey;
-    request.descending = 0;
-    request.exactCase = 0;
-    std::int16_t result = state.store.sortElements(request);
+    std::int16_t result = names.sortByOldNumber();
     if (result < 0) {
         // Printed over the status screen where the print position stands; nothing is cleared.
-        state.screen.printLine(sortFailureMessage(result));
-        state.screen.printLine();
-        state.screen.printLine("Hit any key to continue.");
-        state.screen.waitKey();
-        state.screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+        run.screen.printLine(sortFailureMessage(result));
+        run.screen.printLine();
+        run.screen.printLine("Hit any key to continue.");
+        run.screen.waitKey();
+        run.screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
         endProgram(1);  // the run could not go on: a failure, whatever the screen said
     }
 }
 
-void assignNewNumbers(RunState& state) {
-    announcePhase(state, "Establishing the new order of names");
-    numberNames(state, standingChanges(state));
+void assignNewNumbers(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
+    announcePhase(run, "Establishing the new order of names");
+    numberNames(counts, names, standingChanges(counts, changes));
 }
 
-void applyChangeList(RunState& state) {
-    const std::int32_t n = state.nameCount;
+void applyChangeList(const RecordCounts& counts, NameTable& names, ChangeList& changes) {
+    const std::int32_t n = counts.nameCount;
     // The root has no change of its own (the numbering passed over any special name that has
     // one), so every standing record is carried out.
-    const std::vector<std::int32_t> target = standingChanges(state);
+    const std::vector<std::int32_t> target = standingChanges(counts, changes);
 
     // A name whose change still stands is replaced even when its count is positive again
     // (the review restores the count when one of two changes of the same name is withdrawn).
@@ -107,19 +94,19 @@ void applyChangeList(RunState& state) {
     bool remarked = false;
     for (std::int32_t k = 1; k <= n; ++k) {
         if (target[static_cast<std::size_t>(k)] == kNoTarget) continue;
-        state.getEntry(k);
-        if (state.buffer.useCount <= 0) continue;
-        state.buffer.useCount = -state.buffer.useCount;
-        state.putEntry(k);
+        names.get(k);
+        if (names.buffer().useCount <= 0) continue;
+        names.buffer().useCount = -names.buffer().useCount;
+        names.put(k);
         remarked = true;
     }
-    if (remarked) numberNames(state, target);
+    if (remarked) numberNames(counts, names, target);
 
     // The new numbers as the numbering pass left them, before any name is redirected.
     std::vector<std::int32_t> assigned(static_cast<std::size_t>(n) + 1, 0);
     for (std::int32_t k = 1; k <= n; ++k) {
-        state.getEntry(k);
-        assigned[static_cast<std::size_t>(k)] = state.buffer.newNumber;
+        names.get(k);
+        assigned[static_cast<std::size_t>(k)] = names.buffer().newNumber;
     }
 
     // Each replaced name goes where the end of its chain goes: A replaced by B and B by C sends
@@ -148,13 +135,13 @@ void applyChangeList(RunState& state) {
         for (std::int32_t name : path) {
             walk[static_cast<std::size_t>(name)] = Walk::Done;
             resolved[static_cast<std::size_t>(name)] = result;
-            state.getEntry(name);
-            state.buffer.newNumber = result;
-            state.putEntry(name);
+            names.get(name);
+            names.buffer().newNumber = result;
+            names.put(name);
         }
     }
 
-    closeChangeList(state);
+    changes.close();
 }
 
 }  // namespace vc

@@ -2,12 +2,15 @@
 // replaced and deleted names redirected by the change list.
 #pragma once
 
-#include "paf/RunState.h"
+#include "paf/ChangeList.h"
+#include "paf/RecordCounts.h"
+#include "paf/RunContext.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
-void restoreFileOrder(RunState& state);
-void assignNewNumbers(RunState& state);
-void applyChangeList(RunState& state);
+void restoreFileOrder(RunContext& run, NameTable& names);
+void assignNewNumbers(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes);
+void applyChangeList(const RecordCounts& counts, NameTable& names, ChangeList& changes);
 
 }  // namespace vc

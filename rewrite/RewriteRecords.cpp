@@ -39,12 +39,12 @@ constexpr RecordLayout kMarriages{"Establishing the new MARR2.DAT", "MARR2.DAT",
 // The layout is a template argument, so that the loops over its fields are laid out with each
 // offset in place.
 template <const RecordLayout& layout>
-void rewriteFile(RunState& state, std::int32_t count) {
-    announcePhase(state, layout.phaseText);
-    const std::int32_t nameCount = state.nameCount;
+void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, std::int32_t count) {
+    announcePhase(run, layout.phaseText);
+    const std::int32_t nameCount = counts.nameCount;
 
-    RecordFile input(state.fs, state.path(layout.datFile), layout.recordLength, OpenMode::ReadOnly);
-    RecordFile output(state.fs, state.path(layout.newFile), layout.recordLength);
+    RecordFile input(run.fs, run.path(layout.datFile), layout.recordLength, OpenMode::ReadOnly);
+    RecordFile output(run.fs, run.path(layout.newFile), layout.recordLength);
     // A .NEW file left by an interrupted run must not keep records beyond the ones written now.
     output.truncate();
 
@@ -52,9 +52,9 @@ void rewriteFile(RunState& state, std::int32_t count) {
     input.read(1, record.data());
     output.write(1, record.data());
 
-    showGaugeScale(state.screen);
+    showGaugeScale(run.screen);
     for (std::int32_t i = 1; i <= count; ++i) {
-        showGaugeStep(state.screen, gaugePercent(i, count));
+        showGaugeStep(run.screen, gaugePercent(i, count));
         input.read(i + 1, record.data());
         if (!isDeleted(record.data(), layout.kind)) {
             // Each field gets its name's new number, 0 when it names none. The fields that
@@ -72,8 +72,8 @@ void rewriteFile(RunState& state, std::int32_t count) {
                 encodeNumber(0, field);
             }
             for (std::size_t k = 0; k < named; ++k) {
-                state.getEntry(numbers[k]);
-                encodeNumber(state.buffer.newNumber, fields[k]);
+                names.get(numbers[k]);
+                encodeNumber(names.buffer().newNumber, fields[k]);
             }
             for (PlaceholderField placeholder : layout.placeholders)
                 clearPlaceholder(record.data() + placeholder.offset, placeholder.width);
@@ -89,14 +89,18 @@ void rewriteFile(RunState& state, std::int32_t count) {
 
 }  // namespace
 
-std::int32_t newNumberOf(RunState& state, std::int32_t oldNumber) {
-    if (oldNumber < 1 || oldNumber > state.nameCount) return 0;
-    state.getEntry(oldNumber);
-    return state.buffer.newNumber;
+std::int32_t newNumberOf(const RecordCounts& counts, NameTable& names, std::int32_t oldNumber) {
+    if (oldNumber < 1 || oldNumber > counts.nameCount) return 0;
+    names.get(oldNumber);
+    return names.buffer().newNumber;
 }
 
-void rewriteIndividuals(RunState& state) { rewriteFile<kIndividuals>(state, state.individualCount); }
+void rewriteIndividuals(RunContext& run, const RecordCounts& counts, NameTable& names) {
+    rewriteFile<kIndividuals>(run, counts, names, counts.individualCount);
+}
 
-void rewriteMarriages(RunState& state) { rewriteFile<kMarriages>(state, state.marriageCount); }
+void rewriteMarriages(RunContext& run, const RecordCounts& counts, NameTable& names) {
+    rewriteFile<kMarriages>(run, counts, names, counts.marriageCount);
+}
 
 }  // namespace vc

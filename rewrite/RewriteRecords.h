@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
-#include "paf/RunState.h"
+#include "paf/RecordCounts.h"
+#include "paf/RunContext.h"
+#include "store/NameTable.h"
 
 namespace vc {
 
-std::int32_t newNumberOf(RunState& state, std::int32_t oldNumber);
-void rewriteIndividuals(RunState& state);
-void rewriteMarriages(RunState& state);
+std::int32_t newNumberOf(const RecordCounts& counts, NameTable& names, std::int32_t oldNumber);
+void rewriteIndividuals(RunContext& run, const RecordCounts& counts, NameTable& names);
+void rewriteMarriages(RunContext& run, const RecordCounts& counts, NameTable& names);
 
 }  // namespace vc

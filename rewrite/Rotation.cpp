@@ -3,7 +3,7 @@
 // before the next, and the finishing of a rotation that a crash interrupted.
 #include "rewrite/Rotation.h"
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 
 namespace vc {
 
@@ -233,9 +233,9 @@ RotationCheck checkMixedFiles(FileSystem& fs, const std::string& dir) {
 
 }  // namespace
 
-void rotateFiles(RunState& state) {
-    FileSystem& fs = state.fs;
-    const std::string& dir = state.dataDirectory;
+void rotateFiles(RunContext& run, ChangeList& changes) {
+    FileSystem& fs = run.fs;
+    const std::string& dir = run.dataDirectory;
     // A rename cannot replace a directory: found now, before the rotation begins.
     for (const char* base : kRotationBases) {
         const std::string old = dir + base + ".OLD";
@@ -245,7 +245,7 @@ void rotateFiles(RunState& state) {
     }
 
     writeRecord(fs, dir, kRotationRecordText);
-    deleteChangeList(state);
+    changes.remove(run.fs, run.dataDirectory);
     for (const char* base : kRotationBases) {
         const std::string stem = dir + base;
         if (present(fs, stem + ".OLD")) removeDurably(fs, dir, stem + ".OLD");

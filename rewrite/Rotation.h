@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "paf/RunState.h"
+#include "paf/ChangeList.h"
+#include "paf/RunContext.h"
 #include "platform/FileSystem.h"
 
 namespace vc {
@@ -31,7 +32,7 @@ inline constexpr const char* kRotationBases[] = {"NAME2", "INDIV2", "MARR2"};
 // deleted, then for NAME2, INDIV2 and MARR2 in turn the earlier .OLD deleted, .DAT renamed
 // to .OLD and .NEW to .DAT, the directory synced after each step; then the record removed.
 // A .OLD that is not a plain file is refused before anything is changed.
-void rotateFiles(RunState& state);
+void rotateFiles(RunContext& run, ChangeList& changes);
 
 // Swaps the three .DAT files with the three .OLD files under the same kind of record: the
 // .OLD files renamed to .NEW, then rotated in. Returns a line for each base name.

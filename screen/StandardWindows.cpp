@@ -9,35 +9,55 @@ struct Colours {
     std::int16_t fg, bg;
 };
 
-WindowSpec describe(std::int16_t kind, std::int16_t edge, std::int16_t top, std::int16_t left, Colours frame,
-                    Colours text, Colours highlight, Colours titleAndFooter) {
+// A standard window's values, by name.
+struct Look {
+    std::int16_t kind;
+    std::int16_t edge;
+    std::int16_t top;
+    std::int16_t left;
+    Colours frame;
+    Colours text;
+    Colours highlight;
+    Colours titleAndFooter;
+};
+
+WindowSpec describe(const Look& look) {
     WindowSpec spec;
-    spec.kind = kind;
-    spec.edgeStyle = edge;
-    spec.top = top;
-    spec.left = left;
-    spec.frameForeground = frame.fg;
-    spec.frameBackground = frame.bg;
-    spec.textForeground = text.fg;
-    spec.textBackground = text.bg;
-    spec.highlightForeground = highlight.fg;
-    spec.highlightBackground = highlight.bg;
-    spec.titleForeground = titleAndFooter.fg;
-    spec.titleBackground = titleAndFooter.bg;
-    spec.footerForeground = titleAndFooter.fg;
-    spec.footerBackground = titleAndFooter.bg;
+    spec.kind = look.kind;
+    spec.edgeStyle = look.edge;
+    spec.top = look.top;
+    spec.left = look.left;
+    spec.frameForeground = look.frame.fg;
+    spec.frameBackground = look.frame.bg;
+    spec.textForeground = look.text.fg;
+    spec.textBackground = look.text.bg;
+    spec.highlightForeground = look.highlight.fg;
+    spec.highlightBackground = look.highlight.bg;
+    spec.titleForeground = look.titleAndFooter.fg;
+    spec.titleBackground = look.titleAndFooter.bg;
+    spec.footerForeground = look.titleAndFooter.fg;
+    spec.footerBackground = look.titleAndFooter.bg;
     return spec;
 }
 
 }  // namespace
 
 // Its left column follows its text: 38 - LEN \ 2, here for "Gathering information".
-WindowSpec makeStatusWindow() { return describe(0, 1, 21, 28, {14, 1}, {15, 1}, {0, 0}, {14, 1}); }
+WindowSpec makeStatusWindow() {
+    return describe({.kind = kShowOnly, .edge = kSingleEdge, .top = 21, .left = 28, .frame = {14, 1},
+                     .text = {15, 1}, .highlight = {0, 0}, .titleAndFooter = {14, 1}});
+}
 
-WindowSpec makeMessageBox() { return describe(1, 1, 21, 23, {14, 4}, {15, 4}, {0, 0}, {14, 4}); }
+WindowSpec makeMessageBox() {
+    return describe({.kind = kWaitForKey, .edge = kSingleEdge, .top = 21, .left = 23, .frame = {14, 4},
+                     .text = {15, 4}, .highlight = {0, 0}, .titleAndFooter = {14, 4}});
+}
 
 // Each menu sets its own left column and first selection.
-WindowSpec makeMenuWindow() { return describe(2, 2, 8, 20, {14, 7}, {0, 7}, {15, 0}, {14, 7}); }
+WindowSpec makeMenuWindow() {
+    return describe({.kind = kMenu, .edge = kDoubleEdge, .top = 8, .left = 20, .frame = {14, 7},
+                     .text = {0, 7}, .highlight = {15, 0}, .titleAndFooter = {14, 7}});
+}
 
 std::string makeMenuFooter() {
     std::string footer = " <Character> ";

@@ -118,7 +118,7 @@ void showWindow(Screen& screen, WindowSpec& spec, const std::vector<std::string>
     int right = spec.left + width + 3;
     if (spec.top < 1 || spec.left < 1 || bottom > Console::kRows || right > Console::kColumns)
         windowError(screen, kWindowOffScreenError);
-    if (spec.edgeStyle < 0 || spec.edgeStyle > 2) windowError(screen, kWindowEdgeError);
+    if (spec.edgeStyle < kBlankEdge || spec.edgeStyle > kDoubleEdge) windowError(screen, kWindowEdgeError);
     const Edge& edge = kEdges[spec.edgeStyle];
 
     screen.color(spec.frameForeground, spec.frameBackground);
@@ -147,11 +147,11 @@ void showWindow(Screen& screen, WindowSpec& spec, const std::vector<std::string>
         screen.printAt(bottom, (spec.left + right - static_cast<int>(footer.size()) + 1) / 2, footer);
     }
 
-    if (spec.kind == 1) {
+    if (spec.kind == kWaitForKey) {
         int key = 0;
         while (key == 0) key = screen.pollKey();
         spec.result = static_cast<std::int16_t>(key);
-    } else if (spec.kind == 2) {
+    } else if (spec.kind == kMenu) {
         runMenu(screen, spec, lines, width);
     } else {
         spec.result = 0;

@@ -12,9 +12,20 @@
 
 namespace vc {
 
+// WindowSpec::kind: what showWindow does once the window is drawn.
+inline constexpr std::int16_t kShowOnly = 0;
+inline constexpr std::int16_t kWaitForKey = 1;
+inline constexpr std::int16_t kMenu = 2;
+// WindowSpec::edgeStyle: the frame's characters.
+inline constexpr std::int16_t kBlankEdge = 0;
+inline constexpr std::int16_t kSingleEdge = 1;
+inline constexpr std::int16_t kDoubleEdge = 2;
+
+// A window description. Its numbers are kept as given, so that a description that breaks
+// the rules (an edge style of 3, say) reaches showWindow and gets its error message.
 struct WindowSpec {
-    std::int16_t kind = 0;  // 0 show only, 1 wait for a key, 2 menu
-    std::int16_t edgeStyle = 1;  // 0 blanks, 1 single line, 2 double line
+    std::int16_t kind = kShowOnly;
+    std::int16_t edgeStyle = kSingleEdge;
     std::int16_t top = 1;
     std::int16_t left = 1;
     std::int16_t frameForeground = 7, frameBackground = 0;

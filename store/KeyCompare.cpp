@@ -11,10 +11,6 @@ namespace vc {
 
 namespace {
 
-constexpr int kIntegerKey = 0;
-constexpr int kFloatingKey = 1;
-constexpr int kTextKey = 2;
-
 bool lengthAllowed(int keyType, int length) {
     switch (keyType) {
     case kTextKey: return length >= 1;

@@ -9,13 +9,18 @@
 
 namespace vc {
 
+// ArrayRequest::keyType.
+inline constexpr std::int16_t kIntegerKey = 0;
+inline constexpr std::int16_t kFloatingKey = 1;
+inline constexpr std::int16_t kTextKey = 2;
+
 // The request record, filled by the caller before createArray and the range operations.
 // Fields it does not set keep their last values.
 struct ArrayRequest {
     std::int16_t exactCase = 0;     // nonzero: text keys byte for byte; 0: A-Z folded to a-z
     std::int16_t elementSize = 0;   // create: bytes per element; remove: removeCount
     std::int16_t storage = 0;       // create: storage selector (1 = main memory); sort/find: keyOffset
-    std::int16_t keyType = 0;       // 0 signed integer, 1 floating point, 2 text
+    std::int16_t keyType = kIntegerKey;  // kIntegerKey (signed), kFloatingKey or kTextKey
     std::int16_t descending = 0;    // nonzero: reversed order
     std::int16_t handle = 0;
     std::int16_t keyLength = 0;     // 0 = default

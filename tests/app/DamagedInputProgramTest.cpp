@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/AsciiLetters.h"
-#include "platform/FaultFileSystem.h"
+#include "tests/support/FaultFileSystem.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/platform/BoundedChild.h"

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/FaultFileSystem.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
 #include "rewrite/Rotation.h"
 #include "tests/support/CrashFileSystem.h"
+#include "tests/support/FaultFileSystem.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
 

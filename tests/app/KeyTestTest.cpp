@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/KeyTest.h"
-#include "platform/ProgramEnd.h"
-#include "platform/VirtualConsole.h"
 #include "platform/KeyCodes.h"
+#include "platform/ProgramEnd.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc {
 namespace {

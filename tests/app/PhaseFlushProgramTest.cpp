@@ -5,7 +5,7 @@
 
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
+#include "tests/support/VirtualConsole.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/Settings.h"
+#include "paf/RunState.h"
 #include "platform/Existence.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramEnd.h"
@@ -99,7 +100,7 @@ struct SettingsRun {
     std::optional<int> choose(const std::string& commandLine = {}) {
         std::optional<int> ended;
         try {
-            chooseSettings(state, commandLine);
+            chooseSettings(state.run, state.caseRules, commandLine);
         } catch (const ProgramEnd& end) {
             ended = end.exitCode;
         }
@@ -174,7 +175,7 @@ TEST_F(SettingsTest, OtherPromptEchoesInTheMenusColours) {
     expectRulesMenuReached();
     console.key('0');
     EXPECT_EQ(choose(), std::nullopt);
-    EXPECT_EQ(state.dataDirectory, dir.dir());
+    EXPECT_EQ(state.run.dataDirectory, dir.dir());
 }
 
 TEST(Settings, TypedDirectoryWithOrWithoutFinalSeparatorSelectsTheSameDirectory) {
@@ -201,7 +202,7 @@ TEST(Settings, TypedDirectoryWithOrWithoutFinalSeparatorSelectsTheSameDirectory)
         run.check([&] { EXPECT_TRUE(showsRulesMenu(run)) << c.typed << "\n" << run.dump(); });
         run.key('0');
         EXPECT_EQ(r.choose(), std::nullopt) << c.typed;
-        EXPECT_EQ(runState.dataDirectory, c.expected) << c.typed;
+        EXPECT_EQ(runState.run.dataDirectory, c.expected) << c.typed;
     }
 }
 
@@ -209,7 +210,7 @@ TEST_F(SettingsTest, EmptyLineSelectsTheRoot) {
     if (fileExists(fs, "/NAME2.DAT")) GTEST_SKIP() << "this host has a NAME2.DAT in its root";
     typeLocation("");
     console.check([this] {
-        EXPECT_EQ(state.dataDirectory, "/");
+        EXPECT_EQ(state.run.dataDirectory, "/");
         expectRefusal(console, kNoNameFile);  // the root exists, it only lacks the file
     });
     console.key('x');
@@ -241,7 +242,7 @@ TEST(Settings, MissingDirectoryIsRefusedThenTheLocationMenuReturns) {
         RunState& runState = r.state;
         for (int key : c.keys) run.key(key);
         run.check([&] {
-            EXPECT_EQ(runState.dataDirectory, c.chosen);
+            EXPECT_EQ(runState.run.dataDirectory, c.chosen);
             expectRefusal(run, kNotExist);
         });
         run.key(keys::F1);  // any key
@@ -277,7 +278,7 @@ TEST_F(SettingsTest, NameFileInLowerCaseIsFound) {
     expectRulesMenuReached();
     console.key('0');
     EXPECT_EQ(choose(), std::nullopt);
-    EXPECT_EQ(state.dataDirectory, dir.dir());
+    EXPECT_EQ(state.run.dataDirectory, dir.dir());
 }
 
 TEST(Settings, CommandLineDirectoryIsUpperCasedAndFoundWhateverItsCase) {
@@ -292,7 +293,7 @@ TEST(Settings, CommandLineDirectoryIsUpperCasedAndFoundWhateverItsCase) {
         run.check([&] { EXPECT_TRUE(showsRulesMenu(run)) << "the location menu is never shown"; });
         run.key(keys::Esc);
         EXPECT_EQ(r.choose(commandLine), std::nullopt) << commandLine;
-        EXPECT_EQ(runState.dataDirectory, upperAscii(path) + "/") << commandLine;
+        EXPECT_EQ(runState.run.dataDirectory, upperAscii(path) + "/") << commandLine;
     }
 }
 
@@ -320,7 +321,7 @@ TEST(Settings, CommandLineDirectoryThatFailsGoesOnToTheLocationMenu) {
         run.check([&] { EXPECT_TRUE(showsRulesMenu(run)); });
         run.key('0');
         EXPECT_EQ(r.choose(c.commandLine), std::nullopt);
-        EXPECT_EQ(runState.dataDirectory, good.dir());
+        EXPECT_EQ(runState.run.dataDirectory, good.dir());
     }
 }
 
@@ -388,11 +389,11 @@ TEST_F(SettingsTest, ChangeTheDirectoryKeepsTheSwitches) {
     console.check([&] {
         EXPECT_TRUE(showsRulesMenu(console));
         expectStateLines(console, true, false, true);
-        EXPECT_EQ(state.dataDirectory, second.dir());
+        EXPECT_EQ(state.run.dataDirectory, second.dir());
     });
     console.key('0');
     EXPECT_EQ(choose(), std::nullopt);
-    EXPECT_EQ(state.dataDirectory, second.dir());
+    EXPECT_EQ(state.run.dataDirectory, second.dir());
     EXPECT_EQ(state.caseRules.alwaysCapitalFirst, -1);
     EXPECT_EQ(state.caseRules.capitalAfterMc, 0);
     EXPECT_EQ(state.caseRules.capitalAfterMac, -1);
@@ -418,7 +419,7 @@ TEST(Settings, EscInTheRulesMenuProceedsLikeProceed) {
         run.key('4').text(dir.path().string()).key(keys::Enter).key('3').key(key);
         if (key == keys::Down || key == '5') run.key(keys::Esc);  // not a choice: still in the menu
         EXPECT_EQ(r.choose(), std::nullopt) << key;
-        EXPECT_EQ(runState.dataDirectory, dir.dir()) << key;
+        EXPECT_EQ(runState.run.dataDirectory, dir.dir()) << key;
         EXPECT_EQ(runState.caseRules.capitalAfterMac, -1) << key;
         EXPECT_EQ(runState.caseRules.alwaysCapitalFirst, 0) << key;
     }

@@ -7,66 +7,60 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "platform/FaultFileSystem.h"
+#include "paf/RunState.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "tests/store/NameTableBuilder.h"
+#include "tests/support/FaultFileSystem.h"
+#include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 namespace {
 
 using Names = std::vector<std::string>;
 
-class CaseDictionaryTest : public testing::Test {
+class CaseDictionaryTest : public testing::Test, public RunRig {
 protected:
-    CaseDictionaryTest() : screen(console), state(screen, fs) { state.dataDirectory = dir.dir(); }
-
     // A table already in name order, with the search description the alphabetising leaves.
     void table(const Names& names) {
-        state.nameTable = createNameTable(state.store, names);
-        state.nameCount = static_cast<std::int32_t>(names.size());
-        state.request = nameSort(state.nameTable, 1, state.nameCount);
-        for (std::int32_t i = 1; i <= state.nameCount; ++i) {
-            NameEntry entry = entryAt(state.store, state.nameTable, i);
+        buildNameTable(state.names, names);
+        state.counts.nameCount = static_cast<std::int32_t>(names.size());
+        state.names.describeNameSearch(state.counts.nameCount);
+        for (std::int32_t i = 1; i <= state.counts.nameCount; ++i) {
+            NameEntry entry = entryAt(state.names, i);
             entry.useCount = 10 + i;
-            state.store.putElement(state.nameTable, i, &entry);
+            storeEntry(state.names, i, entry);
         }
     }
-    Names names() const { return namesOf(state.store, state.nameTable, state.nameCount); }
+    Names names() const { return namesOf(state.names, state.counts.nameCount); }
 
     Names replay(const std::string& dictionary) {
         dir.writeText("ZORBIK.DCT", dictionary);
-        replayCaseDictionary(state);
+        replayCaseDictionary(state.run, state.names);
         return names();
     }
 
     void expectCountsAndOriginsKept() const {
-        for (std::int32_t i = 1; i <= state.nameCount; ++i) {
-            NameEntry entry = entryAt(state.store, state.nameTable, i);
+        for (std::int32_t i = 1; i <= state.counts.nameCount; ++i) {
+            NameEntry entry = entryAt(state.names, i);
             EXPECT_EQ(entry.useCount, 10 + i) << i;
             EXPECT_EQ(entry.oldNumber, i) << i;
         }
     }
-
-    TempDir dir;
-    VirtualConsole console;
-    Screen screen;
-    PosixFileSystem fs;
-    RunState state;
 };
 
 TEST_F(CaseDictionaryTest, TheLastMatchingLineDecidesAndOtherLinesAreSkipped) {
     table({"Adams", "Mcdonald", "Smith"});
     EXPECT_EQ(replay("\r\nZZYZX\r\nMCDONALD\r\nMcDonald\r\n"), (Names{"Adams", "McDonald", "Smith"}));
     expectCountsAndOriginsKept();
-    EXPECT_EQ(nameField(entryAt(state.store, state.nameTable, 0)), std::string(16, '\0')) << "element 0 untouched";
+    EXPECT_EQ(nameField(entryAt(state.names, 0)), std::string(16, '\0')) << "element 0 untouched";
 }
 
 TEST_F(CaseDictionaryTest, ALongLineActsAsItsFirstSixteenCharacters) {
     table({"Adams", "Vanderwesthuizen", "Vanderwesthuizer"});
     EXPECT_EQ(replay("VANDERWESTHUIZENABCD\r\n"), (Names{"Adams", "VANDERWESTHUIZEN", "Vanderwesthuizer"}));
-    EXPECT_EQ(nameField(entryAt(state.store, state.nameTable, 2)), "VANDERWESTHUIZEN");
+    EXPECT_EQ(nameField(entryAt(state.names, 2)), "VANDERWESTHUIZEN");
 }
 
 TEST_F(CaseDictionaryTest, TheThreeLineEnds) {
@@ -81,7 +75,7 @@ TEST_F(CaseDictionaryTest, TheThreeLineEnds) {
     for (const auto& c : cases) {
         table({"Adams", "Brown", "Clark"});
         EXPECT_EQ(replay(c.text), (Names{"ADAMS", "brown", "ClArK"})) << c.what;
-        state.store.releaseArray(state.nameTable);
+        state.names.release();
     }
 }
 
@@ -104,7 +98,7 @@ TEST_F(CaseDictionaryTest, OnlyLettersAToZAreFolded) {
 
 TEST_F(CaseDictionaryTest, NoDictionaryNoChangeAndNoFile) {
     table({"Adams", "Mcdonald"});
-    replayCaseDictionary(state);
+    replayCaseDictionary(state.run, state.names);
     EXPECT_EQ(names(), (Names{"Adams", "Mcdonald"}));
     EXPECT_FALSE(dir.exists("ZORBIK.DCT"));
 }
@@ -112,35 +106,35 @@ TEST_F(CaseDictionaryTest, NoDictionaryNoChangeAndNoFile) {
 TEST_F(CaseDictionaryTest, ADictionaryInAnotherLetterCaseIsFound) {
     table({"Adams"});
     dir.writeText("zorbik.dct", "ADAMS\r\n");
-    replayCaseDictionary(state);
+    replayCaseDictionary(state.run, state.names);
     EXPECT_EQ(names(), (Names{"ADAMS"}));
 }
 
 TEST_F(CaseDictionaryTest, AnEmptyTableMatchesNothing) {
     table({});
     EXPECT_NO_THROW(replay("ADAMS\r\n"));
-    EXPECT_EQ(nameField(entryAt(state.store, state.nameTable, 0)), std::string(16, '\0'));
+    EXPECT_EQ(nameField(entryAt(state.names, 0)), std::string(16, '\0'));
 }
 
 TEST_F(CaseDictionaryTest, AppendWritesTheTrimmedNameWithCrLfAndCreatesTheFile) {
-    appendCaseDictionary(state, "McDonald        ");
+    appendCaseDictionary(state.run, "McDonald        ");
     EXPECT_EQ(dir.readText("ZORBIK.DCT"), "McDonald\r\n");
-    appendCaseDictionary(state, "van Dyke");
-    appendCaseDictionary(state, "  de la Cruz  ");
+    appendCaseDictionary(state.run, "van Dyke");
+    appendCaseDictionary(state.run, "  de la Cruz  ");
     EXPECT_EQ(dir.readText("ZORBIK.DCT"), "McDonald\r\nvan Dyke\r\n  de la Cruz\r\n");
 }
 
 TEST_F(CaseDictionaryTest, AppendKeepsAnExistingFileInAnotherLetterCase) {
     dir.writeText("Zorbik.Dct", "Adams\r\n");
-    appendCaseDictionary(state, "BROWN ");
+    appendCaseDictionary(state.run, "BROWN ");
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"Zorbik.Dct"}));
     EXPECT_EQ(dir.readText("Zorbik.Dct"), "Adams\r\nBROWN\r\n");
 }
 
 TEST_F(CaseDictionaryTest, AnAppendedLineIsReplayedInTheNextRun) {
     table({"Adams", "Mcdonald"});
-    appendCaseDictionary(state, "McDonald");
-    replayCaseDictionary(state);
+    appendCaseDictionary(state.run, "McDonald");
+    replayCaseDictionary(state.run, state.names);
     EXPECT_EQ(names(), (Names{"Adams", "McDonald"}));
 }
 
@@ -157,18 +151,18 @@ TEST_F(CaseDictionaryTest, AnAppendEndsALastLineLeftOpenSoThatBothChoicesReplay)
     };
     for (const auto& c : cases) {
         dir.writeText("ZORBIK.DCT", c.before);
-        appendCaseDictionary(state, "mCDoNAld");
+        appendCaseDictionary(state.run, "mCDoNAld");
         EXPECT_EQ(dir.readText("ZORBIK.DCT"), c.after) << c.what;
         table({"Mcdonald", "Meshda"});
-        replayCaseDictionary(state);
+        replayCaseDictionary(state.run, state.names);
         EXPECT_EQ(names(), (Names{"mCDoNAld", "MeSHda"})) << c.what;
-        state.store.releaseArray(state.nameTable);
+        state.names.release();
     }
 }
 
 TEST_F(CaseDictionaryTest, AnAppendIsSyncedBeforeItsCheckedClose) {
-    FaultFileSystem faulty(fs);
-    RunState run(screen, faulty);
+    FaultFileSystem faulty(posix);
+    RunContext run(screen, faulty);
     run.dataDirectory = dir.dir();
     appendCaseDictionary(run, "McDonald");
     EXPECT_EQ(faulty.count(FileOp::Sync), 2) << "the new file, and the directory entry of it";

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "editing/ChangeDialog.h"
-#include "editing/ChangeList.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
+#include "paf/ChangeList.h"
+#include "paf/RunState.h"
 #include "platform/KeyCodes.h"
+#include "platform/PosixFileSystem.h"
+#include "tests/store/NameTableBuilder.h"
+#include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 namespace {
@@ -56,42 +59,28 @@ Bytes concat(std::initializer_list<Bytes> parts) {
     return out;
 }
 
-class ChangeDialog : public ::testing::Test {
+class ChangeDialog : public ::testing::Test, public RunRig {
 protected:
-    ChangeDialog() : screen(console), state(screen, fs) {
-        state.dataDirectory = dir.dir();
+    ChangeDialog() {
 
-        NameEntry zero{};
-        ArrayRequest create;
-        create.elementSize = kNameEntrySize;
-        create.storage = 1;
-        create.elementCount = static_cast<std::int32_t>(kTable.size()) + 1;
-        state.nameTable = state.store.createArray(&zero, create);
-        EXPECT_GT(state.nameTable, 0);
-        state.nameCount = static_cast<std::int32_t>(kTable.size());
+        EXPECT_GT(state.names.create(static_cast<std::int32_t>(kTable.size())), 0);
+        state.counts.nameCount = static_cast<std::int32_t>(kTable.size());
         for (std::size_t i = 0; i < kTable.size(); ++i) {
             NameEntry entry{};
             setNameField(entry, kTable[i].text);
             entry.useCount = kTable[i].count;
             entry.oldNumber = static_cast<std::int32_t>(100 + i);
-            state.store.putElement(state.nameTable, static_cast<std::int32_t>(i + 1), &entry);
+            storeEntry(state.names, static_cast<std::int32_t>(i + 1), entry);
         }
 
-        state.request.handle = state.nameTable;
-        state.request.first() = 1;
-        state.request.last = state.nameCount;
-        state.request.keyOffset() = 0;
-        state.request.keyLength = 16;
-        state.request.keyType = 2;
-        state.request.descending = 0;
-        state.request.exactCase = 0;
+        state.names.describeNameSearch(state.counts.nameCount);
 
-        openChangeList(state);
+        state.changes.open(state.run.fs, state.run.dataDirectory);
     }
 
     // Opens the dialog on entry k; the console's script must be used up exactly.
     void open(int mode, std::int32_t k) {
-        openChangeDialog(state, mode, k);
+        openChangeDialog(state.run, state.names, state.changes, mode, k);
         EXPECT_TRUE(console.scriptDone()) << "the dialog left keys unread";
     }
 
@@ -103,9 +92,9 @@ protected:
 
     std::vector<Name> table() {
         std::vector<Name> out;
-        for (std::int32_t i = 1; i <= state.nameCount; ++i) {
+        for (std::int32_t i = 1; i <= state.counts.nameCount; ++i) {
             NameEntry entry{};
-            state.store.getElement(state.nameTable, i, &entry);
+            state.names.peek(i, entry);
             EXPECT_EQ(entry.oldNumber, 99 + i) << "entries keep their places";
             out.push_back({trimTrailingBlanks(nameField(entry)), entry.useCount});
         }
@@ -125,7 +114,7 @@ protected:
     void expectUnchanged() {
         EXPECT_EQ(table(), kTable);
         EXPECT_EQ(changeFile(), Bytes{});
-        EXPECT_EQ(state.changeCount, 0);
+        EXPECT_EQ(state.changes.count(), 0);
         EXPECT_EQ(dictionary(), "<none>");
     }
 
@@ -157,12 +146,6 @@ protected:
     void expectRefusal(const std::string& title, const std::vector<std::string>& lines) {
         console.check([this, title, lines] { expectMessageBox(title, lines); }).key('x');
     }
-
-    TempDir dir;
-    VirtualConsole console;
-    Screen screen;
-    PosixFileSystem fs;
-    RunState state;
 };
 
 const std::vector<std::string> kSpecialLines = {"Name is a special case in the", "PAF database.  Therefore, you",
@@ -260,7 +243,7 @@ TEST_F(ChangeDialog, OldNameInAnotherCaseIsACaseChange) {
     rename(kClark, "CLARK");
     EXPECT_EQ(table(), tableWith({{kClark, {"CLARK", 7}}}));
     EXPECT_EQ(changeFile(), Bytes{});
-    EXPECT_EQ(state.changeCount, 0);
+    EXPECT_EQ(state.changes.count(), 0);
     EXPECT_EQ(dictionary(), "McDonald\r\nCLARK\r\n") << "one line appended";
 }
 
@@ -286,7 +269,7 @@ TEST_F(ChangeDialog, TextNotInTheTableRenamesInPlace) {
     rename(kZed, "Zedekiah");
     EXPECT_EQ(table(), tableWith({{kZed, {"Zedekiah", 2}}}));
     EXPECT_EQ(changeFile(), Bytes{});
-    EXPECT_EQ(state.changeCount, 0);
+    EXPECT_EQ(state.changes.count(), 0);
     EXPECT_EQ(dictionary(), "<none>");
 }
 
@@ -300,7 +283,7 @@ TEST_F(ChangeDialog, ReplacementByAUsedName) {
     rename(kAdams, "clark");
     EXPECT_EQ(table(), tableWith({{kAdams, {"Adams", -3}}}));
     EXPECT_EQ(changeFile(), change(kAdams, kClark));
-    EXPECT_EQ(state.changeCount, 1);
+    EXPECT_EQ(state.changes.count(), 1);
     EXPECT_EQ(dictionary(), "<none>");
 }
 
@@ -314,7 +297,7 @@ TEST_F(ChangeDialog, ReplacingACountZeroNameRecordsItAndItStaysZero) {
     rename(kEvans, "Zed");
     EXPECT_EQ(table(), tableWith({}));
     EXPECT_EQ(changeFile(), change(kEvans, kZed));
-    EXPECT_EQ(state.changeCount, 1);
+    EXPECT_EQ(state.changes.count(), 1);
 }
 
 TEST_F(ChangeDialog, CaseDuplicateFoundFirstIsTheReplacement) {
@@ -336,7 +319,7 @@ TEST_F(ChangeDialog, AMarkedNameGetsASecondRecord) {
     rename(kClark, "Zed");
     EXPECT_EQ(table(), tableWith({{kClark, {"Clark", -7}}}));
     EXPECT_EQ(changeFile(), concat({change(kClark, 0), change(kClark, kZed)}));
-    EXPECT_EQ(state.changeCount, 2);
+    EXPECT_EQ(state.changes.count(), 2);
 }
 
 TEST_F(ChangeDialog, AReplacementCanBeMarkedLater) {
@@ -348,9 +331,9 @@ TEST_F(ChangeDialog, AReplacementCanBeMarkedLater) {
 }
 
 TEST_F(ChangeDialog, RecordsGoAfterChangeCountOverLeftovers) {
-    state.changeFile.reset();
+    state.changes.close();
     dir.write("CHANGES.LST", concat({change(9, 9), change(9, 9), change(9, 9)}));
-    openChangeList(state);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
     rename(kAdams, "Zed");
     EXPECT_EQ(changeFile(), concat({change(kAdams, kZed), change(9, 9), change(9, 9)}));
 }
@@ -382,9 +365,9 @@ class ReplacementWithAChange : public ChangeDialog, public ::testing::WithParamI
 TEST_P(ReplacementWithAChange, IsRefusedLikeAMarkedName) {
     const OwnChangeCase& c = GetParam();
     if (!c.leftovers.empty()) {
-        state.changeFile.reset();
+        state.changes.close();
         dir.write("CHANGES.LST", c.leftovers);
-        openChangeList(state);
+        state.changes.open(state.run.fs, state.run.dataDirectory);
     }
     for (const auto& [k, typed] : c.earlier) {
         if (typed.empty())
@@ -394,15 +377,15 @@ TEST_P(ReplacementWithAChange, IsRefusedLikeAMarkedName) {
     }
     if (c.withdrawn != 0) {  // as the review does it
         NameEntry entry{};
-        const std::int32_t old = readChange(state, c.withdrawn).oldName;
-        state.store.getElement(state.nameTable, old, &entry);
+        const std::int32_t old = state.changes.record(c.withdrawn).oldName;
+        state.names.peek(old, entry);
         if (entry.useCount < 0) entry.useCount = -entry.useCount;
-        state.store.putElement(state.nameTable, old, &entry);
-        withdrawChange(state, c.withdrawn);
+        storeEntry(state.names, old, entry);
+        state.changes.withdraw(c.withdrawn);
     }
     const std::vector<Name> before = table();
     const Bytes recorded = changeFile();
-    const std::int32_t count = state.changeCount;
+    const std::int32_t count = state.changes.count();
 
     console.text(c.typed).key(keys::Enter);
     if (c.refused) expectRefusal("Sorry", kMarkedReplacementLines);
@@ -411,14 +394,14 @@ TEST_P(ReplacementWithAChange, IsRefusedLikeAMarkedName) {
     if (c.refused) {
         EXPECT_EQ(table(), before);
         EXPECT_EQ(changeFile(), recorded);
-        EXPECT_EQ(state.changeCount, count);
+        EXPECT_EQ(state.changes.count(), count);
     } else {
         std::vector<Name> after = before;
         after[kAdams - 1].count = -3;
         Name& replacement = after[static_cast<std::size_t>(c.replacement - 1)];
         replacement.count = std::max(replacement.count, 1);
         EXPECT_EQ(table(), after);
-        EXPECT_EQ(state.changeCount, count + 1);
+        EXPECT_EQ(state.changes.count(), count + 1);
         Bytes file = changeFile();
         ASSERT_GE(file.size(), static_cast<std::size_t>(4 * (count + 1)));
         EXPECT_EQ(Bytes(file.begin() + 4 * count, file.begin() + 4 * (count + 1)), change(kAdams, c.replacement));
@@ -439,7 +422,7 @@ TEST_F(ChangeDialog, DeletionOfAUsedName) {
     open(keys::CtrlF10, kClark);
     EXPECT_EQ(table(), tableWith({{kClark, {"Clark", -7}}}));
     EXPECT_EQ(changeFile(), (Bytes{0x04, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(state.changeCount, 1);
+    EXPECT_EQ(state.changes.count(), 1);
     EXPECT_EQ(dictionary(), "<none>");
 }
 
@@ -482,7 +465,7 @@ TEST_F(ChangeDialog, SpecialNameInAnyCaseAndWithBlanks) {
     NameEntry entry{};
     setNameField(entry, "nAmE");
     entry.useCount = 9;
-    state.store.putElement(state.nameTable, kName, &entry);
+    storeEntry(state.names, kName, entry);
     expectRefusal("Sorry", kSpecialLines);
     open(keys::CtrlF10, kName);
     EXPECT_EQ(changeFile(), Bytes{});

@@ -5,45 +5,34 @@
 #include <string>
 #include <vector>
 
-#include "editing/ChangeList.h"
-#include "platform/FaultFileSystem.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
-#include "tests/support/TempDir.h"
+#include "paf/ChangeList.h"
+#include "tests/support/RunRig.h"
 
 namespace vc::test {
 namespace {
 
-class ChangeListCloseTest : public testing::Test {
+class ChangeListCloseTest : public testing::Test, public RunRig {
 protected:
-    ChangeListCloseTest() : screen(console), state(screen, fs) { state.dataDirectory = dir.dir(); }
-
     // CHANGES.LST open with one change in it, and the counts of the operations so far.
     void openWithOneChange() {
-        openChangeList(state);
-        appendChange(state, 2, 1);
+        state.changes.open(state.run.fs, state.run.dataDirectory);
+        state.changes.append(2, 1);
         syncsBefore = fs.count(FileOp::Sync);
         closesBefore = fs.count(FileOp::Close);
     }
 
-    TempDir dir;
-    VirtualConsole console;
-    Screen screen;
-    PosixFileSystem posix;
-    FaultFileSystem fs{posix};
-    RunState state;
     int syncsBefore = 0;
     int closesBefore = 0;
 };
 
 TEST_F(ChangeListCloseTest, TheChangesAreSyncedThenClosed) {
     openWithOneChange();
-    closeChangeList(state);
+    state.changes.close();
     EXPECT_EQ(fs.count(FileOp::Sync), syncsBefore + 1);
     EXPECT_EQ(fs.count(FileOp::Close), closesBefore + 1);
-    EXPECT_FALSE(state.changeFile);
+    EXPECT_FALSE(state.changes.isOpen());
     EXPECT_EQ(dir.read("CHANGES.LST"), (std::vector<std::uint8_t>{2, 0, 1, 0}));
-    closeChangeList(state);
+    state.changes.close();
     EXPECT_EQ(fs.count(FileOp::Close), closesBefore + 1) << "a second close has nothing to close";
 }
 
@@ -52,26 +41,26 @@ TEST_F(ChangeListCloseTest, AFailedSyncOrCloseIsAFileErrorNamingTheFile) {
         openWithOneChange();
         fs.failAt(op, fs.count(op) + 1);
         try {
-            closeChangeList(state);
+            state.changes.close();
             ADD_FAILURE() << fileOpName(op) << " failed unnoticed";
         } catch (const FileError& error) {
             EXPECT_EQ(error.operation, fileOpName(op));
             EXPECT_EQ(error.path, dir.file("CHANGES.LST"));
         }
-        EXPECT_FALSE(state.changeFile) << "the file is let go all the same";
+        EXPECT_FALSE(state.changes.isOpen()) << "the file is let go all the same";
         fs.failAt(op, 0);
     }
 }
 
 TEST_F(ChangeListCloseTest, AFileAboutToBeDeletedIsClosedCheckedFirst) {
     openWithOneChange();
-    deleteChangeList(state);
+    state.changes.remove(state.run.fs, state.run.dataDirectory);
     EXPECT_EQ(fs.count(FileOp::Close), closesBefore + 1);
     EXPECT_FALSE(dir.exists("CHANGES.LST"));
 
     openWithOneChange();
     fs.failAt(FileOp::Close, closesBefore + 1);
-    EXPECT_THROW(deleteChangeList(state), FileError);
+    EXPECT_THROW(state.changes.remove(state.run.fs, state.run.dataDirectory), FileError);
 }
 
 }  // namespace

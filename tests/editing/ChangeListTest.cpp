@@ -6,65 +6,59 @@
 #include <string>
 #include <vector>
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
+#include "paf/RunState.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "tests/store/NameTableBuilder.h"
+#include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class ChangeListTest : public testing::Test {
+class ChangeListTest : public testing::Test, public RunRig {
 protected:
-    ChangeListTest() : screen(console), state(screen, fs) { state.dataDirectory = dir.dir(); }
-
     // A table of 300 names; entries 300 and 5 hold NAME2.DAT records 700 and 88.
     void tableOf300() {
         std::vector<std::string> names;
         for (int i = 1; i <= 300; ++i) names.push_back("Name" + std::to_string(i));
-        state.nameTable = createNameTable(state.store, names);
-        state.nameCount = 300;
+        buildNameTable(state.names, names);
+        state.counts.nameCount = 300;
         setOldNumber(300, 700);
         setOldNumber(5, 88);
     }
     void setOldNumber(std::int32_t index, std::int32_t oldNumber) {
-        NameEntry entry = entryAt(state.store, state.nameTable, index);
+        NameEntry entry = entryAt(state.names, index);
         entry.oldNumber = oldNumber;
-        state.store.putElement(state.nameTable, index, &entry);
+        storeEntry(state.names, index, entry);
     }
 
     Bytes file() const { return dir.read("CHANGES.LST"); }
-
-    TempDir dir;
-    VirtualConsole console;
-    Screen screen;
-    PosixFileSystem fs;
-    RunState state;
 };
 
 TEST_F(ChangeListTest, AppendAndWithdrawWriteTheRecordBytes) {
-    openChangeList(state);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
     EXPECT_TRUE(dir.exists("CHANGES.LST"));
     EXPECT_EQ(file(), Bytes{});
-    appendChange(state, 300, 5);
+    state.changes.append(300, 5);
     EXPECT_EQ(file(), (Bytes{0x2C, 0x01, 0x05, 0x00}));
-    appendChange(state, 300, 0);
-    EXPECT_EQ(state.changeCount, 2);
+    state.changes.append(300, 0);
+    EXPECT_EQ(state.changes.count(), 2);
     EXPECT_EQ(file(), (Bytes{0x2C, 0x01, 0x05, 0x00, 0x2C, 0x01, 0x00, 0x00}));
-    withdrawChange(state, 2);
+    state.changes.withdraw(2);
     EXPECT_EQ(file(), (Bytes{0x2C, 0x01, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(state.changeCount, 2) << "withdrawing keeps the count";
+    EXPECT_EQ(state.changes.count(), 2) << "withdrawing keeps the count";
 }
 
 TEST_F(ChangeListTest, ReadGivesBackWhatWasWritten) {
-    openChangeList(state);
-    appendChange(state, 32767, 1);
-    writeChange(state, 2, 256, 300);
-    ChangeRecord first = readChange(state, 1);
-    ChangeRecord second = readChange(state, 2);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    state.changes.append(32767, 1);
+    state.changes.write(2, 256, 300);
+    ChangeRecord first = state.changes.record(1);
+    ChangeRecord second = state.changes.record(2);
     EXPECT_EQ(first.oldName, 32767);
     EXPECT_EQ(first.newName, 1);
     EXPECT_EQ(second.oldName, 256);
@@ -74,18 +68,18 @@ TEST_F(ChangeListTest, ReadGivesBackWhatWasWritten) {
 
 TEST_F(ChangeListTest, TheClosingPassTurnsPositionsIntoOldNumbers) {
     tableOf300();
-    openChangeList(state);
-    appendChange(state, 300, 5);  // a replacement
-    appendChange(state, 300, 0);  // a deletion
-    appendChange(state, 5, 300);  // withdrawn below
-    withdrawChange(state, 3);
-    writeChange(state, 4, 300, 5);  // beyond changeCount: not this run's
-    convertChangeList(state);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    state.changes.append(300, 5);  // a replacement
+    state.changes.append(300, 0);  // a deletion
+    state.changes.append(5, 300);  // withdrawn below
+    state.changes.withdraw(3);
+    state.changes.write(4, 300, 5);  // beyond changeCount: not this run's
+    state.changes.convertToOldNumbers(state.names);
     EXPECT_EQ(file(), (Bytes{0xBC, 0x02, 0x58, 0x00,    // 700, 88
                              0xBC, 0x02, 0x00, 0x00,    // 700, deletion
                              0x00, 0x00, 0x00, 0x00,    // withdrawn, unchanged
                              0x2C, 0x01, 0x05, 0x00})); // untouched
-    EXPECT_EQ(nameField(entryAt(state.store, state.nameTable, 0)), std::string(16, '\0'))
+    EXPECT_EQ(nameField(entryAt(state.names, 0)), std::string(16, '\0'))
         << "element 0 was only read";
 }
 
@@ -93,44 +87,47 @@ TEST_F(ChangeListTest, ALeftoverFileIsOverwrittenFromRecordOneAndNeverCleared) {
     Bytes leftover;
     for (std::uint8_t k = 1; k <= 10; ++k) leftover.insert(leftover.end(), {k, 0, static_cast<std::uint8_t>(k + 100), 0});
     dir.write("CHANGES.LST", leftover);
-    state.changeCount = 7;  // whatever an earlier phase left
-    openChangeList(state);
-    EXPECT_EQ(state.changeCount, 0);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    state.changes.append(1, 2);  // whatever an earlier opening left
+    state.changes.close();
+    dir.write("CHANGES.LST", leftover);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    EXPECT_EQ(state.changes.count(), 0);
     EXPECT_EQ(file(), leftover) << "opening does not clear";
-    appendChange(state, 300, 5);
-    appendChange(state, 12, 0);
-    appendChange(state, 2, 1);
-    closeChangeList(state);
+    state.changes.append(300, 5);
+    state.changes.append(12, 0);
+    state.changes.append(2, 1);
+    state.changes.close();
     Bytes expected = leftover;
     const Bytes ours = {0x2C, 0x01, 0x05, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00};
     std::copy(ours.begin(), ours.end(), expected.begin());
     EXPECT_EQ(file(), expected) << "records 4 to 10 stay as they were";
-    EXPECT_EQ(state.changeCount, 3);
+    EXPECT_EQ(state.changes.count(), 3);
 }
 
 TEST_F(ChangeListTest, AFileInAnotherLetterCaseIsTheSameFile) {
     dir.write("changes.lst", {1, 0, 2, 0});
-    openChangeList(state);
-    appendChange(state, 3, 4);
-    closeChangeList(state);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    state.changes.append(3, 4);
+    state.changes.close();
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"changes.lst"}));
     EXPECT_EQ(dir.read("changes.lst"), (Bytes{3, 0, 4, 0}));
 }
 
 TEST_F(ChangeListTest, DeleteClosesAndRemovesTheFile) {
-    openChangeList(state);
-    appendChange(state, 300, 5);
-    deleteChangeList(state);
-    EXPECT_FALSE(state.changeFile);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    state.changes.append(300, 5);
+    state.changes.remove(state.run.fs, state.run.dataDirectory);
+    EXPECT_FALSE(state.changes.isOpen());
     EXPECT_FALSE(dir.exists("CHANGES.LST"));
-    EXPECT_NO_THROW(deleteChangeList(state)) << "nothing left to delete";
+    EXPECT_NO_THROW(state.changes.remove(state.run.fs, state.run.dataDirectory)) << "nothing left to delete";
 }
 
 TEST_F(ChangeListTest, DeleteAfterCloseStillRemovesTheFile) {
-    openChangeList(state);
-    closeChangeList(state);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    state.changes.close();
     EXPECT_TRUE(dir.exists("CHANGES.LST"));
-    deleteChangeList(state);
+    state.changes.remove(state.run.fs, state.run.dataDirectory);
     EXPECT_FALSE(dir.exists("CHANGES.LST"));
 }
 

@@ -2,7 +2,7 @@
 // the one-record scrolls, the row texts and colours, withdrawal, and Alt-F5.
 #include <gtest/gtest.h>
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "editing/ChangeReview.h"
 #include "platform/KeyCodes.h"
 #include "tests/editing/ListScreenFixture.h"
@@ -14,9 +14,9 @@ namespace {
 // Change r replaces name 100 + r by name 130 + r and marks the old name.
 void recordChanges(ListScreen& world, int changes) {
     world.makeNumberedTable(160);
-    openChangeList(world.state);
+    world.state.changes.open(world.state.run.fs, world.state.run.dataDirectory);
     for (int r = 1; r <= changes; ++r) {
-        appendChange(world.state, 100 + r, 130 + r);
+        world.state.changes.append(100 + r, 130 + r);
         world.setCount(100 + r, -(100 + r));
     }
 }
@@ -74,7 +74,7 @@ TEST(ChangeReview, PagesAndScrollsByItsArithmetic) {
             EXPECT_EQ(world.rowHighlight(), std::to_string(c.highlightRow)) << c.page << " after " << c.keys.size();
         });
         world.console.key(keys::Esc);
-        EXPECT_EQ(world.run(runChangeReview), -1);
+        EXPECT_EQ(world.run(ListScreen::review), -1);
         EXPECT_TRUE(world.console.scriptDone());
     }
 }
@@ -86,11 +86,11 @@ std::string padded(const std::string& text) { return text + std::string(80 - tex
 
 TEST_F(ChangeReviewTest, DrawsRowsAndHelpLinesInTheListColours) {
     makeTable({{"SMITH", -3}, {"JONES", 4}, {"BROWN", -2}, {"GREEN", 1}});
-    openChangeList(state);
-    appendChange(state, 1, 2);
-    appendChange(state, 3, 0);
-    appendChange(state, 4, 2);
-    withdrawChange(state, 3);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    state.changes.append(1, 2);
+    state.changes.append(3, 0);
+    state.changes.append(4, 2);
+    state.changes.withdraw(3);
     console.check([&] {
         EXPECT_EQ(console.rowText(1), padded("SMITH            replaced by JONES           "));
         EXPECT_EQ(console.rowText(2), padded("BROWN            to be deleted"));
@@ -125,7 +125,7 @@ TEST_F(ChangeReviewTest, DrawsRowsAndHelpLinesInTheListColours) {
     });
     console.key(keys::Home).check([&] { EXPECT_EQ(console.rowText(3), padded("This change deleted")); });
     console.key(keys::Esc);
-    EXPECT_EQ(run(runChangeReview), -1);
+    EXPECT_EQ(run(ListScreen::review), -1);
 }
 
 TEST_F(ChangeReviewTest, WithdrawingMakesTheCountPositiveAndKeepsTheHighlight) {
@@ -144,12 +144,12 @@ TEST_F(ChangeReviewTest, WithdrawingMakesTheCountPositiveAndKeepsTheHighlight) {
     // Withdrawing it again reads entry 0 and changes nothing.
     console.key(keys::CtrlF10);
     console.key(keys::Esc);
-    EXPECT_EQ(run(runChangeReview), -1);
-    EXPECT_EQ(state.changeCount, 25);
-    ChangeRecord withdrawn = readChange(state, 21);
+    EXPECT_EQ(run(ListScreen::review), -1);
+    EXPECT_EQ(state.changes.count(), 25);
+    ChangeRecord withdrawn = state.changes.record(21);
     EXPECT_EQ(withdrawn.oldName, 0);
     EXPECT_EQ(withdrawn.newName, 0);
-    ChangeRecord kept = readChange(state, 20);
+    ChangeRecord kept = state.changes.record(20);
     EXPECT_EQ(kept.oldName, 120);
     EXPECT_EQ(kept.newName, 150);
     NameEntry zero = entry(0);
@@ -162,38 +162,38 @@ TEST_F(ChangeReviewTest, WithdrawingMakesTheCountPositiveAndKeepsTheHighlight) {
 
 TEST_F(ChangeReviewTest, WithdrawingOneOfTwoChangesOfANameMakesItsCountPositive) {
     makeTable({{"SMITH", -3}, {"JONES", 4}, {"BROWN", 0}, {"GREEN", 1}});
-    openChangeList(state);
-    appendChange(state, 1, 2);
-    appendChange(state, 1, 4);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    state.changes.append(1, 2);
+    state.changes.append(1, 4);
     console.key(keys::Down).key(keys::CtrlF10).check([&] {
         EXPECT_EQ(rowHighlight(), "2");
         EXPECT_EQ(console.rowText(2), padded("This change deleted"));
         EXPECT_EQ(console.rowText(1), padded("SMITH            replaced by JONES           "));
     });
     console.key(keys::Esc);
-    run(runChangeReview);
+    run(ListScreen::review);
     EXPECT_EQ(entry(1).useCount, 3);
-    EXPECT_EQ(readChange(state, 1).oldName, 1);
-    EXPECT_EQ(readChange(state, 1).newName, 2);
+    EXPECT_EQ(state.changes.record(1).oldName, 1);
+    EXPECT_EQ(state.changes.record(1).newName, 2);
 }
 
 TEST_F(ChangeReviewTest, WithdrawingTheSecondChangeOfANameLeavesItsCountPositive) {
     makeTable({{"SMITH", -3}, {"JONES", 4}, {"GREEN", 1}});
-    openChangeList(state);
-    appendChange(state, 1, 2);
-    appendChange(state, 1, 3);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    state.changes.append(1, 2);
+    state.changes.append(1, 3);
     console.keys({keys::CtrlF10, keys::Down, keys::CtrlF10, keys::Esc});
-    run(runChangeReview);
+    run(ListScreen::review);
     EXPECT_EQ(entry(1).useCount, 3);
-    EXPECT_EQ(readChange(state, 2).oldName, 0);
+    EXPECT_EQ(state.changes.record(2).oldName, 0);
 }
 
 TEST_F(ChangeReviewTest, WithdrawingAChangeOfAZeroCountNameKeepsZero) {
     makeTable({{"SMITH", 0}, {"JONES", 1}});
-    openChangeList(state);
-    appendChange(state, 1, 2);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    state.changes.append(1, 2);
     console.keys({keys::CtrlF10, keys::Esc});
-    run(runChangeReview);
+    run(ListScreen::review);
     EXPECT_EQ(entry(1).useCount, 0);
     EXPECT_EQ(entry(2).useCount, 1) << "the raised count of the replacement stays";
 }
@@ -205,8 +205,8 @@ TEST_F(ChangeReviewTest, IgnoresKeysOutsideItsTable) {
         EXPECT_EQ(rowHighlight(), "2");
     });
     console.key(keys::Esc);
-    EXPECT_EQ(run(runChangeReview), -1);
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(readChange(state, r).oldName, 100 + r);
+    EXPECT_EQ(run(ListScreen::review), -1);
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(state.changes.record(r).oldName, 100 + r);
 }
 
 TEST_F(ChangeReviewTest, AltF5DeletesTheChangeListAndLeavesTheDatabaseAlone) {
@@ -217,12 +217,12 @@ TEST_F(ChangeReviewTest, AltF5DeletesTheChangeListAndLeavesTheDatabaseAlone) {
     auto indiv2 = dir.read("INDIV2.DAT");
     auto marr2 = dir.read("MARR2.DAT");
     makeTable({{"JONES", 1}, {"Name", 0}, {"SMITH", -1}});
-    openChangeList(state);
-    appendChange(state, 3, 1);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    state.changes.append(3, 1);
     console.keys({keys::Down, keys::AltF5});
-    EXPECT_EQ(run(runChangeReview), 0);
+    EXPECT_EQ(run(ListScreen::review), 0);
     EXPECT_TRUE(console.scriptDone());
-    EXPECT_FALSE(state.changeFile);
+    EXPECT_FALSE(state.changes.isOpen());
     EXPECT_EQ(dir.read("NAME2.DAT"), name2);
     EXPECT_EQ(dir.read("INDIV2.DAT"), indiv2);
     EXPECT_EQ(dir.read("MARR2.DAT"), marr2);

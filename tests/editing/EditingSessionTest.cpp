@@ -2,7 +2,7 @@
 // change dialog, the review, and the closing pass of the change list.
 #include <gtest/gtest.h>
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
 #include "paf/AlphabetizeNames.h"
@@ -17,12 +17,12 @@ using EditingSessionTest = ListScreenTest;
 std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 void runSession(RunState& state) {
-    alphabetizeNames(state);
-    openChangeList(state);
-    runNameBrowser(state);
-    if (state.changeCount > 0) {
-        runChangeReview(state);
-        convertChangeList(state);
+    alphabetizeNames(state.run, state.counts, state.names);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    runNameBrowser(state.run, state.counts, state.names, state.changes);
+    if (state.changes.count() > 0) {
+        runChangeReview(state.run, state.names, state.changes);
+        state.changes.convertToOldNumbers(state.names);
     }
 }
 
@@ -35,12 +35,12 @@ TEST_F(EditingSessionTest, ReplaceDeleteReviewAndWithdraw) {
         EXPECT_EQ(console.textAt(5, 1, 19), "SMYTHE           -1");
         EXPECT_EQ(console.textAt(4, 1, 19), "SMITH             5");
         EXPECT_EQ(cellHighlight(), "5,1");
-        EXPECT_EQ(state.changeCount, 1);
+        EXPECT_EQ(state.changes.count(), 1);
     });
     console.keys({keys::Up, keys::Up, keys::Up, keys::Up, keys::CtrlF10}).check([&] {
         EXPECT_EQ(console.textAt(1, 1, 19), "BROWN            -2");
         EXPECT_EQ(cellHighlight(), "1,1");
-        EXPECT_EQ(state.changeCount, 2);
+        EXPECT_EQ(state.changes.count(), 2);
     });
     console.key(keys::Esc).check([&] {
         EXPECT_EQ(console.rowText(1), padded("SMYTHE           replaced by SMITH           "));

@@ -3,32 +3,21 @@
 
 #include <cstdio>
 
-#include "editing/ChangeList.h"
+#include "editing/ChangeReview.h"
+#include "editing/NameBrowser.h"
+#include "paf/ChangeList.h"
 #include "platform/ProgramEnd.h"
+#include "tests/store/NameTableBuilder.h"
 
 namespace vc::test {
 
-ListScreen::ListScreen() {
-    state.dataDirectory = dir.dir();
-    screen.color(7, 0);
-}
+ListScreen::ListScreen() { screen.color(7, 0); }
 
 void ListScreen::makeTable(const std::vector<std::pair<std::string, std::int32_t>>& names) {
-    ArrayRequest request;
-    request.elementSize = kNameEntrySize;
-    request.storage = 1;
-    request.elementCount = static_cast<std::int32_t>(names.size()) + 1;
-    NameEntry zero{};
-    state.nameTable = state.store.createArray(&zero, request);
-    ASSERT_GT(state.nameTable, 0);
-    state.nameCount = static_cast<std::int32_t>(names.size());
-    for (std::int32_t i = 1; i <= state.nameCount; ++i) {
-        NameEntry e{};
-        setNameField(e, names[static_cast<std::size_t>(i - 1)].first);
-        e.useCount = names[static_cast<std::size_t>(i - 1)].second;
-        e.oldNumber = i;
-        ASSERT_EQ(state.store.putElement(state.nameTable, i, &e), 0);
-    }
+    std::vector<TableRow> rows;
+    for (const auto& [name, count] : names) rows.push_back(TableRow{name, count});
+    ASSERT_GT(buildNameTable(state.names, rows), 0);
+    state.counts.nameCount = static_cast<std::int32_t>(names.size());
 }
 
 std::string ListScreen::numberedName(int index) {
@@ -45,15 +34,19 @@ void ListScreen::makeNumberedTable(int n) {
 
 NameEntry ListScreen::entry(std::int32_t index) {
     NameEntry e{};
-    EXPECT_EQ(state.store.getElement(state.nameTable, index, &e), 0);
+    EXPECT_EQ(state.names.peek(index, e), 0);
     return e;
 }
 
 void ListScreen::setCount(std::int32_t index, std::int32_t count) {
     NameEntry e = entry(index);
     e.useCount = count;
-    state.store.putElement(state.nameTable, index, &e);
+    storeEntry(state.names, index, e);
 }
+
+void ListScreen::browse(RunState& s) { runNameBrowser(s.run, s.counts, s.names, s.changes); }
+
+void ListScreen::review(RunState& s) { runChangeReview(s.run, s.names, s.changes); }
 
 int ListScreen::run(void (*phase)(RunState&)) {
     try {

@@ -10,15 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "paf/RunState.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/RunRig.h"
 
 namespace vc::test {
 
 // One screen's world; a table of cases builds a fresh one per case.
-struct ListScreen {
+struct ListScreen : RunRig {
     ListScreen();
 
     // Entries 1 to N with these names and counts; oldNumber is the index.
@@ -31,6 +28,9 @@ struct ListScreen {
 
     // Runs a phase to its end; the exit code when it ended the program, -1 when it returned.
     int run(void (*phase)(RunState&));
+    // The two screens as phases of the run state.
+    static void browse(RunState& state);
+    static void review(RunState& state);
 
     // Browser screen: the table index of the numbered name in the cell at (row, column), 0
     // when the cell holds no numbered name.
@@ -52,11 +52,6 @@ struct ListScreen {
 
     bool isColour(int row, int column, int fg, int bg) const;
 
-    TempDir dir;
-    PosixFileSystem fs;
-    VirtualConsole console;
-    Screen screen{console};
-    RunState state{screen, fs};
 };
 
 class ListScreenTest : public ::testing::Test, public ListScreen {};

@@ -3,7 +3,7 @@
 // after the change dialog, and Alt-F5.
 #include <gtest/gtest.h>
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "editing/NameBrowser.h"
 #include "platform/KeyCodes.h"
 #include "tests/editing/ListScreenFixture.h"
@@ -69,7 +69,7 @@ TEST(NameBrowser, TurnsPagesByItsArithmetic) {
             EXPECT_EQ(fresh.cellHighlight(), "1,1") << "N = " << c.n;
         });
         fresh.console.key(keys::Esc);
-        EXPECT_EQ(fresh.run(runNameBrowser), -1);
+        EXPECT_EQ(fresh.run(ListScreen::browse), -1);
         EXPECT_TRUE(fresh.console.scriptDone());
     }
 }
@@ -82,7 +82,7 @@ TEST_F(NameBrowserTest, PageDownOnTheLastPageDoesNotRedraw) {
     });
     console.keys({keys::Down, keys::PageDown}).check([&] { EXPECT_EQ(cellHighlight(), "2,1"); });
     console.key(keys::Esc);
-    run(runNameBrowser);
+    run(ListScreen::browse);
 }
 
 struct ArrowCase {
@@ -111,7 +111,7 @@ TEST_P(BrowserArrows, MoveTheHighlightByTheirRules) {
         EXPECT_EQ(pageShown(), c.page) << "every cell keeps its name, the old one in normal colours";
     });
     console.key(keys::Esc);
-    run(runNameBrowser);
+    run(ListScreen::browse);
 }
 
 constexpr int D = keys::Down;
@@ -206,7 +206,7 @@ TEST_F(NameBrowserTest, DrawsCellsAndHelpLinesInTheListColours) {
         EXPECT_EQ(console.textAt(2, 1, 19), "JONES            -5");
     });
     console.key(keys::Esc);
-    EXPECT_EQ(run(runNameBrowser), -1);
+    EXPECT_EQ(run(ListScreen::browse), -1);
 }
 
 TEST_F(NameBrowserTest, ArrowsReadBothNamesAfresh) {
@@ -221,7 +221,7 @@ TEST_F(NameBrowserTest, ArrowsReadBothNamesAfresh) {
         EXPECT_EQ(console.textAt(2, 1, 19), "P0002           555");
     });
     console.key(keys::Esc);
-    run(runNameBrowser);
+    run(ListScreen::browse);
 }
 
 TEST(NameBrowser, TheDialogReturnsToTheSamePageAndName) {
@@ -230,7 +230,7 @@ TEST(NameBrowser, TheDialogReturnsToTheSamePageAndName) {
     for (int mode : {keys::CtrlF10, keys::Enter}) {
         ListScreen fresh;
         fresh.makeNumberedTable(250);
-        openChangeList(fresh.state);
+        fresh.state.changes.open(fresh.state.run.fs, fresh.state.run.dataDirectory);
         fresh.console.keys({keys::PageDown, keys::PageDown, keys::End, keys::PageUp, keys::PageDown});
         fresh.console.keys({keys::Right, keys::Right, keys::Down, keys::Down});
         fresh.console.check([&] {
@@ -251,7 +251,7 @@ TEST(NameBrowser, TheDialogReturnsToTheSamePageAndName) {
             EXPECT_EQ(fresh.cellHighlight(), "1,1");
         });
         fresh.console.key(keys::Esc);
-        EXPECT_EQ(fresh.run(runNameBrowser), -1);
+        EXPECT_EQ(fresh.run(ListScreen::browse), -1);
         EXPECT_TRUE(fresh.console.scriptDone());
     }
 }
@@ -266,13 +266,13 @@ TEST_F(NameBrowserTest, AltF5LeavesTheDatabaseAloneAndDeletesTheChangeList) {
     auto indiv2 = dir.read("INDIV2.DAT");
     auto marr2 = dir.read("MARR2.DAT");
     makeTable({{"JONES", 1}, {"Name", 0}, {"SMITH", 2}});
-    openChangeList(state);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
     ASSERT_TRUE(dir.exists("CHANGES.LST"));
     console.keys({keys::Down, keys::PageDown, keys::AltF5});
-    EXPECT_EQ(run(runNameBrowser), 0);
+    EXPECT_EQ(run(ListScreen::browse), 0);
     EXPECT_TRUE(console.scriptDone());
     EXPECT_FALSE(dir.exists("CHANGES.LST"));
-    EXPECT_FALSE(state.changeFile);
+    EXPECT_FALSE(state.changes.isOpen());
     EXPECT_EQ(dir.read("NAME2.DAT"), name2);
     EXPECT_EQ(dir.read("INDIV2.DAT"), indiv2);
     EXPECT_EQ(dir.read("MARR2.DAT"), marr2);
@@ -292,7 +292,7 @@ TEST_F(NameBrowserTest, IgnoresKeysOutsideItsTable) {
         EXPECT_EQ(cellHighlight(), "2,1");
     });
     console.key(keys::Esc);
-    EXPECT_EQ(run(runNameBrowser), -1);
+    EXPECT_EQ(run(ListScreen::browse), -1);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "editing/NameCell.h"
-#include "platform/VirtualConsole.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc {
 namespace {

@@ -10,11 +10,13 @@
 
 #include "editing/CaseDictionary.h"
 #include "editing/NameIndex.h"
+#include "paf/RunState.h"
 #include "paf/TextLines.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "tests/store/NameTableBuilder.h"
+#include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 namespace {
@@ -42,20 +44,18 @@ std::string flipCase(std::string text, std::mt19937& random) {
     return text;
 }
 
-class NameIndexTest : public testing::Test {
+class NameIndexTest : public testing::Test, public RunRig {
 protected:
-    NameIndexTest() : screen(console), state(screen, fs) { state.dataDirectory = dir.dir(); }
-
     void randomTable(std::mt19937& random) {
-        if (state.nameTable) state.store.releaseArray(state.nameTable);
+        state.names.release();
         std::uniform_int_distribution<int> size(0, 60);
         std::vector<std::string> names;
         for (int n = size(random); n > 0; --n) names.push_back(randomName(random));
-        state.nameTable = createNameTable(state.store, names);
-        state.nameCount = static_cast<std::int32_t>(names.size());
+        buildNameTable(state.names, names);
+        state.counts.nameCount = static_cast<std::int32_t>(names.size());
         tableNames = names;
-        state.request = nameSort(state.nameTable, 1, state.nameCount);
-        if (random() % 2 == 0) state.store.sortElements(state.request);  // as the alphabetising leaves it
+        state.names.describeNameSearch(state.counts.nameCount);
+        if (random() % 2 == 0) state.names.sortByName(state.counts.nameCount);  // as the alphabetising leaves it
     }
 
     std::string randomKey(std::mt19937& random) const {
@@ -66,15 +66,10 @@ protected:
 
     std::vector<NameEntry> table() const {
         std::vector<NameEntry> entries;
-        for (std::int32_t i = 0; i <= state.nameCount; ++i) entries.push_back(entryAt(state.store, state.nameTable, i));
+        for (std::int32_t i = 0; i <= state.counts.nameCount; ++i) entries.push_back(entryAt(state.names, i));
         return entries;
     }
 
-    TempDir dir;
-    VirtualConsole console;
-    Screen screen;
-    PosixFileSystem fs;
-    RunState state;
     std::vector<std::string> tableNames;
 };
 
@@ -84,22 +79,22 @@ TEST_F(NameIndexTest, AnswersAsTheLinearSearchOnRandomTables) {
     for (int round = 0; round < 400; ++round) {
         randomTable(random);
         // Mostly the search description itself, sometimes another range or description.
-        std::uniform_int_distribution<std::int32_t> bound(-3, state.nameCount + 3);
+        std::uniform_int_distribution<std::int32_t> bound(-3, state.counts.nameCount + 3);
         switch (random() % 8) {
-            case 0: state.request.first() = bound(random); state.request.last = bound(random); break;
-            case 1: state.request.exactCase = 1; break;
-            case 2: state.request.keyLength = 0; break;
-            case 3: state.request.handle = 512; break;
+            case 0: state.names.searchForTest().first() = bound(random); state.names.searchForTest().last = bound(random); break;
+            case 1: state.names.searchForTest().exactCase = 1; break;
+            case 2: state.names.searchForTest().keyLength = 0; break;
+            case 3: state.names.searchForTest().handle = 512; break;
             default: break;
         }
-        NameIndex index(state);
+        NameIndex index(state.names);
         for (int probe = 0; probe < 40; ++probe) {
             NameEntry key{};
             setNameField(key, flipCase(randomKey(random), random));
             key.oldNumber = static_cast<std::int32_t>(random());  // only the name may count
-            std::int32_t linear = state.store.findElement(&key, state.request);
+            std::int32_t linear = state.names.findName(key);
             ASSERT_EQ(index.find(key), linear) << "round " << round << " key '" << nameField(key) << "' first "
-                                                << state.request.first() << " last " << state.request.last;
+                                                << state.names.searchForTest().first() << " last " << state.names.searchForTest().last;
             (linear >= 0 ? found : missed)++;
         }
     }
@@ -123,20 +118,20 @@ TEST_F(NameIndexTest, TheReplayEndsAsALineByLineLinearReplay) {
             if (line.empty()) continue;
             NameEntry key{};
             setNameField(key, line);
-            std::int32_t j = state.store.findElement(&key, state.request);
+            std::int32_t j = state.names.findName(key);
             if (j >= 1) {
-                NameEntry entry = entryAt(state.store, state.nameTable, j);
+                NameEntry entry = entryAt(state.names, j);
                 setNameField(entry, nameField(key));
-                state.store.putElement(state.nameTable, j, &entry);
+                storeEntry(state.names, j, entry);
             }
         }
         std::vector<NameEntry> expected = table();
         if (std::memcmp(expected.data(), before.data(), expected.size() * sizeof(NameEntry)) != 0) ++changedRounds;
         // The same replay from the same table, through the dictionary file.
-        for (std::int32_t i = 0; i <= state.nameCount; ++i)
-            state.store.putElement(state.nameTable, i, &before[static_cast<std::size_t>(i)]);
+        for (std::int32_t i = 0; i <= state.counts.nameCount; ++i)
+            storeEntry(state.names, i, before[static_cast<std::size_t>(i)]);
         dir.writeText("ZORBIK.DCT", dictionary);
-        replayCaseDictionary(state);
+        replayCaseDictionary(state.run, state.names);
         std::vector<NameEntry> actual = table();
         ASSERT_EQ(actual.size(), expected.size());
         for (std::size_t i = 0; i < actual.size(); ++i)

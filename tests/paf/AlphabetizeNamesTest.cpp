@@ -3,27 +3,27 @@
 #include <gtest/gtest.h>
 
 #include "paf/AlphabetizeNames.h"
+#include "paf/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramEnd.h"
-#include "platform/VirtualConsole.h"
 #include "tests/store/NameTableBuilder.h"
+#include "tests/support/RunRig.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 namespace {
 
-class Alphabetize : public testing::Test {
+class Alphabetize : public testing::Test, public RunRig {
 protected:
-    Alphabetize() : screen(console), state(screen, fs) {}
-
     void loadTable(const std::vector<std::string>& names) {
-        state.nameTable = createNameTable(state.store, names);
-        state.nameCount = static_cast<std::int32_t>(names.size());
+        buildNameTable(state.names, names);
+        state.counts.nameCount = static_cast<std::int32_t>(names.size());
     }
 
     // Runs the phase, expecting it to end the program; returns the exit code.
     int runToEnd() {
         try {
-            alphabetizeNames(state);
+            alphabetizeNames(state.run, state.counts, state.names);
         } catch (const ProgramEnd& end) {
             return end.exitCode;
         }
@@ -40,28 +40,23 @@ protected:
         EXPECT_EQ(console.at(1, 1).bg, 0);
         EXPECT_EQ(console.at(25, 80).bg, 0) << "the whole screen cleared on black";
     }
-
-    VirtualConsole console;
-    Screen screen;
-    PosixFileSystem fs;
-    RunState state;
 };
 
 TEST_F(Alphabetize, SortsTheNamesAndLeavesTheSearchDescription) {
     loadTable({"Brown", "BROWN", "Adams", "Clark", "Evans"});
     // Leftovers of earlier requests that the phase must overwrite.
-    state.request.descending = 1;
-    state.request.exactCase = 1;
-    state.request.keyType = 0;
-    state.request.keyLength = 4;
-    state.request.keyOffset() = 16;
-    state.request.elementSize = 36;
+    state.names.searchForTest().descending = 1;
+    state.names.searchForTest().exactCase = 1;
+    state.names.searchForTest().keyType = 0;
+    state.names.searchForTest().keyLength = 4;
+    state.names.searchForTest().keyOffset() = 16;
+    state.names.searchForTest().elementSize = 36;
 
-    alphabetizeNames(state);
+    alphabetizeNames(state.run, state.counts, state.names);
 
-    EXPECT_EQ(namesOf(state.store, state.nameTable, 5), (std::vector<std::string>{"Adams", "BROWN", "Brown", "Clark", "Evans"}));
-    const ArrayRequest& r = state.request;
-    EXPECT_EQ(r.handle, state.nameTable);
+    EXPECT_EQ(namesOf(state.names, 5), (std::vector<std::string>{"Adams", "BROWN", "Brown", "Clark", "Evans"}));
+    const ArrayRequest& r = state.names.searchForTest();
+    EXPECT_EQ(r.handle, state.names.handle());
     EXPECT_EQ(r.elementCount, 1);  // first
     EXPECT_EQ(r.last, 5);
     EXPECT_EQ(r.storage, 0);       // keyOffset
@@ -75,9 +70,9 @@ TEST_F(Alphabetize, SortsTheNamesAndLeavesTheSearchDescription) {
 
 TEST_F(Alphabetize, OneNameNeedsNoSorting) {
     loadTable({"Smith"});
-    alphabetizeNames(state);
-    EXPECT_EQ(state.request.last, 1);
-    EXPECT_EQ(namesOf(state.store, state.nameTable, 1), std::vector<std::string>{"Smith"});
+    alphabetizeNames(state.run, state.counts, state.names);
+    EXPECT_EQ(state.names.searchForTest().last, 1);
+    EXPECT_EQ(namesOf(state.names, 1), std::vector<std::string>{"Smith"});
 }
 
 TEST_F(Alphabetize, AnEmptyTableEndsWithTheBoundsErrorAfterAKey) {
@@ -98,7 +93,7 @@ TEST_F(Alphabetize, AnEmptyTableEndsWithTheBoundsErrorAfterAKey) {
 
 TEST_F(Alphabetize, ARefusedSortShowsItsOwnLine) {
     loadTable({"b", "a"});
-    state.nameTable = 512;  // not a handle
+    state.names.storeForTest().releaseArray(state.names.handle());  // no longer a live handle
     console.key(0x3B00);
     EXPECT_EQ(runToEnd(), 1);
     expectFailureScreen("Array unsuitable for sorting.");

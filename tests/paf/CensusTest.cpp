@@ -41,9 +41,9 @@ std::vector<std::string> someNames(int count) {
 }
 
 void runCensus(PhaseFixture& f) {
-    loadNames(f.state);
-    countIndividualUses(f.state);
-    countMarriageUses(f.state);
+    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
+    countIndividualUses(f.state.run, f.state.counts, f.state.names);
+    countMarriageUses(f.state.run, f.state.counts, f.state.names);
 }
 
 TEST(Census, AnIndividualUsingOneNameInTwoFieldsCountsTwo) {
@@ -117,20 +117,20 @@ TEST(Census, TheHeaderCountsDecideWhichRecordsAreRead) {
     f.dir.write("INDIV2.DAT", individuals);
     f.dir.write("MARR2.DAT", marriages);
     runCensus(f);
-    EXPECT_EQ(f.state.individualCount, 1);
-    EXPECT_EQ(f.state.marriageCount, 1);
+    EXPECT_EQ(f.state.counts.individualCount, 1);
+    EXPECT_EQ(f.state.counts.marriageCount, 1);
     EXPECT_EQ(f.useCounts(), (std::vector<int>{1, 0, 1}));
 }
 
 TEST(Census, MissingIndividualAndMarriageFilesCountNothing) {
     PhaseFixture f;
     f.dir.write("NAME2.DAT", nameFile(someNames(2)));
-    loadNames(f.state);
-    countIndividualUses(f.state);
+    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
+    countIndividualUses(f.state.run, f.state.counts, f.state.names);
     EXPECT_TRUE(f.console.contains("Search each individual and count the names"));
     EXPECT_EQ(f.console.textAt(24, 1, 56), std::string(kGaugeScale));
     EXPECT_EQ(f.console.rowText(25), std::string(80, ' ')) << "no steps";
-    countMarriageUses(f.state);
+    countMarriageUses(f.state.run, f.state.counts, f.state.names);
     EXPECT_TRUE(f.console.contains("Search the marriages and count the names"));
     EXPECT_EQ(f.console.rowText(25), std::string(80, ' ')) << "no steps";
     EXPECT_EQ(f.useCounts(), (std::vector<int>{0, 0}));
@@ -142,12 +142,12 @@ TEST(Census, ShowsEachPhaseWithAFullGaugeAndWritesNothing) {
     PhaseFixture f;
     writeDatabase(f.dir, someNames(2), {individual({{0, 1}}), {}, {}}, {marriage({{10, 2}})});
     auto before = f.files();
-    loadNames(f.state);
-    countIndividualUses(f.state);
+    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
+    countIndividualUses(f.state.run, f.state.counts, f.state.names);
     EXPECT_TRUE(f.console.contains("Search each individual and count the names"));
     EXPECT_FALSE(f.console.contains("Gathering information"));
     EXPECT_EQ(f.console.textAt(25, 1, 57), "  100 " + std::string(50, kBar) + " ");
-    countMarriageUses(f.state);
+    countMarriageUses(f.state.run, f.state.counts, f.state.names);
     EXPECT_TRUE(f.console.contains("Search the marriages and count the names"));
     EXPECT_EQ(f.console.textAt(25, 1, 57), "  100 " + std::string(50, kBar) + " ");
     EXPECT_EQ(f.files(), before);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "paf/DamagedFile.h"
 #include "paf/LoadMessages.h"
 #include "paf/LoadNames.h"
 #include "platform/ProgramEnd.h"
@@ -18,7 +19,7 @@ constexpr char kBar = static_cast<char>(223);
 
 int endCode(RunState& state) {
     try {
-        loadNames(state);
+        loadNames(state.run, state.caseRules, state.counts, state.names);
     } catch (const ProgramEnd& end) {
         return end.exitCode;
     }
@@ -39,11 +40,11 @@ TEST(LoadNames, StoresEveryNameRecasedWithItsRecordNumber) {
     f.state.caseRules.capitalAfterMc = -1;
     auto before = f.files();
 
-    loadNames(f.state);
+    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
 
-    EXPECT_EQ(f.state.nameCount, 6);
-    EXPECT_EQ(f.state.individualCount, 4);
-    EXPECT_EQ(f.state.marriageCount, 2);
+    EXPECT_EQ(f.state.counts.nameCount, 6);
+    EXPECT_EQ(f.state.counts.individualCount, 4);
+    EXPECT_EQ(f.state.counts.marriageCount, 2);
     const char* expected[] = {"Smith           ", "Mary Ann        ", "Christophers or ", "van Dyke        ",
                               "McDonald        ", "Qqqqqqqqqqqqqqqq"};
     for (std::int32_t i = 1; i <= 6; ++i) {
@@ -59,7 +60,7 @@ TEST(LoadNames, StoresEveryNameRecasedWithItsRecordNumber) {
     NameEntry first = f.entry(0);
     EXPECT_EQ(std::memcmp(&first, &zero, sizeof zero), 0) << "element 0 stands for no name";
     NameEntry beyond = zero;
-    EXPECT_EQ(f.state.store.getElement(f.state.nameTable, 7, &beyond), -2) << "N + 1 elements";
+    EXPECT_EQ(f.state.names.peek(7, beyond), -2) << "N + 1 elements";
 
     EXPECT_TRUE(f.console.contains("Gathering information"));
     EXPECT_EQ(f.console.textAt(24, 1, 56), std::string(kGaugeScale));
@@ -70,9 +71,9 @@ TEST(LoadNames, StoresEveryNameRecasedWithItsRecordNumber) {
 TEST(LoadNames, MissingIndividualAndMarriageFilesAreCreatedEmpty) {
     PhaseFixture f;
     f.dir.write("NAME2.DAT", nameFile({"SMITH"}));
-    loadNames(f.state);
-    EXPECT_EQ(f.state.individualCount, 0);
-    EXPECT_EQ(f.state.marriageCount, 0);
+    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
+    EXPECT_EQ(f.state.counts.individualCount, 0);
+    EXPECT_EQ(f.state.counts.marriageCount, 0);
     EXPECT_EQ(f.dir.listing(), (std::vector<std::string>{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}));
     EXPECT_TRUE(f.dir.read("INDIV2.DAT").empty());
     EXPECT_TRUE(f.dir.read("MARR2.DAT").empty());
@@ -81,11 +82,11 @@ TEST(LoadNames, MissingIndividualAndMarriageFilesAreCreatedEmpty) {
 TEST(LoadNames, ACountOfZeroGivesATableOfOneZeroElement) {
     PhaseFixture f;
     f.dir.write("NAME2.DAT", headerRecord(0, 21));
-    loadNames(f.state);
-    EXPECT_EQ(f.state.nameCount, 0);
+    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
+    EXPECT_EQ(f.state.counts.nameCount, 0);
     NameEntry e{};
-    EXPECT_EQ(f.state.store.getElement(f.state.nameTable, 0, &e), 0);
-    EXPECT_EQ(f.state.store.getElement(f.state.nameTable, 1, &e), -2);
+    EXPECT_EQ(f.state.names.peek(0, e), 0);
+    EXPECT_EQ(f.state.names.peek(1, e), -2);
     EXPECT_EQ(f.console.textAt(24, 1, 56), std::string(kGaugeScale));
     EXPECT_EQ(f.console.rowText(25), std::string(80, ' ')) << "no steps";
 }
@@ -95,15 +96,15 @@ TEST(LoadNames, TheLargestCountThatNameNumbersReachIsLoaded) {
     std::vector<std::string> names(kMaxNameCount, "ABC");
     names.back() = "LAST ONE";
     f.dir.write("NAME2.DAT", nameFile(names));
-    loadNames(f.state);
-    EXPECT_EQ(f.state.nameCount, 32767);
+    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
+    EXPECT_EQ(f.state.counts.nameCount, 32767);
     EXPECT_EQ(nameField(f.entry(32767)), "Last One        ");
     EXPECT_EQ(f.entry(32767).oldNumber, 32767);
 }
 
 // A name file whose header announces more names than it holds is damaged: the load stops
 // with a file error before anything is written, and INDIV2.DAT or MARR2.DAT are not created.
-TEST(LoadNames, ANameFileEndingBeforeItsNamesIsAFileErrorAndChangesNothing) {
+TEST(LoadNames, ANameFileEndingBeforeItsNamesIsDamagedAndChangesNothing) {
     for (std::size_t cut : {std::size_t{21}, std::size_t{20}, std::size_t{1}, std::size_t{0}}) {
         PhaseFixture f;
         auto bytes = nameFile({"SMITH", "JONES", "BROWN"});
@@ -112,10 +113,11 @@ TEST(LoadNames, ANameFileEndingBeforeItsNamesIsAFileErrorAndChangesNothing) {
         f.dir.write("NAME2.DAT", bytes);
         auto before = f.files();
         try {
-            loadNames(f.state);
+            loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
             ADD_FAILURE() << "no file error, cut " << cut;
-        } catch (const FileError& error) {
-            EXPECT_NE(std::string(error.what()).find("NAME2.DAT"), std::string::npos) << error.what();
+        } catch (const DamagedFile& error) {
+            EXPECT_NE(std::string(error.what()).find("NAME2.DAT is damaged: it ends before"), std::string::npos)
+                << error.what();
             EXPECT_NE(error.reason.find("ends before"), std::string::npos) << error.reason;
         }
         EXPECT_EQ(f.files(), before) << "cut " << cut;
@@ -136,7 +138,7 @@ TEST(LoadNames, MoreNamesThanNameNumbersReachAreRefusedAndNothingChanges) {
         EXPECT_EQ(endCode(f.state), 1) << count;
 
         EXPECT_EQ(f.files(), before) << count;
-        EXPECT_EQ(f.state.nameTable, 0) << "no table was created";
+        EXPECT_FALSE(f.state.names.created()) << "no table was created";
         EXPECT_EQ(f.console.rowText(1).substr(0, 20), "NAME2.DAT announces ");
         EXPECT_NE(f.console.rowText(1).find(groupedNumber(count) + " names"), std::string::npos) << f.console.dump();
         EXPECT_TRUE(f.console.contains("at most 32,767 names")) << f.console.dump();
@@ -156,7 +158,7 @@ TEST(LoadNames, ATableThatCannotBeCreatedEndsWithItsMessageAndChangesNothing) {
     request.storage = 1;
     request.elementCount = 1;
     std::uint8_t zero = 0;
-    for (int slot = 0; slot < RecordStore::kSlots; ++slot) ASSERT_GT(f.state.store.createArray(&zero, request), 0);
+    for (int slot = 0; slot < RecordStore::kSlots; ++slot) ASSERT_GT(f.state.names.storeForTest().createArray(&zero, request), 0);
 
     EXPECT_EQ(endCode(f.state), 1) << "a failed run never ends as a success";
 

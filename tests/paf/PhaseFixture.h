@@ -6,33 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "paf/RunState.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
 #include "tests/support/PafFixture.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/RunRig.h"
 
 namespace vc::test {
 
-struct PhaseFixture {
-    TempDir dir;
-    VirtualConsole console;
-    Screen screen{console};
-    PosixFileSystem fs;
-    RunState state{screen, fs};
-
-    PhaseFixture() {
-        state.dataDirectory = dir.dir();
-    }
-
+struct PhaseFixture : RunRig {
     NameEntry entry(std::int32_t index) const {
         NameEntry out{};
-        state.store.getElement(state.nameTable, index, &out);
+        state.names.peek(index, out);
         return out;
     }
     std::vector<int> useCounts() const {
         std::vector<int> counts;
-        for (std::int32_t i = 1; i <= state.nameCount; ++i) counts.push_back(entry(i).useCount);
+        for (std::int32_t i = 1; i <= state.counts.nameCount; ++i) counts.push_back(entry(i).useCount);
         return counts;
     }
     // Every file of the data directory with its bytes.

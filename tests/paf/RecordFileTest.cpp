@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "paf/RecordFile.h"
-#include "platform/FaultFileSystem.h"
 #include "platform/PosixFileSystem.h"
+#include "tests/support/FaultFileSystem.h"
 #include "tests/support/TempDir.h"
 
 namespace vc::test {

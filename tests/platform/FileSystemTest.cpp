@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "platform/Existence.h"
-#include "platform/FaultFileSystem.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/platform/BoundedChild.h"
+#include "tests/support/FaultFileSystem.h"
 #include "tests/support/TempDir.h"
 
 namespace vc::test {

@@ -36,7 +36,7 @@ TEST(WriteNameFile, TheTwoNameFile) {
     RewriteRig rig;
     rig.setTable({{"Adams", 3, 2, 2}, {"Name", 1, 1, 1, 2, 0}});
     rig.state.keptCount = 2;
-    writeNameFile(rig.state);
+    writeNameFile(rig.state.run, rig.state.names, rig.state.keptCount);
 
     Bytes expected = nameHeader("2");
     const Bytes root = {0x02, 0x00, 'N', 'a', 'm', 'e', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00};
@@ -44,7 +44,7 @@ TEST(WriteNameFile, TheTwoNameFile) {
     expected.insert(expected.end(), root.begin(), root.end());
     expected.insert(expected.end(), adams.begin(), adams.end());
     EXPECT_EQ(rig.dir.read("NAME2.NEW"), expected);
-    EXPECT_EQ(rig.state.statusText, "Writing the new NAME2.DAT file");
+    EXPECT_EQ(rig.state.run.statusText, "Writing the new NAME2.DAT file");
 }
 
 TEST(WriteNameFile, RecordsLandAtTheirNewNumbersWithTrimmedNamesAndLinks) {
@@ -55,7 +55,7 @@ TEST(WriteNameFile, RecordsLandAtTheirNewNumbersWithTrimmedNamesAndLinks) {
                   {"  Lead   ", 1, 3, 4, 0, 0}});
     rig.state.keptCount = 4;
     rig.dir.write("NAME2.NEW", Bytes(21 * 40, 0xAB));  // left by an interrupted run
-    writeNameFile(rig.state);
+    writeNameFile(rig.state.run, rig.state.names, rig.state.keptCount);
 
     Bytes expected = nameHeader("4");
     for (const Bytes& r : {nameRecord(3, "Name", 2), nameRecord(0, "van der Berg", 0),
@@ -68,7 +68,7 @@ TEST(WriteNameFile, TheGaugeEndsFullAndTheFileIsSynced) {
     RewriteRig rig;
     rig.setTable({{"Adams", 3, 2, 2}, {"Name", 1, 1, 1, 2, 0}});
     rig.state.keptCount = 2;
-    writeNameFile(rig.state);
+    writeNameFile(rig.state.run, rig.state.names, rig.state.keptCount);
     EXPECT_EQ(rig.console.textAt(24, 1, 56), "   %  1                       50                     100");
     EXPECT_EQ(rig.console.textAt(25, 1, 6), "  100 ");
     EXPECT_EQ(rig.fs.count(FileOp::Sync), 1);
@@ -85,7 +85,7 @@ TEST(WriteNameFile, NumbersThatDoNotFitTheCountStopTheRunBeforeAnythingIsWritten
         rig.setTable(table);
         rig.state.keptCount = 2;
         try {
-            writeNameFile(rig.state);
+            writeNameFile(rig.state.run, rig.state.names, rig.state.keptCount);
             ADD_FAILURE() << "the program must end";
         } catch (const ProgramEnd& end) {
             EXPECT_NE(end.exitCode, 0);
@@ -187,7 +187,7 @@ TEST_P(Rotation, AFailingStepLeavesTheStateOfTheTable) {
     RewriteRig rig;
     prepareRotation(rig, true);
     rig.fs.failAt(c.op, c.k);
-    EXPECT_THROW(rotateFiles(rig.state), FileError) << c.step;
+    EXPECT_THROW(rotateFiles(rig.state.run, rig.state.changes), FileError) << c.step;
     DirectoryState expected = expectedState(c.bases, c.changes);
     if (c.record != RotationFault::None)
         expected[kRotationRecordName] = c.record == RotationFault::Whole ? kRotationRecordText : "";
@@ -201,7 +201,7 @@ TEST(RotateFiles, PutsTheNewFilesInPlaceAndKeepsTheOldOnes) {
     for (bool oldFiles : {false, true}) {
         RewriteRig rig;
         prepareRotation(rig, oldFiles);
-        rotateFiles(rig.state);
+        rotateFiles(rig.state.run, rig.state.changes);
         EXPECT_EQ(stateOf(rig), expectedState("rrr", false)) << oldFiles;
         const int steps = oldFiles ? 9 : 6;
         EXPECT_EQ(rig.fs.count(FileOp::Delete), (oldFiles ? 3 : 0) + 2) << "CHANGES.LST and the record";
@@ -216,7 +216,7 @@ TEST(RotateFiles, AnOldFileThatIsADirectoryIsRefusedBeforeAnythingChanges) {
     prepareRotation(rig, false);
     std::filesystem::create_directory(rig.dir.path() / "INDIV2.OLD");
     try {
-        rotateFiles(rig.state);
+        rotateFiles(rig.state.run, rig.state.changes);
         ADD_FAILURE() << "the rotation must refuse";
     } catch (const FileError& error) {
         EXPECT_NE(std::string(error.what()).find("INDIV2.OLD"), std::string::npos) << error.what();
@@ -230,8 +230,8 @@ TEST(RotateFiles, AnOpenChangeListIsClosedAndDeleted) {
     RewriteRig rig;
     prepareRotation(rig, false);
     rig.openChanges({{1, 0}});
-    rotateFiles(rig.state);
-    EXPECT_EQ(rig.state.changeFile, nullptr);
+    rotateFiles(rig.state.run, rig.state.changes);
+    EXPECT_FALSE(rig.state.changes.isOpen());
     EXPECT_FALSE(rig.dir.exists("CHANGES.LST"));
 }
 
@@ -250,7 +250,7 @@ TEST(WriteNameFile, AFailureLeavesTheDatFilesAndTheChangeList) {
         rig.setTable(table);
         rig.state.keptCount = 5000;
         rig.fs.failAt(fault.op, fault.k);
-        EXPECT_THROW(writeNameFile(rig.state), FileError);
+        EXPECT_THROW(writeNameFile(rig.state.run, rig.state.names, rig.state.keptCount), FileError);
         DirectoryState state = stateOf(rig);
         EXPECT_LE(state["NAME2.NEW"].size(), 5001u * 21) << "partial at most";
         state.erase("NAME2.NEW");
@@ -279,9 +279,9 @@ class ClosingReport : public testing::TestWithParam<ReportCase> {};
 TEST_P(ClosingReport, TellsWhereTheOldFilesWent) {
     const ReportCase& c = GetParam();
     RewriteRig rig;
-    rig.state.dataDirectory = c.directory;
+    rig.state.run.dataDirectory = c.directory;
     rig.screen.color(15, 1);
-    showClosingReport(rig.state);
+    showClosingReport(rig.state.run);
 
     std::string shade(80, static_cast<char>(178));
     auto shadedExcept = [&](int column, const std::string& text) {

@@ -72,19 +72,19 @@ TEST_P(NumberTable, NewNumbersFollowTheFileOrderAndTheChanges) {
     rig.setTable(alphabetical(c));
     rig.openChanges(c.changes);
 
-    restoreFileOrder(rig.state);
-    assignNewNumbers(rig.state);
-    applyChangeList(rig.state);
+    restoreFileOrder(rig.state.run, rig.state.names);
+    assignNewNumbers(rig.state.run, rig.state.counts, rig.state.names, rig.state.changes);
+    applyChangeList(rig.state.counts, rig.state.names, rig.state.changes);
 
     std::vector<int> numbers;
-    for (std::int32_t k = 1; k <= rig.state.nameCount; ++k) {
+    for (std::int32_t k = 1; k <= rig.state.counts.nameCount; ++k) {
         NameEntry e = rig.entry(k);
         EXPECT_EQ(e.oldNumber, k) << "entry " << k << " after the re-ordering";
         EXPECT_EQ(trimTrailingBlanks(nameField(e)), trimTrailingBlanks(c.names[static_cast<std::size_t>(k - 1)].first));
         numbers.push_back(e.newNumber);
     }
     EXPECT_EQ(numbers, c.expected);
-    EXPECT_EQ(rig.state.changeFile, nullptr) << "CHANGES.LST is closed";
+    EXPECT_FALSE(rig.state.changes.isOpen()) << "CHANGES.LST is closed";
     EXPECT_TRUE(rig.dir.exists("CHANGES.LST")) << "and still on disk";
 }
 
@@ -93,12 +93,12 @@ TEST_P(NumberTable, TheRootSurvivesWithACountOfAtLeastOne) {
     RewriteRig rig;
     rig.setTable(alphabetical(c));
     rig.openChanges(c.changes);
-    restoreFileOrder(rig.state);
-    assignNewNumbers(rig.state);
-    applyChangeList(rig.state);
+    restoreFileOrder(rig.state.run, rig.state.names);
+    assignNewNumbers(rig.state.run, rig.state.counts, rig.state.names, rig.state.changes);
+    applyChangeList(rig.state.counts, rig.state.names, rig.state.changes);
 
     bool rootSeen = false;
-    for (std::int32_t k = 1; k <= rig.state.nameCount; ++k) {
+    for (std::int32_t k = 1; k <= rig.state.counts.nameCount; ++k) {
         NameEntry e = rig.entry(k);
         int original = c.names[static_cast<std::size_t>(k - 1)].second;
         if (e.newNumber == 1 && e.useCount > 0 && !rootSeen && isSpecialName(nameField(e))) {
@@ -118,11 +118,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberTable, testing::ValuesIn(kNumberCases),
 TEST(NewNameOrder, OnlyTheRecordsOfThisRunAreRead) {
     RewriteRig rig;
     rig.setTable({{"Name", 0, 1}, {"Adams", 3, 2}, {"Baker", -1, 3}, {"Cole", 1, 4}});
-    rig.openChanges({{3, 2}, {2, 0}, {4, 0}});  // leftovers of an earlier run after the first
-    rig.state.changeCount = 1;
-    restoreFileOrder(rig.state);
-    assignNewNumbers(rig.state);
-    applyChangeList(rig.state);
+    rig.openChanges({{3, 2}, {2, 0}, {4, 0}});
+    rig.state.changes.close();
+    rig.openChanges({{3, 2}});  // the other two are leftovers of an earlier run
+    restoreFileOrder(rig.state.run, rig.state.names);
+    assignNewNumbers(rig.state.run, rig.state.counts, rig.state.names, rig.state.changes);
+    applyChangeList(rig.state.counts, rig.state.names, rig.state.changes);
     EXPECT_EQ(rig.entry(2).newNumber, 2);
     EXPECT_EQ(rig.entry(3).newNumber, 2);
     EXPECT_EQ(rig.entry(4).newNumber, 3);
@@ -137,12 +138,12 @@ TEST(NewNameOrder, AnyPermutationIsPutBackIntoFileOrder) {
     for (int i = 0; i < n; ++i) shuffled.push_back(entries[static_cast<std::size_t>((i * 211) % n)]);
     rig.setTable(shuffled);
     rig.openChanges({});
-    restoreFileOrder(rig.state);
+    restoreFileOrder(rig.state.run, rig.state.names);
     for (int k = 1; k <= n; ++k) {
         ASSERT_EQ(rig.entry(k).oldNumber, k);
         ASSERT_EQ(rig.nameAt(k), entries[static_cast<std::size_t>(k - 1)].name);
     }
-    EXPECT_EQ(rig.state.statusText, "Re-ordering the names");
+    EXPECT_EQ(rig.state.run.statusText, "Re-ordering the names");
 }
 
 struct SortFailureCase {
@@ -161,13 +162,13 @@ TEST_P(ReorderFailure, ShowsTheMessageOverTheStatusScreenAndEndsAfterAKey) {
         rig.createTable(0);
     else
         rig.setTable({{"Name", 0, 1}, {"Adams", 1, 2}});
-    if (c.badHandle) rig.state.nameTable = 512;
+    if (c.badHandle) rig.state.names.storeForTest().releaseArray(rig.state.names.handle());  // no longer live
     rig.openChanges({});
     bool keyAsked = false;
     rig.console.check([&] { keyAsked = true; }).key('x');
 
     try {
-        restoreFileOrder(rig.state);
+        restoreFileOrder(rig.state.run, rig.state.names);
         FAIL() << "the program must end";
     } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.exitCode, 1) << "a run that cannot go on is a failure";

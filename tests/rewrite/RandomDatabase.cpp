@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 
+#include "tests/store/NameTableBuilder.h"
 #include "tests/support/PafFixture.h"
 
 namespace vc::test {
@@ -159,10 +160,10 @@ void writeRandomDatabase(const TempDir& dir, std::mt19937& random, const RandomD
 }
 
 std::vector<std::pair<int, int>> editLikeTheDialog(RewriteRig& rig, std::mt19937& random, int edits, bool replaceUnused) {
-    const int n = rig.state.nameCount;
+    const int n = rig.state.counts.nameCount;
     std::vector<std::pair<int, int>> positions;  // (old, new) as table positions
     auto get = [&](int i) { return rig.entry(i); };
-    auto put = [&](int i, const NameEntry& e) { rig.state.store.putElement(rig.state.nameTable, i, &e); };
+    auto put = [&](int i, const NameEntry& e) { storeEntry(rig.state.names, i, e); };
     auto folded = [&](int i) { return upperAscii(nameField(get(i))); };
     auto findText = [&](const std::string& text) {
         std::string key = text;

@@ -55,7 +55,7 @@ Bytes recordOf(const Bytes& file, std::size_t index, std::size_t length) {
 }  // namespace
 
 RewriteModel modelOf(RewriteRig& rig, const std::vector<std::pair<int, int>>& changes) {
-    const int n = rig.state.nameCount;
+    const int n = rig.state.counts.nameCount;
     std::vector<std::string> text(static_cast<std::size_t>(n) + 1);
     std::vector<int> count(static_cast<std::size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) {

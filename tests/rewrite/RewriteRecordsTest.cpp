@@ -52,9 +52,9 @@ TEST(RewriteIndividuals, TheWorkedIndividual) {
     put16(record, 0, 4);
     put16(record, 2, 2);
     writeFile(rig, "INDIV2.DAT", headerRecord(1, 92), {record});
-    rig.state.individualCount = 1;
+    rig.state.counts.individualCount = 1;
 
-    rewriteIndividuals(rig.state);
+    rewriteIndividuals(rig.state.run, rig.state.counts, rig.state.names);
 
     Bytes expected(92, 0);
     expected[0] = 3;
@@ -85,9 +85,9 @@ TEST(RewriteIndividuals, EveryReferenceIsTranslatedAndEveryOtherByteKept) {
     std::copy(notPatterns[2].begin(), notPatterns[2].end(), live.begin() + 35);
     std::copy(notPatterns[3].begin(), notPatterns[3].end(), live.begin() + 47);
     writeFile(rig, "INDIV2.DAT", headerRecord(1, 92), {live});
-    rig.state.individualCount = 1;
+    rig.state.counts.individualCount = 1;
 
-    rewriteIndividuals(rig.state);
+    rewriteIndividuals(rig.state.run, rig.state.counts, rig.state.names);
 
     Bytes expected = live;
     const int newRefs[24] = {101, 102, 103, 104, 0, 106, 107, 108, 103, 110, 130, 0, 0, 0, 0, 112, 113, 114, 115, 116, 117, 118, 119, 120};
@@ -118,9 +118,9 @@ TEST(RewriteIndividuals, PlaceholdersAreClearedOnlyInLiveRecordsAndOnlyForTheExa
         Bytes deleted = record;
         deleted[10] = 'D';
         writeFile(rig, "INDIV2.DAT", headerRecord(2, 92), {record, deleted});
-        rig.state.individualCount = 2;
+        rig.state.counts.individualCount = 2;
 
-        rewriteIndividuals(rig.state);
+        rewriteIndividuals(rig.state.run, rig.state.counts, rig.state.names);
 
         Bytes out = rig.dir.read("INDIV2.NEW");
         Bytes expected = record;
@@ -138,8 +138,8 @@ TEST(RewriteIndividuals, DeletedRecordsAreCopiedWithTheirOldReferences) {
     deleted[10] = 'D';
     std::copy_n(Bytes{0, 0, 0, 2}.begin(), 4, deleted.begin() + 11);
     writeFile(rig, "INDIV2.DAT", headerRecord(1, 92), {deleted});
-    rig.state.individualCount = 1;
-    rewriteIndividuals(rig.state);
+    rig.state.counts.individualCount = 1;
+    rewriteIndividuals(rig.state.run, rig.state.counts, rig.state.names);
     EXPECT_EQ(slice(rig.dir.read("INDIV2.NEW"), 1, 92), deleted);
 }
 
@@ -151,8 +151,8 @@ TEST(RewriteIndividuals, TheHeaderIsCopiedWholeAndTheDatFileIsUntouched) {
     std::copy(count.begin(), count.end(), header.begin());
     writeFile(rig, "INDIV2.DAT", header, {Bytes(92, 0)});
     Bytes before = rig.dir.read("INDIV2.DAT");
-    rig.state.individualCount = 1;
-    rewriteIndividuals(rig.state);
+    rig.state.counts.individualCount = 1;
+    rewriteIndividuals(rig.state.run, rig.state.counts, rig.state.names);
     EXPECT_EQ(slice(rig.dir.read("INDIV2.NEW"), 0, 92), header);
     EXPECT_EQ(rig.dir.read("INDIV2.DAT"), before);
 }
@@ -184,9 +184,9 @@ TEST(RewriteIndividuals, WritesExactlyCountPlusOneRecords) {
         }
         writeFile(rig, "INDIV2.DAT", headerRecord(c.headerCount, 92), records);
         if (c.leftoverNewRecords > 0) rig.dir.write("INDIV2.NEW", Bytes(static_cast<std::size_t>(c.leftoverNewRecords) * 92, 0xEE));
-        rig.state.individualCount = c.headerCount;
+        rig.state.counts.individualCount = c.headerCount;
 
-        rewriteIndividuals(rig.state);
+        rewriteIndividuals(rig.state.run, rig.state.counts, rig.state.names);
 
         Bytes out = rig.dir.read("INDIV2.NEW");
         ASSERT_EQ(out.size(), static_cast<std::size_t>(c.headerCount + 1) * 92) << c.what;
@@ -203,14 +203,14 @@ TEST(RewriteIndividuals, TheGaugeEndsFullAndTheNewFileIsSynced) {
     RewriteRig rig;
     tableWithNumbers(rig, {1});
     writeFile(rig, "INDIV2.DAT", headerRecord(3, 92), {Bytes(92, 0), Bytes(92, 0), Bytes(92, 0)});
-    rig.state.individualCount = 3;
+    rig.state.counts.individualCount = 3;
     std::vector<std::string> steps;
     rig.console.onPut = [&](int row, int column, std::uint8_t) {
         if (row == 25 && column == 6 && rig.console.textAt(25, 1, 5) != "     ")
             steps.push_back(rig.console.textAt(25, 1, 5));
     };
-    rewriteIndividuals(rig.state);
-    EXPECT_EQ(rig.state.statusText, "Establishing the new INDIV2.DAT");
+    rewriteIndividuals(rig.state.run, rig.state.counts, rig.state.names);
+    EXPECT_EQ(rig.state.run.statusText, "Establishing the new INDIV2.DAT");
     EXPECT_EQ(rig.console.textAt(24, 1, 56), "   %  1                       50                     100");
     EXPECT_EQ(steps, (std::vector<std::string>{"   33", "   66", "  100"}));
     EXPECT_EQ(rig.console.textAt(25, 7, 50), std::string(50, static_cast<char>(223)));
@@ -237,9 +237,9 @@ TEST(RewriteMarriages, ReferencesPlaceholdersAndDeletedMarriages) {
     Bytes header = filler(28, 77);
     std::copy_n(Bytes{' ', '3', ' '}.begin(), 3, header.begin());
     writeFile(rig, "MARR2.DAT", header, {live, other, deleted, live});
-    rig.state.marriageCount = 3;
+    rig.state.counts.marriageCount = 3;
 
-    rewriteMarriages(rig.state);
+    rewriteMarriages(rig.state.run, rig.state.counts, rig.state.names);
 
     Bytes expectedLive = live;
     const int newRefs[5] = {1, 0, 5, 0, 2};
@@ -255,18 +255,18 @@ TEST(RewriteMarriages, ReferencesPlaceholdersAndDeletedMarriages) {
     EXPECT_EQ(slice(out, 1, 28), expectedLive);
     EXPECT_EQ(slice(out, 2, 28), expectedOther);
     EXPECT_EQ(slice(out, 3, 28), deleted);
-    EXPECT_EQ(rig.state.statusText, "Establishing the new MARR2.DAT");
+    EXPECT_EQ(rig.state.run.statusText, "Establishing the new MARR2.DAT");
 }
 
 TEST(NewNumberOf, OnlyOneToNNamesANameAndEntryZeroIsNoName) {
     RewriteRig rig;
     tableWithNumbers(rig, {1, 7, 0});
-    EXPECT_EQ(newNumberOf(rig.state, 1), 1);
-    EXPECT_EQ(newNumberOf(rig.state, 2), 7);
-    EXPECT_EQ(newNumberOf(rig.state, 3), 0);
-    EXPECT_EQ(newNumberOf(rig.state, 0), 0);
-    EXPECT_EQ(newNumberOf(rig.state, 4), 0);
-    EXPECT_EQ(newNumberOf(rig.state, -5), 0);
+    EXPECT_EQ(newNumberOf(rig.state.counts, rig.state.names, 1), 1);
+    EXPECT_EQ(newNumberOf(rig.state.counts, rig.state.names, 2), 7);
+    EXPECT_EQ(newNumberOf(rig.state.counts, rig.state.names, 3), 0);
+    EXPECT_EQ(newNumberOf(rig.state.counts, rig.state.names, 0), 0);
+    EXPECT_EQ(newNumberOf(rig.state.counts, rig.state.names, 4), 0);
+    EXPECT_EQ(newNumberOf(rig.state.counts, rig.state.names, -5), 0);
 }
 
 }  // namespace

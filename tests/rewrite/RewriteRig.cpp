@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <numeric>
 
-#include "editing/ChangeList.h"
+#include "paf/ChangeList.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
 #include "rewrite/Rotation.h"
+#include "tests/store/NameTableBuilder.h"
 
 namespace vc::test {
 
@@ -40,20 +41,11 @@ bool RecordingConsole::wrote(int row, int column, const std::string& text) const
                        [&](const Run& run) { return run.row == row && run.column == column && run.text == text; });
 }
 
-RewriteRig::RewriteRig() {
-    state.dataDirectory = dir.dir();
-    state.statusWindow = makeStatusWindow();
-}
-
 void RewriteRig::createTable(std::int32_t nameCount) {
-    NameEntry zero{};
-    ArrayRequest request;
-    request.elementSize = kNameEntrySize;
-    request.storage = 1;
-    request.elementCount = nameCount + 1;
-    state.nameTable = state.store.createArray(&zero, request);
-    if (state.nameTable < 0) throw std::runtime_error("name table not created");
-    state.nameCount = nameCount;
+    state.names.release();
+    state.names.buffer() = NameEntry{};
+    if (state.names.create(nameCount) < 0) throw std::runtime_error("name table not created");
+    state.counts.nameCount = nameCount;
 }
 
 void RewriteRig::setTable(const std::vector<TableEntry>& entries) {
@@ -67,21 +59,19 @@ void RewriteRig::setTable(const std::vector<TableEntry>& entries) {
         element.newNumber = e.newNumber;
         element.leftLink = e.leftLink;
         element.rightLink = e.rightLink;
-        state.store.putElement(state.nameTable, static_cast<std::int32_t>(i + 1), &element);
+        storeEntry(state.names, static_cast<std::int32_t>(i + 1), element);
     }
 }
 
 NameEntry RewriteRig::entry(std::int32_t index) {
-    NameEntry element{};
-    state.store.getElement(state.nameTable, index, &element);
-    return element;
+    return entryAt(state.names, index);
 }
 
 std::string RewriteRig::nameAt(std::int32_t index) { return trimTrailingBlanks(nameField(entry(index))); }
 
 void RewriteRig::openChanges(const std::vector<std::pair<int, int>>& records) {
-    openChangeList(state);
-    for (auto [oldName, newName] : records) appendChange(state, oldName, newName);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    for (auto [oldName, newName] : records) state.changes.append(oldName, newName);
 }
 
 namespace {
@@ -122,8 +112,8 @@ void RewriteRig::loadAsAfterCensus() {
     };
     const int individualOffsets[] = {0, 2, 4, 6, 8, 15, 17, 19, 21, 27, 29, 31, 33, 39, 41, 43, 45, 51, 53, 55, 57, 62, 67, 72};
     const int marriageOffsets[] = {10, 12, 14, 16, 21};
-    census("INDIV2.DAT", 92, 10, individualOffsets, state.individualCount);
-    census("MARR2.DAT", 28, 27, marriageOffsets, state.marriageCount);
+    census("INDIV2.DAT", 92, 10, individualOffsets, state.counts.individualCount);
+    census("MARR2.DAT", 28, 27, marriageOffsets, state.counts.marriageCount);
 
     std::stable_sort(entries.begin(), entries.end(), [](const TableEntry& a, const TableEntry& b) {
         std::string x = a.name, y = b.name;
@@ -155,17 +145,6 @@ std::string testName(std::string_view what) {
         }
     }
     return out.empty() ? "root" : out;
-}
-
-void runRewritePhases(RunState& state) {
-    restoreFileOrder(state);
-    assignNewNumbers(state);
-    applyChangeList(state);
-    rewriteIndividuals(state);
-    rewriteMarriages(state);
-    buildNameTree(state);
-    writeNameFile(state);
-    rotateFiles(state);
 }
 
 }  // namespace vc::test

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "paf/RunState.h"
-#include "platform/FaultFileSystem.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/VirtualConsole.h"
+#include "rewrite/RewritePhases.h"
+#include "tests/support/FaultFileSystem.h"
+#include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 
@@ -47,16 +49,8 @@ struct TableEntry {
     std::int32_t rightLink = 0;
 };
 
-class RewriteRig {
+class RewriteRig : public BasicRunRig<RecordingConsole> {
 public:
-    RewriteRig();
-
-    TempDir dir;
-    RecordingConsole console;
-    Screen screen{console};
-    PosixFileSystem posix;
-    FaultFileSystem fs{posix};
-    RunState state{screen, fs};
 
     // A table of nameCount + 1 zero elements.
     void createTable(std::int32_t nameCount);
@@ -81,7 +75,5 @@ std::string numbered(std::int64_t k);
 // A test parameter's description as a test name: letters and digits, words joined by "_".
 std::string testName(std::string_view what);
 
-// Phases 8 to 14, as the driver runs them after the editing screens.
-void runRewritePhases(RunState& state);
 
 }  // namespace vc::test

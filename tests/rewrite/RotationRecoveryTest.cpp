@@ -5,9 +5,9 @@
 
 #include <map>
 
-#include "platform/FaultFileSystem.h"
 #include "platform/PosixFileSystem.h"
 #include "rewrite/Rotation.h"
+#include "tests/support/FaultFileSystem.h"
 #include "tests/support/TempDir.h"
 
 namespace vc::test {

@@ -1,9 +1,9 @@
 // The title backdrop, the warning screen and the phase announcement, cell by cell.
 #include <gtest/gtest.h>
 
-#include "platform/VirtualConsole.h"
-#include "screen/Backdrop.h"
 #include "platform/KeyCodes.h"
+#include "screen/Backdrop.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc {
 namespace {

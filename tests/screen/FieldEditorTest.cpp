@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/VirtualConsole.h"
-#include "screen/FieldEditor.h"
 #include "platform/KeyCodes.h"
+#include "screen/FieldEditor.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 namespace {

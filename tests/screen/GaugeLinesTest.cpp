@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/VirtualConsole.h"
+#include "tests/support/VirtualConsole.h"
 #include "screen/ProgressGauge.h"
 
 namespace vc::test {

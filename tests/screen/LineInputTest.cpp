@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/VirtualConsole.h"
 #include "platform/KeyCodes.h"
 #include "screen/LineInput.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 namespace {

@@ -2,10 +2,10 @@
 // ignores, the first selection, and Esc.
 #include <gtest/gtest.h>
 
-#include "platform/ProgramEnd.h"
-#include "platform/VirtualConsole.h"
 #include "platform/KeyCodes.h"
+#include "platform/ProgramEnd.h"
 #include "screen/Window.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc {
 namespace {

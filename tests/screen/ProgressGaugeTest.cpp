@@ -2,8 +2,8 @@
 // that nothing is written past column 56 nor scrolls.
 #include <gtest/gtest.h>
 
-#include "platform/VirtualConsole.h"
 #include "screen/ProgressGauge.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 namespace {

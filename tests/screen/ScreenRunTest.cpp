@@ -2,7 +2,7 @@
 // whole run with what it shows; the cells are the same as cell by cell.
 #include <gtest/gtest.h>
 
-#include "platform/VirtualConsole.h"
+#include "tests/support/VirtualConsole.h"
 #include "screen/Screen.h"
 
 namespace vc {

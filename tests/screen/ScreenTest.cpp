@@ -2,8 +2,8 @@
 // line end or a character goes past its last cell, and the key readers place the cursor.
 #include <gtest/gtest.h>
 
-#include "platform/VirtualConsole.h"
 #include "screen/Screen.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "platform/ProgramEnd.h"
-#include "platform/VirtualConsole.h"
 #include "platform/KeyCodes.h"
+#include "platform/ProgramEnd.h"
 #include "screen/Window.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc {
 namespace {

@@ -1,15 +1,71 @@
-// Test helper: a name table in a RecordStore built from a list of names, element 0 all zero
-// and element i holding the i-th name with oldNumber i, and its read-back.
+// Test helper: the one way tests build a name table (element 0 all zero, element i holding
+// the i-th name with oldNumber i and the count given), read it back, or write an entry
+// without leaving a trace in the shared buffer; and the same for a bare record store.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "store/NameEntry.h"
-#include "store/RecordStore.h"
+#include "store/NameTable.h"
 
 namespace vc::test {
 
+struct TableRow {
+    std::string name;
+    std::int32_t useCount = 0;
+};
+
+// Writes entry as element index; the shared buffer keeps what it held.
+inline void storeEntry(NameTable& table, std::int32_t index, const NameEntry& entry) {
+    const NameEntry kept = table.buffer();
+    table.buffer() = entry;
+    table.put(index);
+    table.buffer() = kept;
+}
+
+inline NameEntry entryAt(const NameTable& table, std::int32_t index) {
+    NameEntry entry{};
+    table.peek(index, entry);
+    return entry;
+}
+
+// A new table of these rows (an earlier one is released first). Returns the handle.
+inline std::int16_t buildNameTable(NameTable& table, const std::vector<TableRow>& rows) {
+    table.release();
+    table.buffer() = NameEntry{};
+    const std::int16_t handle = table.create(static_cast<std::int32_t>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        NameEntry entry{};
+        setNameField(entry, rows[i].name);
+        entry.useCount = rows[i].useCount;
+        entry.oldNumber = static_cast<std::int32_t>(i + 1);
+        storeEntry(table, static_cast<std::int32_t>(i + 1), entry);
+    }
+    return handle;
+}
+
+inline std::int16_t buildNameTable(NameTable& table, const std::vector<std::string>& names) {
+    std::vector<TableRow> rows;
+    for (const std::string& name : names) rows.push_back(TableRow{name, 0});
+    return buildNameTable(table, rows);
+}
+
+// Names 1..count, trailing blanks cut.
+inline std::vector<std::string> namesOf(const NameTable& table, std::int32_t count) {
+    std::vector<std::string> names;
+    for (std::int32_t i = 1; i <= count; ++i) names.push_back(trimTrailingBlanks(nameField(entryAt(table, i))));
+    return names;
+}
+
+// oldNumbers 1..count: where each entry came from.
+inline std::vector<std::int32_t> originsOf(const NameTable& table, std::int32_t count) {
+    std::vector<std::int32_t> origins;
+    for (std::int32_t i = 1; i <= count; ++i) origins.push_back(entryAt(table, i).oldNumber);
+    return origins;
+}
+
+// The same at the level of the record store, for the tests of the store itself.
 inline std::int16_t createNameTable(RecordStore& store, const std::vector<std::string>& names) {
     NameEntry zero{};
     ArrayRequest create;
@@ -54,7 +110,7 @@ inline ArrayRequest nameSort(std::int16_t handle, std::int32_t first, std::int32
     request.last = last;
     request.keyOffset() = 0;
     request.keyLength = kNameLength;
-    request.keyType = 2;
+    request.keyType = kTextKey;
     request.descending = 0;
     request.exactCase = 0;
     return request;

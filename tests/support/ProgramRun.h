@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/FileSystem.h"
-#include "platform/VirtualConsole.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc::test {
 

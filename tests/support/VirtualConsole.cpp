@@ -1,5 +1,5 @@
 // The in-memory test console: grid writes, the key script and screen inspection.
-#include "platform/VirtualConsole.h"
+#include "tests/support/VirtualConsole.h"
 
 namespace vc {
 

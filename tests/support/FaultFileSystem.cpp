@@ -1,6 +1,6 @@
 // Fault injection for tests: counts every file operation by kind and fails the chosen ones
 // with a FileError, as a full disk or a broken medium would.
-#include "platform/FaultFileSystem.h"
+#include "tests/support/FaultFileSystem.h"
 
 namespace vc {
 
