@@ -34,8 +34,9 @@ Without DIRECTORY a menu asks for it. The terminal must be at least 80x25
 (inside tmux, whose status line takes a row: tmux set status off).
 
 Tools that need no terminal:
-  --list DIRECTORY    every name with its number and how often it is used, as
-                      a tab-separated table (number, count, name); writes nothing
+  --list DIRECTORY    every name with its number and how often it is used,
+                      as a tab-separated table (number, count, name); writes
+                      nothing
   --check DIRECTORY   checks the headers, the name tree and every reference;
                       one line per problem, then notes and a summary; writes
                       nothing. Exit 0: no problem, 1: problems, 2: cannot check

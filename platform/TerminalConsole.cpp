@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Cp437.h"
+#include "platform/KeyCodes.h"
 #include "platform/TerminalColours.h"
 #include "platform/TerminalGlyphs.h"
 #include "platform/TerminalKeys.h"
@@ -84,18 +85,18 @@ int dosKeyFromCurses(int code) {
         return sequences[static_cast<std::size_t>(code - kDefinedKeyBase)].code;
     if (code > KEY_F0 && code <= KEY_F(63)) return dosFunctionKey(code - KEY_F0);
     switch (code) {
-        case KEY_UP: return 0x4800;
-        case KEY_DOWN: return 0x5000;
-        case KEY_LEFT: return 0x4B00;
-        case KEY_RIGHT: return 0x4D00;
-        case KEY_HOME: case KEY_A1: return 0x4700;
-        case KEY_END: case KEY_C1: return 0x4F00;
-        case KEY_PPAGE: case KEY_A3: return 0x4900;
-        case KEY_NPAGE: case KEY_C3: return 0x5100;
-        case KEY_IC: return 0x5200;
-        case KEY_DC: return 0x5300;
-        case KEY_BACKSPACE: return 8;
-        case KEY_ENTER: return 13;
+        case KEY_UP: return keys::Up;
+        case KEY_DOWN: return keys::Down;
+        case KEY_LEFT: return keys::Left;
+        case KEY_RIGHT: return keys::Right;
+        case KEY_HOME: case KEY_A1: return keys::Home;
+        case KEY_END: case KEY_C1: return keys::End;
+        case KEY_PPAGE: case KEY_A3: return keys::PageUp;
+        case KEY_NPAGE: case KEY_C3: return keys::PageDown;
+        case KEY_IC: return keys::Ins;
+        case KEY_DC: return keys::Del;
+        case KEY_BACKSPACE: return keys::Backspace;
+        case KEY_ENTER: return keys::Enter;
         default: return 0;
     }
 }

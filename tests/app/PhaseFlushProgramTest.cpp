@@ -22,7 +22,9 @@ public:
 
 TEST(PhaseFlushProgram, EveryStatusTextIsShownAtOnceWhenItsPhaseBegins) {
     TempDir dir;
-    writeDatabase(dir, {"Name", "SMITH", "JONES", "Boston"}, {{{{0, 2}, {27, 4}}}, {{{0, 3}}}}, {{{{10, 2}}}});
+    writeDatabase(dir, {"Name", "SMITH", "JONES", "Boston"},
+                  {IndividualSpec{{{0, 2}, {27, 4}}, false, {}}, IndividualSpec{{{0, 3}}, false, {}}},
+                  {MarriageSpec{{{10, 2}}, false, {}}});
     FlushWatchingConsole console;
     console.keys({keys::F1, '0', keys::Esc});
     PosixFileSystem fs;

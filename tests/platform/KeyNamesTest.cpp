@@ -35,7 +35,9 @@ TEST(KeyNames, FunctionKeysInAllFourForms) {
     for (auto [scanCode, name] : cases) EXPECT_EQ(keyName(scanCode * 256), name) << std::hex << scanCode;
     // Every function key the terminal backend can deliver has a name of that form.
     for (int n = 1; n <= 60; ++n)
-        if (int code = dosFunctionKey(n)) EXPECT_NE(keyName(code), "unknown") << "terminfo F" << n;
+        if (int code = dosFunctionKey(n)) {
+            EXPECT_NE(keyName(code), "unknown") << "terminfo F" << n;
+        }
 }
 
 TEST(KeyNames, CodesNoKeyGivesAreUnknown) {

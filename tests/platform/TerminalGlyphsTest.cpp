@@ -66,8 +66,12 @@ TEST(TerminalGlyphs, HowTheScreensCharactersAreDrawn) {
         NarrowGlyph glyph = narrowGlyph(c.byte, c.latin1Locale ? latin1 : asciiOnly);
         EXPECT_EQ(glyph.kind, c.kind);
         EXPECT_EQ(glyph.ascii, c.ascii);
-        if (c.kind == Kind::Locale) EXPECT_EQ(glyph.character, c.character);
-        if (c.kind == Kind::AlternateSet) EXPECT_EQ(glyph.alternate, c.alternate);
+        if (c.kind == Kind::Locale) {
+            EXPECT_EQ(glyph.character, c.character);
+        }
+        if (c.kind == Kind::AlternateSet) {
+            EXPECT_EQ(glyph.alternate, c.alternate);
+        }
     }
 }
 
@@ -79,7 +83,9 @@ TEST(TerminalGlyphs, EveryByteHasOnePrintableStandInAndLinesUseTheLineDrawingSet
         char ascii = asciiStandIn(byte);
         EXPECT_GE(ascii, 32);
         EXPECT_LT(ascii, 127);
-        if (b >= 32 && b < 127) EXPECT_EQ(ascii, static_cast<char>(b));
+        if (b >= 32 && b < 127) {
+            EXPECT_EQ(ascii, static_cast<char>(b));
+        }
         // Even a locale that showed everything gets the lines and blocks through the
         // alternate set, and every other glyph as it is.
         NarrowGlyph glyph = narrowGlyph(byte, [](char32_t) { return true; });
@@ -91,7 +97,9 @@ TEST(TerminalGlyphs, EveryByteHasOnePrintableStandInAndLinesUseTheLineDrawingSet
             EXPECT_EQ(glyph.character, cp437Glyph(byte));
         }
         // A locale that shows nothing leaves the stand-in.
-        if (b < 176 || b > 223) EXPECT_EQ(narrowGlyph(byte, [](char32_t) { return false; }).kind, Kind::Ascii);
+        if (b < 176 || b > 223) {
+            EXPECT_EQ(narrowGlyph(byte, [](char32_t) { return false; }).kind, Kind::Ascii);
+        }
     }
 }
 
