@@ -15,6 +15,7 @@
 #include "store/NameEntry.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/RunRig.h"
 
 namespace vc::test {
 namespace {
@@ -92,9 +93,8 @@ void expectStateLines(const VirtualConsole& console, bool first, bool mc, bool m
 void fill(const TempDir& dir) { writeDatabase(dir, {"Name", "SMITH"}, {}, {}); }
 
 // One settings step on a run state of its own, with the menu window the driver fills.
-struct SettingsRun {
-    SettingsRun() {
-    }
+struct SettingsRun : RunRig {
+    SettingsRun() { state.run.dataDirectory.clear(); }  // the settings step chooses it
 
     // Runs the step; the exit code when it ended the program, nothing when it returned.
     std::optional<int> choose(const std::string& commandLine = {}) {
@@ -115,10 +115,6 @@ struct SettingsRun {
         console.check([this] { EXPECT_TRUE(showsRulesMenu(console)) << console.dump(); });
     }
 
-    VirtualConsole console;
-    Screen screen{console};
-    PosixFileSystem fs;
-    RunState state{screen, fs};
 };
 
 class SettingsTest : public ::testing::Test, protected SettingsRun {};
