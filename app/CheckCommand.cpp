@@ -176,16 +176,8 @@ void checkNames(const std::vector<Name>& names, const std::vector<std::int64_t>&
 
 }  // namespace
 
-int runCheckCommand(FileSystem& fs, const std::string& directory, std::ostream& out, std::ostream& err) {
-    ToolDirectory dir;
-    int exitCode = 0;
-    if (!claimToolDirectory(fs, directory, err, dir, exitCode)) return exitCode;
-    try {
-        const DatabaseImage image = readDatabaseImage(fs, dir.path);
-        if (!image.names.present) {
-            err << "vellumcraft: " << dir.path << " holds no NAME2.DAT\n";
-            return kToolCannotRun;
-        }
+int runCheckCommand(FileSystem& fs, const std::string& argument, std::ostream& out, std::ostream& err) {
+    return lookAtDatabase(fs, argument, err, [&](const std::string& directory, const DatabaseImage& image) {
         Findings findings(out);
         std::int64_t nameRecords = checkHeader(image.names, "names", findings);
         const RecordHeader nameHeader = image.names.header();
@@ -209,16 +201,13 @@ int runCheckCommand(FileSystem& fs, const std::string& directory, std::ostream& 
         checkNames(names, countUses(image, n), n, findings);
         findings.printNotes();
 
-        out << "Checked " << dir.path << ": " << plural(n, "name", "names") << ", "
+        out << "Checked " << directory << ": " << plural(n, "name", "names") << ", "
             << plural(individuals, "individual", "individuals") << ", " << plural(marriages, "marriage", "marriages")
             << "; " << plural(findings.problems(), "problem", "problems") << ", "
             << plural(static_cast<std::int64_t>(findings.notes()), "note", "notes") << ".\n";
         out.flush();
         return findings.problems() == 0 ? 0 : kToolProblem;
-    } catch (const FileError& error) {
-        reportToolError(err, error);
-        return kToolCannotRun;
-    }
+    });
 }
 
 }  // namespace vc

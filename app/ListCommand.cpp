@@ -39,15 +39,7 @@ struct Listed {
 }  // namespace
 
 int runListCommand(FileSystem& fs, const std::string& directory, std::ostream& out, std::ostream& err) {
-    ToolDirectory dir;
-    int exitCode = 0;
-    if (!claimToolDirectory(fs, directory, err, dir, exitCode)) return exitCode;
-    try {
-        const DatabaseImage image = readDatabaseImage(fs, dir.path);
-        if (!image.names.present) {
-            err << "vellumcraft: " << dir.path << " holds no NAME2.DAT\n";
-            return kToolCannotRun;
-        }
+    return lookAtDatabase(fs, directory, err, [&](const std::string&, const DatabaseImage& image) {
         const RecordHeader header = image.names.header();
         const std::int32_t n = header.count;
         if (header.tooLarge || n > header.recordsHeld) {
@@ -74,10 +66,7 @@ int runListCommand(FileSystem& fs, const std::string& directory, std::ostream& o
                 << '\n';
         out.flush();
         return 0;
-    } catch (const FileError& error) {
-        reportToolError(err, error);
-        return kToolCannotRun;
-    }
+    });
 }
 
 }  // namespace vc

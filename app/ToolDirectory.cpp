@@ -1,4 +1,5 @@
-// claimToolDirectory: the directory argument of a tool checked and locked.
+// claimToolDirectory: the directory argument of a tool checked and locked; lookAtDatabase,
+// the frame of the tools that only read the database.
 #include "app/ToolDirectory.h"
 
 #include "platform/Existence.h"
@@ -26,5 +27,23 @@ bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostrea
 }
 
 void reportToolError(std::ostream& err, const FileError& error) { err << "vellumcraft: " << error.what() << "\n"; }
+
+int lookAtDatabase(FileSystem& fs, const std::string& argument, std::ostream& err,
+                   const std::function<int(const std::string& directory, const DatabaseImage& image)>& look) {
+    ToolDirectory dir;
+    int exitCode = 0;
+    if (!claimToolDirectory(fs, argument, err, dir, exitCode)) return exitCode;
+    try {
+        const DatabaseImage image = readDatabaseImage(fs, dir.path);
+        if (!image.names.present) {
+            err << "vellumcraft: " << dir.path << " holds no NAME2.DAT\n";
+            return kToolCannotRun;
+        }
+        return look(dir.path, image);
+    } catch (const FileError& error) {
+        reportToolError(err, error);
+        return kToolCannotRun;
+    }
+}
 
 }  // namespace vc

@@ -2,10 +2,12 @@
 // program writes it, and the lock that keeps a second program off it while a tool works.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "paf/DatabaseImage.h"
 #include "platform/FileSystem.h"
 
 namespace vc {
@@ -26,5 +28,11 @@ bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostrea
 
 // The one line of a file error for the tools.
 void reportToolError(std::ostream& err, const FileError& error);
+
+// A tool that only reads the database of argument: the directory claimed, its three files
+// read into memory (nothing created), NAME2.DAT required, then look(directory, image) gives
+// the exit code. A missing NAME2.DAT or a file that cannot be read is exit 2, with a line.
+int lookAtDatabase(FileSystem& fs, const std::string& argument, std::ostream& err,
+                   const std::function<int(const std::string& directory, const DatabaseImage& image)>& look);
 
 }  // namespace vc
