@@ -6,9 +6,9 @@
 set -euo pipefail
 build=$1
 cpack=$2
-for tool in dpkg-deb dpkg-shlibdeps gzip; do
+for tool in dpkg-deb dpkg-shlibdeps file gzip; do
   if ! command -v "$tool" > /dev/null; then
-    echo "skipped: $tool is not installed (Debian's dpkg-dev brings what the package test needs)"
+    echo "skipped: $tool is not installed (Debian's dpkg-dev and file bring what the package test needs)"
     exit 77
   fi
 done
