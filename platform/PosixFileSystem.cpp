@@ -29,8 +29,9 @@ std::string joinPath(const std::string& dir, const std::string& name) {
     return path;
 }
 
-// "No such file" in all its forms: the entry, or a directory on the way to it, is not there.
-bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR; }
+// "No such file" in all its forms: the entry, or a directory on the way to it, is not there,
+// or the name is longer than any entry could be (a typing slip in the "Other" prompt).
+bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG; }
 
 // True when the entry exists; false only when it is absent. Any other failure to look is
 // a FileError, never "absent".

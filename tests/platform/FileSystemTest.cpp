@@ -210,6 +210,7 @@ TEST_F(PosixFileSystemTest, KindTellsWhatAPathNames) {
         {root() + "/Paf/Data/INDIV2.DAT", EntryKind::Missing},
         {root() + "/Paf/Nope/INDIV2.DAT", EntryKind::Missing},
         {root() + "/Paf/Data/NAME2.DAT/INDIV2.DAT", EntryKind::Missing},  // a file on the way
+        {root() + "/" + std::string(300, 'N'), EntryKind::Missing},        // a name no entry can have
         {"", EntryKind::Missing},
     };
     for (const auto& c : cases) EXPECT_EQ(fs.kind(c.path), c.kind) << c.path;
