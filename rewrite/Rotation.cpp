@@ -11,13 +11,18 @@ namespace {
 
 constexpr const char* kChangeFileName = "CHANGES.LST";
 
+// A small file written whole and made durable (its directory entry not yet).
+void writeDurably(FileSystem& fs, const std::string& path, const std::string& text) {
+    auto file = fs.open(path, OpenMode::ReadWrite);
+    file->truncate(0);
+    file->writeAt(0, text.data(), text.size());
+    file->sync();
+    file->close();
+}
+
 // The record is written whole, then made durable, then its directory entry.
 void writeRecord(FileSystem& fs, const std::string& dir, const std::string& text) {
-    auto record = fs.open(dir + kRotationRecordName, OpenMode::ReadWrite);
-    record->truncate(0);
-    record->writeAt(0, text.data(), text.size());
-    record->sync();
-    record->close();
+    writeDurably(fs, dir + kRotationRecordName, text);
     fs.syncDirectory(dir);
 }
 
@@ -95,11 +100,7 @@ RotationCheck refused(std::vector<std::string> lines) {
 // The record replaced by another in one step: written whole beside it, then renamed over it.
 void replaceRecord(FileSystem& fs, const std::string& dir, const std::string& text) {
     const std::string temporary = dir + kRotationTemporaryName;
-    auto record = fs.open(temporary, OpenMode::ReadWrite);
-    record->truncate(0);
-    record->writeAt(0, text.data(), text.size());
-    record->sync();
-    record->close();
+    writeDurably(fs, temporary, text);
     renameDurably(fs, dir, temporary, dir + kRotationRecordName);
 }
 
