@@ -12,12 +12,6 @@
 namespace vc::test {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += line + "\n";
-    return out;
-}
-
 TEST(MarkedReplacementProgram, ANameReplacedAtCountZeroCannotReplaceAnother) {
     TempDir dir;
     // Names 1 Name, 2 Adams, 3 Baker, 4 Cole: Adams never used, Baker twice, Cole once.

@@ -17,12 +17,6 @@ protected:
     std::string gedcom() const { return std::string(VELLUMCRAFT_SOURCE_DIR "/../shared/data/") + GetParam(); }
 };
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += line + "\n";
-    return out;
-}
-
 TEST_P(RealData, RewriteWithoutEditsAndASecondRun) {
     if (!std::filesystem::exists(gedcom())) GTEST_SKIP() << gedcom() << " is not there";
     RewriteRig rig;

@@ -15,12 +15,6 @@
 namespace vc::test {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += line + "\n";
-    return out;
-}
-
 struct RenamedRootCase {
     const char* what;
     std::string typed;         // over Adams first: a replacement, or "" for Ctrl-F10

@@ -45,6 +45,13 @@ Database readDatabase(const TempDir& dir, const char* extension);
 // list of what is wrong, empty when all is well.
 std::vector<std::string> checkRewrite(const TempDir& dir, const Database& input, const RewriteModel& model);
 
+// The problems of checkRewrite one to a line, for a failure message.
+inline std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
+}
+
 // The text of every live reference of a directory's INDIV2/MARR2.DAT, through its NAME2.DAT
 // ("" for 0), in record and offset order.
 std::vector<std::string> referenceTexts(const TempDir& dir);

@@ -11,12 +11,6 @@
 namespace vc::test {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += line + "\n";
-    return out;
-}
-
 // F1 on the warning screen, Esc in the rules menu, Esc in the name browser.
 ProgramResult runWithoutEdits(VirtualConsole& console, const TempDir& dir) {
     console.keys({keys::F1, keys::Esc, keys::Esc});

@@ -10,12 +10,6 @@
 namespace vc::test {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += line + "\n";
-    return out;
-}
-
 void copyDatabase(const TempDir& from, const TempDir& to) {
     for (const char* file : {"NAME2.DAT", "INDIV2.DAT", "MARR2.DAT"}) to.write(file, from.read(file));
 }
