@@ -302,7 +302,7 @@ void link(Entry* e, std::int32_t mid, std::int32_t lo, std::int32_t hi) {
 }
 
 // Counts the live records' references in blocks of the file.
-void census(const std::string& path, int length, const int* refs, int refCount, int deletedAt, Entry* e, std::int32_t n,
+void census(const std::string& path, int length, const int* refs, int refCount, int deletedAt, std::int32_t* uses, std::int32_t n,
             std::vector<unsigned char>& block) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -320,10 +320,16 @@ void census(const std::string& path, int length, const int* refs, int refCount, 
         for (std::size_t r = 0; r < records; ++r) {
             const unsigned char* record = block.data() + r * static_cast<std::size_t>(length);
             if (record[deletedAt] == 'D') continue;
+            // The numbers that name a name, gathered without a branch per field (which
+            // fields are empty is random), then counted.
+            std::int32_t named[24];
+            int count = 0;
             for (int k = 0; k < refCount; ++k) {
                 std::int16_t v = number16(record + refs[k]);
-                if (v >= 1 && v <= n) e[v].use += 1;
+                named[count] = v;
+                count += (v >= 1) & (v <= n);
             }
+            for (int k = 0; k < count; ++k) uses[named[k]] += 1;
         }
         done += static_cast<std::int64_t>(records);
     }
@@ -332,7 +338,7 @@ void census(const std::string& path, int length, const int* refs, int refCount, 
 
 // The .NEW file of INDIV2 or MARR2, block by block, then synced.
 void rewrite(const std::string& dir, const char* base, int length, const int* refs, int refCount, const int (*holders)[2],
-             int holderCount, int deletedAt, const Entry* e, std::int32_t n, std::vector<unsigned char>& block) {
+             int holderCount, int deletedAt, const std::int32_t* fresh, std::int32_t n, std::vector<unsigned char>& block) {
     const std::string in = dir + "/" + base + ".DAT", out = dir + "/" + base + ".NEW";
     int input = ::open(in.c_str(), O_RDONLY | O_CLOEXEC);
     if (input < 0 && errno != ENOENT) fail("open", in);
@@ -352,7 +358,7 @@ void rewrite(const std::string& dir, const char* base, int length, const int* re
             if (record[deletedAt] == 'D') continue;
             for (int k = 0; k < refCount; ++k) {
                 std::int16_t v = number16(record + refs[k]);
-                putNumber16(record + refs[k], v >= 1 && v <= n ? e[v].fresh : 0);
+                putNumber16(record + refs[k], fresh[(v >= 1) & (v <= n) ? v : 0]);  // fresh[0] is 0
             }
             for (int h = 0; h < holderCount; ++h) {
                 unsigned char* field = record + holders[h][0];
@@ -447,9 +453,12 @@ ReferenceTimes runReference(const std::string& dir) {
     }
     stepDone(kRefLoad);
 
-    census(dir + "/INDIV2.DAT", kIndivLength, kIndivRefs, 24, 10, e, n, block);
+    // The counts in an array of their own, dense enough to stay in the cache.
+    std::vector<std::int32_t> uses(static_cast<std::size_t>(n) + 1, 0);
+    census(dir + "/INDIV2.DAT", kIndivLength, kIndivRefs, 24, 10, uses.data(), n, block);
     stepDone(kRefCensusIndiv);
-    census(dir + "/MARR2.DAT", kMarrLength, kMarrRefs, 5, 27, e, n, block);
+    census(dir + "/MARR2.DAT", kMarrLength, kMarrRefs, 5, 27, uses.data(), n, block);
+    for (std::int32_t i = 1; i <= n; ++i) e[i].use = uses[static_cast<std::size_t>(i)];
     stepDone(kRefCensusMarr);
 
     // Alphabetising, then the dictionary: the table is in order, so the lowest entry whose
@@ -491,9 +500,12 @@ ReferenceTimes runReference(const std::string& dir) {
     }
     stepDone(kRefNumber);
 
-    rewrite(dir, "INDIV2", kIndivLength, kIndivRefs, 24, kIndivHolders, 7, 10, e, n, block);
+    // The new number of each old one, for the rewrite's look-ups.
+    std::vector<std::int32_t> fresh(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t i = 1; i <= n; ++i) fresh[static_cast<std::size_t>(i)] = e[i].fresh;
+    rewrite(dir, "INDIV2", kIndivLength, kIndivRefs, 24, kIndivHolders, 7, 10, fresh.data(), n, block);
     stepDone(kRefRewriteIndiv);
-    rewrite(dir, "MARR2", kMarrLength, kMarrRefs, 5, kMarrHolders, 2, 27, e, n, block);
+    rewrite(dir, "MARR2", kMarrLength, kMarrRefs, 5, kMarrHolders, 2, 27, fresh.data(), n, block);
     stepDone(kRefRewriteMarr);
 
     std::int32_t s = 0;

@@ -5,6 +5,7 @@
 //
 //   vellumcraft_whole_run [--binary PATH] [--dir DIR] [--runs N] [--terminal-log PATH]
 //   vellumcraft_whole_run --make-database DIR     only writes the database into DIR
+//   vellumcraft_whole_run --reference DIR         only runs the reference on DIR's database
 //
 // The program is the vellumcraft beside this one unless --binary says otherwise. With the
 // terminal-log library (built with the tests) one more, untimed run counts the write calls.
@@ -257,6 +258,13 @@ int main(int argc, char** argv) {
     int runs = 5;
     if (argc == 3 && std::string(argv[1]) == "--make-database") {
         freshDatabase(argv[2], makeLargeDatabase(DatabaseSize{}));
+        return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--reference") {
+        // For a profile of the reference alone: it rewrites the database in the directory.
+        const ReferenceTimes times = runReference(argv[2]);
+        for (std::size_t i = 0; i < kPhaseCount; ++i) printRow(kPhases[i].label, times.stepMs[i]);
+        printRow("the whole reference", times.totalMs);
         return 0;
     }
     for (int i = 1; i + 1 < argc; i += 2) {
