@@ -43,9 +43,9 @@ void countUses(RunContext& run, const RecordCounts& counts, NameTable& names, st
             count += static_cast<std::size_t>((number >= 1) & (number <= nameCount));
         }
         for (std::size_t k = 0; k < count; ++k) {
-            names.get(numbers[k]);
-            names.buffer().useCount += 1;
-            names.put(numbers[k]);
+            NameEntry used = names.entry(numbers[k]);
+            used.useCount += 1;
+            names.setEntry(numbers[k], used);
         }
     }
     file.close();
