@@ -51,9 +51,9 @@ void countUses(RunContext& run, const RecordCounts& counts, NameTable& names, st
     file.close();
     for (std::int32_t v = 1; v <= nameCount; ++v) {
         if (uses[static_cast<std::size_t>(v)] == 0) continue;
-        names.get(v);
-        names.buffer().useCount += uses[static_cast<std::size_t>(v)];
-        names.put(v);
+        NameEntry used = names.entry(v);
+        used.useCount += uses[static_cast<std::size_t>(v)];
+        names.setEntry(v, used);
     }
 }
 

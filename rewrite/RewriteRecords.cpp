@@ -51,10 +51,7 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
     // The new number of every old one, read from the table once: the pass looks each
     // reference up here. Index 0 (no name) holds 0.
     std::vector<std::int32_t> newNumbers(static_cast<std::size_t>(nameCount) + 1, 0);
-    for (std::int32_t v = 1; v <= nameCount; ++v) {
-        names.get(v);
-        newNumbers[static_cast<std::size_t>(v)] = names.buffer().newNumber;
-    }
+    for (std::int32_t v = 1; v <= nameCount; ++v) newNumbers[static_cast<std::size_t>(v)] = names.entry(v).newNumber;
 
     std::vector<std::uint8_t> record(static_cast<std::size_t>(layout.recordLength));
     input.read(1, record.data());
@@ -97,8 +94,7 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
 
 std::int32_t newNumberOf(const RecordCounts& counts, NameTable& names, std::int32_t oldNumber) {
     if (oldNumber < 1 || oldNumber > counts.nameCount) return 0;
-    names.get(oldNumber);
-    return names.buffer().newNumber;
+    return names.entry(oldNumber).newNumber;
 }
 
 void rewriteIndividuals(RunContext& run, const RecordCounts& counts, NameTable& names) {

@@ -43,7 +43,6 @@ bool RecordingConsole::wrote(int row, int column, const std::string& text) const
 
 void RewriteRig::createTable(std::int32_t nameCount) {
     state.names.release();
-    state.names.buffer() = NameEntry{};
     if (state.names.create(nameCount) < 0) throw std::runtime_error("name table not created");
     state.counts.nameCount = nameCount;
 }
