@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "store/RecordStore.h"
 #include "store/FoldedKeySort.h"
@@ -21,6 +22,28 @@ constexpr std::int64_t kWorkspaceLimit = 65536;
 // Text keys of up to 16 bytes and integer keys pack into a FoldedKey.
 bool packable(const KeyDescription& key) {
     return (key.keyType == kTextKey && key.keyLength <= 16) || key.keyType == kIntegerKey;
+}
+
+// Integer keys that are n distinct consecutive numbers (the old numbers 1 to N are) have
+// one order only, whatever the steps of a sort: each key is put straight into its place.
+// False, having changed nothing, for any other keys.
+bool placeDistinctRun(std::span<FoldedKey> keys) {
+    std::uint64_t lowest = keys[0].high, highest = keys[0].high;
+    for (const FoldedKey& key : keys) {
+        lowest = std::min(lowest, key.high);
+        highest = std::max(highest, key.high);
+    }
+    if (highest - lowest != keys.size() - 1) return false;
+    std::vector<FoldedKey> placed(keys.size());
+    std::vector<bool> taken(keys.size(), false);
+    for (const FoldedKey& key : keys) {
+        const auto at = static_cast<std::size_t>(key.high - lowest);
+        if (taken[at]) return false;
+        taken[at] = true;
+        placed[at] = key;
+    }
+    std::copy(placed.begin(), placed.end(), keys.begin());
+    return true;
 }
 
 }  // namespace
@@ -44,7 +67,8 @@ bool RecordStore::sortByPackedKeys(Array& array, const KeyDescription& key, std:
         keys[i] = key.descending ? reversed(packed) : packed;
     }
     const std::span<FoldedKey> all{keys.get(), n};
-    if (stack.empty() || !quickSortKeys(all, stack)) combSortKeys(all);
+    if (key.keyType != kIntegerKey || !placeDistinctRun(all))
+        if (stack.empty() || !quickSortKeys(all, stack)) combSortKeys(all);
 
     std::uint8_t* range = array.element(static_cast<std::uint32_t>(first));
     std::memcpy(moved.get(), range, n * size);

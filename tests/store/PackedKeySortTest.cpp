@@ -157,6 +157,37 @@ TEST_P(PackedKeySort, AStackThatRunsFullEndsInTheSameCombSort) {
     EXPECT_EQ(storeSort(bytes, c, 0, 699, false), expected) << c.label;
 }
 
+TEST(PackedKeySortPlacement, DistinctConsecutiveNumbersEndAsThePlainSortOrdersThem) {
+    // The old numbers 1 to N, shuffled as the alphabetising leaves them, are put in place in
+    // one pass; a run from a negative start, descending, and a run with one number twice (which
+    // has ties, so it goes through the steps) must end as the plain sort leaves them too.
+    struct Run {
+        SortCase sort;
+        std::int32_t start;
+        bool duplicate;
+    };
+    const Run runs[] = {{kCases[6], 1, false}, {{"descending from -40", 36, kIntegerKey, 20, 4, 0, 1}, -40, false},
+                        {kCases[6], 1, true}, {{"2-byte numbers", 10, kIntegerKey, 4, 2, 0, 0}, -300, false}};
+    std::mt19937 random(32767);
+    for (const Run& run : runs)
+        for (int round = 0; round < 20; ++round) {
+            const int count = 2 + static_cast<int>(random() % 2000);
+            Bytes bytes = randomElements(random, run.sort, count);
+            std::vector<std::int32_t> numbers(static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i) numbers[static_cast<std::size_t>(i)] = run.start + i;
+            std::shuffle(numbers.begin(), numbers.end(), random);
+            if (run.duplicate) numbers[0] = numbers[1];
+            for (int i = 0; i < count; ++i) {
+                const std::int64_t value = numbers[static_cast<std::size_t>(i)];
+                std::memcpy(bytes.data() + i * run.sort.elementSize + run.sort.keyOffset, &value,
+                            static_cast<std::size_t>(run.sort.keyLength));
+            }
+            Bytes expected = bytes;
+            plainSort(expected, run.sort, 0, count - 1, false);
+            ASSERT_EQ(storeSort(bytes, run.sort, 0, count - 1, false), expected) << run.sort.label << ", round " << round;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, PackedKeySort, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<SortCase>& info) {
                              std::string name = info.param.label;
