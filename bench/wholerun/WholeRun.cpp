@@ -77,6 +77,7 @@ struct RunTimes {
     double browserKey = 0;        // PgDn to the next page shown
     std::size_t runBytes = 0;
     double cpuMs = 0;             // the program's processor time, start to end
+    double peakMb = 0;            // its peak resident memory
     std::optional<double> phase[kPhaseCount];  // from its status text to the next one shown
     std::optional<double> firstPhaseAfterProceed;
     int statusTextsShown = 0;
@@ -131,8 +132,13 @@ RunTimes timeRun(const std::string& binary, const std::string& dir, const std::s
     }
     PtyProgram program({binary, dir}, environment);
     PhaseWatch watch;
-    program.onChunk = [&](const vc::test::TerminalModel& screen, Clock::time_point at) { watch.look(screen, at); };
     RunTimes times;
+    // The peak as the program's own status tells it, looked at whenever it has drawn: once it
+    // has ended the status is gone.
+    program.onChunk = [&](const vc::test::TerminalModel& screen, Clock::time_point at) {
+        watch.look(screen, at);
+        times.peakMb = std::max(times.peakMb, static_cast<double>(program.peakKb()) / 1024.0);
+    };
 
     times.startToWarning = ms(program.waitFor("Push the F1 key") - program.started());
     program.waitQuiet(std::chrono::milliseconds(20));
@@ -358,6 +364,7 @@ int main(int argc, char** argv) {
                   referenceTotal);
         printPair("processor time (the program's from start to end)", medianOf(timed, [](const RunTimes& r) { return r.cpuMs; }),
                   referenceMedian([](const ReferenceTimes& r) { return r.cpuMs; }));
+        printRow("peak memory of the program", medianOf(timed, [](const RunTimes& r) { return r.peakMb; }), "MB");
         printRow("a browser key (PgDn to the page shown)", medianOf(timed, [](const RunTimes& r) { return r.browserKey; }));
         printRow("I/O floor: 3 reads, 3 writes, 4 fsyncs", floor);
         printRow("  of which the fsyncs", median([&] {
