@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 #include "screen/FieldEditor.h"
 #include "platform/KeyCodes.h"
 #include "screen/Palette.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "paf/PafFiles.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "screen/Backdrop.h"
 #include "screen/Palette.h"
 #include "screen/ProgressGauge.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/AsciiLetters.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "paf/RunState.h"
+#include "run/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"
 #include "tests/support/FaultFileSystem.h"

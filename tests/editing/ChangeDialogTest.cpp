@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "editing/ChangeDialog.h"
-#include "paf/ChangeList.h"
-#include "paf/RunState.h"
+#include "run/ChangeList.h"
+#include "run/RunState.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"

@@ -5,8 +5,8 @@
 
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
-#include "paf/ChangeList.h"
-#include "platform/ProgramEnd.h"
+#include "run/ChangeList.h"
+#include "run/ProgramEnd.h"
 #include "tests/store/NameTableBuilder.h"
 
 namespace vc::test {

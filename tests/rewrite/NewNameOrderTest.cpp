@@ -2,7 +2,7 @@
 // the change list with its chains, deletions and withdrawn records.
 #include <gtest/gtest.h>
 
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "rewrite/NewNameOrder.h"
 #include "tests/rewrite/RewriteRig.h"
 

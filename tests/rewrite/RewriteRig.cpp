@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"

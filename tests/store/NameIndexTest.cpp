@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "paf/RunState.h"
+#include "run/RunState.h"
 #include "paf/TextLines.h"
 #include "platform/PosixFileSystem.h"
 #include "store/NameIndex.h"

@@ -1,6 +1,6 @@
 // CHANGES.LST: open without clearing, append, read, write, withdraw, the closing pass that
 // turns table positions into old name numbers, close and delete.
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 
 #include "paf/PafFiles.h"
 #include "platform/Existence.h"

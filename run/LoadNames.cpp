@@ -1,17 +1,17 @@
 // Phase 1: NAME2.DAT read in sequence into the name table, every name recased; then the
 // record counts of INDIV2.DAT and MARR2.DAT. A name file that cannot be loaded safely, or a
 // table that cannot be created, ends the program with a message before anything is written.
-#include "paf/LoadNames.h"
+#include "run/LoadNames.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "paf/DamagedFile.h"
-#include "paf/LoadMessages.h"
+#include "run/LoadMessages.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
 

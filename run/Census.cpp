@@ -1,6 +1,6 @@
 // Phases 2 and 3, the usage census: every live record of INDIV2.DAT or MARR2.DAT is read by
 // number and each of its references to a name 1 to N adds 1 to that name's useCount.
-#include "paf/Census.h"
+#include "run/Census.h"
 
 #include <array>
 #include <string_view>
