@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/StartupRecovery.h"
+#include "paf/FileNames.h"
 #include "platform/Existence.h"
 #include "run/ProgramEnd.h"
 #include "screen/Backdrop.h"
@@ -154,7 +155,7 @@ void chooseSettings(RunContext& run, CaseRules& rules, const std::string& comman
             refuse(run.screen, "The directory you have selected does not exist.");
             continue;
         }
-        if (!fileExists(run.fs, run.path("NAME2.DAT"))) {
+        if (!fileExists(run.fs, run.path(kNameFileName))) {
             refuse(run.screen, "The directory you have selected does not contain NAME2.DAT.");
             continue;
         }

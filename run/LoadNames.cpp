@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "paf/DamagedFile.h"
-#include "run/LoadMessages.h"
+#include "paf/FileNames.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
+#include "run/LoadMessages.h"
 #include "run/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
@@ -75,7 +76,7 @@ std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, in
 void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, NameTable& names) {
     announcePhase(run, "Gathering information");
 
-    const std::string namePath = run.path("NAME2.DAT");
+    const std::string namePath = run.path(kNameFileName);
     auto nameFile = run.fs.open(namePath, OpenMode::ReadOnly);
     SequentialReader reader(*nameFile);
 
@@ -118,8 +119,8 @@ void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, Na
     }
     nameFile->close();
 
-    counts.individualCount = trustedRecordCount(run, "INDIV2.DAT", kIndividualRecordLength);
-    counts.marriageCount = trustedRecordCount(run, "MARR2.DAT", kMarriageRecordLength);
+    counts.individualCount = trustedRecordCount(run, kIndividualFileName, kIndividualRecordLength);
+    counts.marriageCount = trustedRecordCount(run, kMarriageFileName, kMarriageRecordLength);
 }
 
 }  // namespace vc
