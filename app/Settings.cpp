@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/DirectoryLock.h"
 #include "app/StartupRecovery.h"
 #include "paf/FileNames.h"
 #include "platform/Existence.h"
@@ -148,6 +149,7 @@ void chooseSettings(RunContext& run, CaseRules& rules, const std::string& comman
             drawBackdrop(run.screen);
         }
         run.dataDirectory = withFinalSeparator(run.dataDirectory, run.fs.separator());
+        lockDataDirectory(run);
         // Before any check: an interrupted rotation may have left NAME2.DAT missing.
         recoverDataDirectory(run);
 

@@ -13,7 +13,7 @@
 #include "paf/Recase.h"
 #include "run/LoadMessages.h"
 #include "run/ProgramEnd.h"
-#include "screen/Palette.h"
+#include "screen/Backdrop.h"
 #include "screen/ProgressGauge.h"
 
 namespace vc {
@@ -51,13 +51,6 @@ private:
     std::size_t position_ = 0;
     std::size_t filled_ = 0;
 };
-
-// Clears the screen in the backdrop colours and leaves the lines on it.
-void showLines(Screen& screen, const std::vector<std::string>& lines) {
-    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
-    screen.clear();
-    for (const std::string& line : lines) screen.printLine(line);
-}
 
 // The record count of INDIV2.DAT or MARR2.DAT; a damaged header ends the program before
 // anything is written.

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "run/RunState.h"
 #include "platform/PosixFileSystem.h"
+#include "run/RunState.h"
 #include "tests/store/NameTableBuilder.h"
 #include "tests/support/FaultFileSystem.h"
 #include "tests/support/RunRig.h"

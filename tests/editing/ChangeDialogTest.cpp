@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "editing/ChangeDialog.h"
-#include "run/ChangeList.h"
-#include "run/RunState.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
+#include "run/ChangeList.h"
+#include "run/RunState.h"
 #include "tests/store/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"

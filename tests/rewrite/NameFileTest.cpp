@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <map>
 
-#include "run/ProgramEnd.h"
+#include "rewrite/ClosingReport.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/Rotation.h"
+#include "run/ProgramEnd.h"
 #include "tests/rewrite/RewriteRig.h"
 
 namespace vc::test {

@@ -6,8 +6,8 @@
 #include <numeric>
 #include <random>
 
-#include "run/ProgramEnd.h"
 #include "rewrite/NameTree.h"
+#include "run/ProgramEnd.h"
 #include "tests/rewrite/RewriteRig.h"
 #include "tests/rewrite/TreeCheck.h"
 

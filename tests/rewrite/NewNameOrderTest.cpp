@@ -2,8 +2,8 @@
 // the change list with its chains, deletions and withdrawn records.
 #include <gtest/gtest.h>
 
-#include "run/ProgramEnd.h"
 #include "rewrite/NewNameOrder.h"
+#include "run/ProgramEnd.h"
 #include "tests/rewrite/RewriteRig.h"
 
 namespace vc::test {

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <numeric>
 
-#include "run/ChangeList.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
 #include "rewrite/Rotation.h"
+#include "run/ChangeList.h"
 #include "tests/store/NameTableBuilder.h"
 
 namespace vc::test {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/PosixFileSystem.h"
 #include "run/ChangeList.h"
 #include "run/RunState.h"
-#include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "run/RunState.h"
 #include "paf/TextLines.h"
 #include "platform/PosixFileSystem.h"
+#include "run/RunState.h"
 #include "store/NameIndex.h"
 #include "tests/store/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
