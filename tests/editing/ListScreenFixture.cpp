@@ -7,7 +7,7 @@
 #include "editing/NameBrowser.h"
 #include "run/ChangeList.h"
 #include "run/ProgramEnd.h"
-#include "tests/store/NameTableBuilder.h"
+#include "tests/support/NameTableBuilder.h"
 
 namespace vc::test {
 

@@ -9,7 +9,7 @@
 #include "rewrite/NameFile.h"
 #include "rewrite/Rotation.h"
 #include "run/ProgramEnd.h"
-#include "tests/rewrite/RewriteRig.h"
+#include "tests/support/RewriteRig.h"
 
 namespace vc::test {
 namespace {

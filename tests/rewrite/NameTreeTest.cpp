@@ -8,8 +8,8 @@
 
 #include "rewrite/NameTree.h"
 #include "run/ProgramEnd.h"
-#include "tests/rewrite/RewriteRig.h"
-#include "tests/rewrite/TreeCheck.h"
+#include "tests/support/RewriteRig.h"
+#include "tests/support/TreeCheck.h"
 
 namespace vc::test {
 namespace {

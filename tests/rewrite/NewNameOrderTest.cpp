@@ -4,7 +4,7 @@
 
 #include "rewrite/NewNameOrder.h"
 #include "run/ProgramEnd.h"
-#include "tests/rewrite/RewriteRig.h"
+#include "tests/support/RewriteRig.h"
 
 namespace vc::test {
 namespace {

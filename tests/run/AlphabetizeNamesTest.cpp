@@ -6,7 +6,7 @@
 #include "run/AlphabetizeNames.h"
 #include "run/ProgramEnd.h"
 #include "run/RunState.h"
-#include "tests/store/NameTableBuilder.h"
+#include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/VirtualConsole.h"
 

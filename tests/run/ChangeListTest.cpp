@@ -9,7 +9,7 @@
 #include "platform/PosixFileSystem.h"
 #include "run/ChangeList.h"
 #include "run/RunState.h"
-#include "tests/store/NameTableBuilder.h"
+#include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualConsole.h"

@@ -1,5 +1,5 @@
 // The rewrite tests' bench: run state, recording console, table set-up and the test loader.
-#include "tests/rewrite/RewriteRig.h"
+#include "tests/support/RewriteRig.h"
 
 #include <algorithm>
 #include <numeric>
@@ -10,7 +10,7 @@
 #include "rewrite/RewriteRecords.h"
 #include "rewrite/Rotation.h"
 #include "run/ChangeList.h"
-#include "tests/store/NameTableBuilder.h"
+#include "tests/support/NameTableBuilder.h"
 
 namespace vc::test {
 
