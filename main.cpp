@@ -12,9 +12,9 @@
 #include "app/ListCommand.h"
 #include "app/RestoreCommand.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/ProgramEnd.h"
 #include "platform/TerminalConsole.h"
 #include "platform/TerminalKeys.h"
+#include "run/ProgramEnd.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "paf/ChangeList.h"
-#include "screen/FieldEditor.h"
 #include "platform/KeyCodes.h"
+#include "run/ChangeList.h"
+#include "screen/FieldEditor.h"
 #include "screen/Palette.h"
 
 namespace vc {

@@ -8,8 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AsciiLetters.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
 #include "store/FoldedKeySort.h"

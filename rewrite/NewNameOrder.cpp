@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "paf/ChangeList.h"
-#include "platform/ProgramEnd.h"
+#include "run/ChangeList.h"
+#include "run/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "store/SortFailure.h"
 

@@ -5,9 +5,9 @@
 
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
-#include "paf/ChangeList.h"
-#include "platform/ProgramEnd.h"
-#include "tests/store/NameTableBuilder.h"
+#include "run/ChangeList.h"
+#include "run/ProgramEnd.h"
+#include "tests/support/NameTableBuilder.h"
 
 namespace vc::test {
 

@@ -6,11 +6,12 @@
 #include <cstring>
 
 #include "paf/DamagedFile.h"
-#include "paf/LoadMessages.h"
-#include "paf/LoadNames.h"
-#include "platform/ProgramEnd.h"
+#include "paf/PafFiles.h"
+#include "run/LoadMessages.h"
+#include "run/LoadNames.h"
+#include "run/ProgramEnd.h"
 #include "screen/ProgressGauge.h"
-#include "tests/paf/PhaseFixture.h"
+#include "tests/run/PhaseFixture.h"
 
 namespace vc::test {
 namespace {

@@ -1,5 +1,5 @@
 // The forked child of runInChild: an alarm that ends it, its body's text sent up a pipe.
-#include "tests/platform/BoundedChild.h"
+#include "tests/support/ForkedChild.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
