@@ -2,27 +2,32 @@
 // whole elements: the same comparisons in the same order, so the same swaps.
 #include "store/FoldedKeySort.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace vc {
 
-namespace {
-
-std::uint64_t bigEndian(const unsigned char* bytes) {
-    std::uint64_t value = 0;
-    for (int k = 0; k < 8; ++k) value = value << 8 | bytes[k];
-    return value;
-}
-
-}  // namespace
-
 FoldedKey textKey(const unsigned char* text, int length, KeyFold fold, std::int32_t entry) {
     unsigned char bytes[16] = {};
-    for (int k = 0; k < length && k < 16; ++k)
-        bytes[k] = fold == KeyFold::ToLower ? lowerLetter(text[k]) : fold == KeyFold::ToUpper ? upperLetter(text[k]) : text[k];
+    std::memcpy(bytes, text, static_cast<std::size_t>(std::clamp(length, 0, 16)));
+    std::uint64_t first, second;
+    std::memcpy(&first, bytes, 8);
+    std::memcpy(&second, bytes + 8, 8);
+    // Eight bytes folded at a time (a zero byte stays zero), then turned so that the first
+    // byte is the highest.
+    if (fold == KeyFold::ToLower) {
+        first = letters_detail::foldWord<Fold::ToLower>(first);
+        second = letters_detail::foldWord<Fold::ToLower>(second);
+    } else if (fold == KeyFold::ToUpper) {
+        first = letters_detail::foldWord<Fold::ToUpper>(first);
+        second = letters_detail::foldWord<Fold::ToUpper>(second);
+    }
+    static_assert(std::endian::native == std::endian::little);
     FoldedKey key;
-    key.high = bigEndian(bytes);
-    key.low = bigEndian(bytes + 8);
+    key.high = __builtin_bswap64(first);
+    key.low = __builtin_bswap64(second);
     key.entry = entry;
     return key;
 }
