@@ -5,7 +5,7 @@
 #include "editing/ChangeReview.h"
 #include "platform/KeyCodes.h"
 #include "run/ChangeList.h"
-#include "tests/editing/ListScreenFixture.h"
+#include "tests/editing/ListScreenRig.h"
 #include "tests/support/PafFixture.h"
 
 namespace vc::test {

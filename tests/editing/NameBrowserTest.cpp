@@ -6,7 +6,7 @@
 #include "editing/NameBrowser.h"
 #include "platform/KeyCodes.h"
 #include "run/ChangeList.h"
-#include "tests/editing/ListScreenFixture.h"
+#include "tests/editing/ListScreenRig.h"
 #include "tests/support/PafFixture.h"
 
 namespace vc::test {

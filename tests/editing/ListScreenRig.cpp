@@ -1,5 +1,5 @@
 // The browser and review fixture: table set-up and the screen readers.
-#include "tests/editing/ListScreenFixture.h"
+#include "tests/editing/ListScreenRig.h"
 
 #include <cstdio>
 
