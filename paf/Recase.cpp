@@ -3,6 +3,8 @@
 // words, and the Mc and Mac switches.
 #include "paf/Recase.h"
 
+#include <array>
+
 #include "paf/TextLines.h"
 #include "platform/Existence.h"
 #include "store/NameEntry.h"
@@ -13,6 +15,11 @@ namespace {
 
 // Ten characters, in this order.
 constexpr std::string_view kPunctuation = ",()?[].-/\"";
+constexpr auto kIsMark = [] {
+    std::array<bool, 256> marks{};
+    for (char mark : kPunctuation) marks[static_cast<unsigned char>(mark)] = true;
+    return marks;
+}();
 
 // The first occurrence of word (upper case) in upper, the upper-case form of name, becomes
 // lower in name. Lowering a word leaves the upper-case form as it was, so one serves all three.
@@ -70,10 +77,11 @@ void recaseName(std::string& name, const CaseRules& rules, const PrefixList& pre
         if (const std::string* line = prefixes.find(upper)) name.replace(0, blank, *line);
     }
 
-    // 4. A capital after each punctuation character.
-    for (char mark : kPunctuation)
-        for (std::size_t at = name.find(mark); at != std::string::npos; at = name.find(mark, at + 1))
-            if (at + 1 < length) name[at + 1] = upperLetter(name[at + 1]);
+    // 4. A capital after each punctuation character. Taken mark by mark in list order, or in
+    // one pass from the left, the same characters become capitals: no mark is a letter, so
+    // making a capital never adds or removes a mark.
+    for (std::size_t at = 0; at + 1 < length; ++at)
+        if (kIsMark[static_cast<unsigned char>(name[at])]) name[at + 1] = upperLetter(name[at + 1]);
 
     // 5. The first " of ", " or " and " and ".
     upper.assign(name);
