@@ -74,11 +74,13 @@ void printUsage(std::ostream& out) {
 
 // The last screen, printed again once the terminal is given back. A write that fails there
 // is said on stderr; it changes the exit code of the key test only, whose output this is.
-int printFinalScreen(vc::TerminalConsole& console, int status, bool keyTest) {
+int printFinalScreen(vc::TerminalConsole& console, const vc::ProgramEnd& end, bool keyTest) {
+    const int status = end.exitCode;
     console.restore();
     std::fflush(stdout);
     vc::CheckedOutput out;
     out.stream() << console.finalImageText();
+    if (!end.closingLine.empty()) out.stream() << end.closingLine << '\n';
     const int finished = out.finish(status);
     return keyTest ? finished : status;
 }
@@ -91,7 +93,7 @@ int run(const vc::Command& command) {
         if (keyTest) vc::runKeyTest(console);
         vc::runProgram(console, fs, command.directory);
     } catch (const vc::ProgramEnd& end) {
-        const int status = printFinalScreen(console, end.exitCode, keyTest);
+        const int status = printFinalScreen(console, end, keyTest);
         if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
         return status;
     } catch (const vc::FileError& error) {

@@ -74,7 +74,7 @@ protected:
         screen_.color(palette::backdropColours.fg, palette::backdropColours.bg);
         screen_.clear();
         changes_.remove(run_.fs, run_.dataDirectory);
-        endProgram(0);
+        throw ProgramEnd{0, {}, "Nothing was changed: the database is as it was."};
     }
 
     RunContext& run_;

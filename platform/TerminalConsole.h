@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/Console.h"
 #include "platform/CursorShapeCodes.h"
@@ -71,6 +72,7 @@ private:
 
     void chooseGlyphs();
     void chooseCursorShapes();
+    void chooseColourCodes();
     void sendCursorShape(CursorShape shape);
     int nextKey(int timeoutMs);  // -1 waits; 0 when the time ran out or the key means nothing
     int decodeCharacter(unsigned int character);
@@ -89,6 +91,8 @@ private:
     CursorShape cursorShape_ = CursorShape::Thin;
     Glyph glyphs_[256];
     CursorShapeCodes cursorShapes_;
+    std::vector<std::string> colourCodes_;  // by fg * 8 + bg; empty: the last screen in plain text
+    std::string colourReset_;
     CursorShape shapeSent_ = CursorShape::Hidden;  // Hidden: none sent yet
     void* screen_ = nullptr;  // the curses SCREEN
     std::chrono::steady_clock::time_point lastFlush_{};

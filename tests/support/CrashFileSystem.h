@@ -40,6 +40,7 @@ public:
     void syncDirectory(const std::string& path) override;
     std::unique_ptr<DirectoryLock> lockDirectory(const std::string& path) override;
     char separator() const override { return inner_.separator(); }
+    std::string hostPath(const std::string& path) override { return inner_.hostPath(path); }
 
     // Counts an operation; throws PowerCut at and after the chosen one.
     void step();

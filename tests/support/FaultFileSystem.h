@@ -44,6 +44,7 @@ public:
     void syncDirectory(const std::string& path) override;
     std::unique_ptr<DirectoryLock> lockDirectory(const std::string& path) override;
     char separator() const override { return inner_.separator(); }
+    std::string hostPath(const std::string& path) override { return inner_.hostPath(path); }
 
     // Counts an operation and throws when it is set to fail. Used by the wrapped files too.
     void step(FileOp op, const std::string& path, const std::string& target = {});
