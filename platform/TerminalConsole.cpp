@@ -223,7 +223,7 @@ TerminalConsole::TerminalConsole() {
     chooseCursorShapes();
     chooseColourCodes();
     curs_set(1);
-    prepareRestoreBytes({});
+    prepareRestoreBytes(askForMouse());
     repaint();
 }
 
@@ -256,6 +256,37 @@ void TerminalConsole::chooseGlyphs() {
                 break;
         }
     }
+}
+
+// Asks the terminal for reports of the left button and the wheel, where its entry has a
+// mouse (xterm's 1000 and 1006 modes); returns the sequence that stops the reports, empty
+// where there is no mouse. Shift and a click stays the terminal's own selection.
+std::string TerminalConsole::askForMouse() {
+    mmask_t wanted = BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON4_PRESSED;
+#ifdef BUTTON5_PRESSED
+    wanted |= BUTTON5_PRESSED;
+#endif
+    if (terminfoString("kmous").empty() || mousemask(wanted, nullptr) == 0) return {};
+    std::string xm = terminfoString("XM");
+    if (xm.empty()) return "\x1b[?1000l";
+    const char* off = tiparm(xm.c_str(), 0);
+    return off ? off : "";
+}
+
+// A mouse report as a key: the wheel pages, the left button clicks; 0 for the rest.
+int TerminalConsole::mouseKey() {
+    MEVENT event;
+    if (getmouse(&event) != OK) return 0;
+    if (event.bstate & BUTTON4_PRESSED) return keys::PageUp;
+#ifdef BUTTON5_PRESSED
+    if (event.bstate & BUTTON5_PRESSED) return keys::PageDown;
+#endif
+    if (event.bstate & (BUTTON_SHIFT | BUTTON_CTRL | BUTTON_ALT)) return 0;
+    if (event.y < 0 || event.y >= kRows || event.x < 0 || event.x >= kColumns) return 0;
+    mousePlace_ = MousePlace{event.y + 1, event.x + 1};
+    if (event.bstate & BUTTON1_DOUBLE_CLICKED) return keys::MouseDoubleClick;
+    if (event.bstate & BUTTON1_CLICKED) return keys::MouseClick;
+    return 0;
 }
 
 // The sequences of the last screen printed in colour once the terminal is given back: made now,
@@ -489,6 +520,8 @@ int TerminalConsole::nextKey(int timeoutMs) {
         int code = 0;
         if (kind == KEY_CODE_YES && input == KEY_RESIZE) {
             repaint();
+        } else if (kind == KEY_CODE_YES && input == KEY_MOUSE) {
+            code = mouseKey();
         } else if (kind == KEY_CODE_YES) {
             code = dosKeyFromCurses(static_cast<int>(input));
         } else if (input == kCtrlL) {

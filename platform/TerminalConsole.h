@@ -45,6 +45,7 @@ public:
     int pollKey() override;
     int waitKey() override;
     void beep() override;
+    MousePlace mousePlace() const override { return mousePlace_; }
 
     // Gives the terminal back as it was found; later calls do nothing.
     void restore();
@@ -73,6 +74,8 @@ private:
     void chooseGlyphs();
     void chooseCursorShapes();
     void chooseColourCodes();
+    std::string askForMouse();
+    int mouseKey();
     void sendCursorShape(CursorShape shape);
     int nextKey(int timeoutMs);  // -1 waits; 0 when the time ran out or the key means nothing
     int decodeCharacter(unsigned int character);
@@ -85,6 +88,7 @@ private:
     bool tooSmall_ = false;
     bool colours_ = false;
     bool brightColours_ = false;
+    MousePlace mousePlace_;
     Cell image_[kRows][kColumns];
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
