@@ -21,6 +21,7 @@
 #include "platform/Cp437.h"
 #include "platform/KeyCodes.h"
 #include "platform/TerminalColours.h"
+#include "platform/TerminalEnvironment.h"
 #include "platform/TerminalGlyphs.h"
 #include "platform/TerminalKeys.h"
 #include "platform/TerminalSize.h"
@@ -30,7 +31,6 @@ namespace vc {
 
 namespace {
 
-constexpr int kEscDelayMs = 25;
 constexpr int kPollTimeoutMs = 30;     // a menu polls in a loop: wait a little, not spin
 constexpr int kDefinedKeyBase = 0x1000;  // curses codes of the sequences registered below
 constexpr int kCtrlL = 12;             // redraws the screen, as in other terminal programs
@@ -96,24 +96,6 @@ void prepareRestoreBytes(const std::string& mouseOff) {
     if (bytes.size() > sizeof gRestoreBytes) bytes.clear();
     std::memcpy(gRestoreBytes, bytes.data(), bytes.size());
     gRestoreLength = static_cast<sig_atomic_t>(bytes.size());
-}
-
-// NO_COLOR set and not empty: the screens as on a terminal without colours.
-bool coloursRefused() {
-    const char* value = std::getenv("NO_COLOR");
-    return value && *value;
-}
-
-// ESCDELAY from the environment when it is a number of milliseconds; kEscDelayMs otherwise.
-int escapeDelayMs() {
-    const char* value = std::getenv("ESCDELAY");
-    if (!value || !*value || std::strlen(value) > 5) return kEscDelayMs;
-    int ms = 0;
-    for (const char* c = value; *c; ++c) {
-        if (*c < '0' || *c > '9') return kEscDelayMs;
-        ms = ms * 10 + (*c - '0');
-    }
-    return ms;
 }
 
 // Sends a sequence curses knows nothing of straight to the terminal; what curses still holds
@@ -200,12 +182,12 @@ TerminalConsole::TerminalConsole() {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
-    set_escdelay(escapeDelayMs());
+    set_escdelay(escapeDelayMs(std::getenv("ESCDELAY")));
     auto sequences = terminalKeySequences();
     for (std::size_t i = 0; i < sequences.size(); ++i)
         define_key(std::string(sequences[i].bytes).c_str(), kDefinedKeyBase + static_cast<int>(i));
 
-    if (has_colors() && !coloursRefused()) {
+    if (has_colors() && !coloursRefused(std::getenv("NO_COLOR"))) {
         start_color();
         colours_ = true;
         brightColours_ = COLORS >= 16 && COLOR_PAIRS >= terminalPairCount(true);
