@@ -11,6 +11,7 @@
 #include "app/Driver.h"
 #include "app/KeyTest.h"
 #include "platform/CheckedOutput.h"
+#include "platform/DriveLetters.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramEnd.h"
 #include "platform/TerminalConsole.h"
@@ -87,7 +88,8 @@ int printFinalScreen(vc::TerminalConsole& console, const vc::ProgramEnd& end, bo
 
 int run(const vc::Command& command) {
     vc::TerminalConsole console;
-    vc::PosixFileSystem fs;
+    vc::PosixFileSystem posix;
+    vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
     const bool keyTest = command.kind == vc::CommandKind::KeyTest;
     try {
         if (keyTest) vc::runKeyTest(console);
@@ -129,7 +131,8 @@ int main(int argc, char** argv) {
             return out.finish(0);
         }
         case vc::CommandKind::Tool: {
-            vc::PosixFileSystem fs;
+            vc::PosixFileSystem posix;
+    vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
             if (!command.checkedOutput) return command.tool(fs, command.directory, std::cout, std::cerr);
             vc::CheckedOutput out;
             const int status = command.tool(fs, command.directory, out.stream(), std::cerr);

@@ -130,6 +130,7 @@ TEST(PtyTerminal, TheMouseInTheRulesMenuAndTheNameList) {
     program.waitFor("<Esc> to proceed");
 
     // The wheel pages as PgDn and PgUp do.
+    program.waitQuiet(std::chrono::milliseconds(100));
     const std::vector<std::string> firstPage = rowsOf(program.screen());
     program.send(wheel(true, 10, 10));
     program.waitUntil([&](const TerminalModel& s) { return s.row(1) != firstPage[0]; }, "the second page");
@@ -238,6 +239,40 @@ TEST(PtyTerminal, TheClosingReportStaysOnTheNormalScreenInColourWithTheRealPath)
     for (auto it = std::sregex_iterator(output.begin(), output.end(), shape); it != std::sregex_iterator(); ++it)
         lastShape = it->str();
     EXPECT_EQ(lastShape, "\x1b[0 q");
+}
+
+// A DOSBox C: drive: the location menu's C:\PAF\DATA (chosen with a click) and the same path
+// on the command line find $VELLUMCRAFT_DRIVE_C/paf/data; A: without a variable does not exist.
+TEST(PtyTerminal, TheDriveVariablesMapTheLocationMenusDrives) {
+    TempDir drive;
+    const std::filesystem::path data = drive.path() / "paf" / "data";
+    std::filesystem::create_directories(data);
+    copySample(data);
+    const std::string variable = "VELLUMCRAFT_DRIVE_C=" + drive.path().string();
+    {
+        PtyProgram program({VELLUMCRAFT_BINARY}, environment({variable}));
+        program.waitFor("Push the F1 key");
+        program.send(kF1);
+        program.waitFor("Where is NAME2.DAT located?");
+        program.send("1");  // A: has no variable
+        program.waitFor("The directory you have selected does not exist.");
+        program.send(" ");
+        program.waitFor("Where is NAME2.DAT located?");
+        program.send(click(11, 26));  // item 3, C:\PAF\DATA
+        program.waitFor("Proceed");
+        program.send("0");
+        program.waitFor("<Esc> to proceed");
+        program.send(kEsc);
+        EXPECT_EQ(program.waitExit(), 0);
+        EXPECT_TRUE(program.screen().shows(data.string() + ".")) << "the report names the host directory";
+        EXPECT_TRUE(std::filesystem::exists(data / "NAME2.OLD"));
+    }
+    {
+        PtyProgram program({VELLUMCRAFT_BINARY, "C:\\PAF\\DATA"}, environment({variable}));
+        toBrowser(program);
+        program.send(kCtrlX);
+        EXPECT_EQ(program.waitExit(), 0);
+    }
 }
 
 }  // namespace
