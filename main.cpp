@@ -13,9 +13,9 @@
 #include "platform/CheckedOutput.h"
 #include "platform/DriveLetters.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/ProgramEnd.h"
 #include "platform/TerminalConsole.h"
 #include "platform/TerminalKeys.h"
+#include "run/ProgramEnd.h"
 
 namespace {
 
