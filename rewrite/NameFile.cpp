@@ -61,7 +61,7 @@ void writeNameFile(RunContext& run, NameTable& names, std::int32_t keptCount) {
     const auto header = writeNameHeader(s);
     std::copy(header.begin(), header.end(), image.begin());
 
-    auto output = run.fs.open(run.path("NAME2.NEW"), OpenMode::ReadWrite);
+    auto output = run.fs.open(run.path("NAME2.NEW"), OpenMode::FreshFile);
     // A longer NAME2.NEW left by an interrupted run must not keep names beyond the count.
     output->truncate(0);
     output->writeAt(0, image.data(), image.size());

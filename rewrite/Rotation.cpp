@@ -13,7 +13,7 @@ constexpr const char* kChangeFileName = "CHANGES.LST";
 
 // A small file written whole and made durable (its directory entry not yet).
 void writeDurably(FileSystem& fs, const std::string& path, const std::string& text) {
-    auto file = fs.open(path, OpenMode::ReadWrite);
+    auto file = fs.open(path, OpenMode::FreshFile);
     file->truncate(0);
     file->writeAt(0, text.data(), text.size());
     file->sync();
@@ -257,6 +257,12 @@ void rotateFiles(RunContext& run, ChangeList& changes) {
 }
 
 RotationCheck checkRotation(FileSystem& fs, const std::string& dataDirectory) {
+    for (const std::string& name : kWrittenFileNames) {
+        if (!fs.isSymbolicLink(dataDirectory + name)) continue;
+        return refused({name + " in the data directory: " + kSymbolicLinkReason + ".",
+                        "Vellumcraft writes that file itself, and never through a link.  Nothing has",
+                        "been changed.  Move the link away, then start Vellumcraft again."});
+    }
     if (fs.kind(dataDirectory + kRotationRecordName) == EntryKind::Missing) return checkMixedFiles(fs, dataDirectory);
     return finishUnderRecord(fs, dataDirectory);
 }

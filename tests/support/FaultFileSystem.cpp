@@ -95,6 +95,11 @@ EntryKind FaultFileSystem::kind(const std::string& path) {
     return inner_.kind(path);
 }
 
+bool FaultFileSystem::isSymbolicLink(const std::string& path) {
+    step(FileOp::Look, path);
+    return inner_.isSymbolicLink(path);
+}
+
 bool FaultFileSystem::isDirectory(const std::string& path) {
     step(FileOp::Look, path);
     return inner_.isDirectory(path);
