@@ -190,6 +190,39 @@ RotationCheck finishRotation(FileSystem& fs, const std::string& dir, Under under
     return RotationCheck{RotationCheck::Outcome::Finished, lines};
 }
 
+// Why a file that finishing would rename, delete or write cannot take part: it is there but
+// no regular file. Empty when it is a regular file or missing.
+std::string notRegular(FileSystem& fs, const std::string& dir, const std::string& name) {
+    switch (fs.kind(dir + name)) {
+        case EntryKind::Missing:
+        case EntryKind::RegularFile: return {};
+        case EntryKind::Directory: return "  " + name + " is a directory, not a regular file.";
+        case EntryKind::Other: break;
+    }
+    return "  " + name + " is a FIFO, a device or a socket, not a regular file.";
+}
+
+// Every file that finishing under the record would move, delete or write is a regular file;
+// otherwise the lines that refuse the directory before anything is moved.
+std::vector<std::string> kindProblems(FileSystem& fs, const std::string& dir, Under under) {
+    std::vector<std::string> names = {kChangeFileName};
+    if (under == Under::RestoreMove) names.push_back(kRotationTemporaryName);
+    for (const char* base : kRotationBases) {
+        const BaseFiles files = lookAt(fs, dir, base);
+        // A restore moves all three files of a base; a rotation the .NEW file, the .DAT file
+        // it replaces and the .OLD file that one replaces.
+        const bool moved = under == Under::RestoreMove || files.fresh;
+        if (moved && files.fresh) names.push_back(files.base + ".NEW");
+        if (moved && files.dat) names.push_back(files.base + ".DAT");
+        if (moved && files.old && (files.dat || under == Under::RestoreMove)) names.push_back(files.base + ".OLD");
+    }
+    std::vector<std::string> problems;
+    for (const std::string& name : names)
+        if (std::string problem = notRegular(fs, dir, name); !problem.empty()) problems.push_back(problem);
+    if (problems.empty()) return {};
+    return cannotFinish(under == Under::RestoreMove || under == Under::RestoreRotation, problems);
+}
+
 RotationCheck finishUnderRecord(FileSystem& fs, const std::string& dir) {
     const std::string recordPath = dir + kRotationRecordName;
     if (fs.kind(recordPath) != EntryKind::RegularFile)
@@ -208,6 +241,7 @@ RotationCheck finishUnderRecord(FileSystem& fs, const std::string& dir) {
                               "files of the database.  No file had been replaced: the database is as it",
                               "was before that run."}};
     }
+    if (std::vector<std::string> problems = kindProblems(fs, dir, under); !problems.empty()) return refused(problems);
     if (under == Under::RestoreMove) {
         std::vector<std::string> problems = finishMoves(fs, dir);
         if (!problems.empty()) return refused(problems);
