@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "app/CheckCommand.h"
@@ -102,9 +103,17 @@ int run(const std::string& commandLine) {
         console.restore();
         std::fprintf(stderr, "vellumcraft: %s\n", error.what());
         return 1;
+    } catch (const std::bad_alloc&) {
+        console.restore();
+        std::fputs("vellumcraft: out of memory\n", stderr);
+        return 1;
     } catch (const std::exception& error) {
         console.restore();
         std::fprintf(stderr, "vellumcraft: unexpected failure: %s\n", error.what());
+        return 1;
+    } catch (...) {
+        console.restore();
+        std::fputs("vellumcraft: unexpected failure\n", stderr);
         return 1;
     }
     console.restore();
@@ -132,7 +141,7 @@ int runTool(int argc, char** argv) {
     return -1;
 }
 
-int main(int argc, char** argv) {
+int runCommandLine(int argc, char** argv) {
     if (int status = runTool(argc, argv); status >= 0) return status;
     const std::string commandLine = joinArguments(argc, argv);
     if (commandLine == "--help" || commandLine == "-h") {
@@ -153,4 +162,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vellumcraft: %s\n", error.what());
         return 2;
     }
+}
+
+// Nothing leaves main uncaught: the program and the tools alike end with a line and exit 1.
+int main(int argc, char** argv) {
+    try {
+        return runCommandLine(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("vellumcraft: out of memory\n", stderr);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vellumcraft: unexpected failure: %s\n", error.what());
+    } catch (...) {
+        std::fputs("vellumcraft: unexpected failure\n", stderr);
+    }
+    return 1;
 }

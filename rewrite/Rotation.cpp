@@ -104,6 +104,19 @@ void replaceRecord(FileSystem& fs, const std::string& dir, const std::string& te
     renameDurably(fs, dir, temporary, dir + kRotationRecordName);
 }
 
+// The record is a line of text: a file longer than this one is no record of this program,
+// and is never read whole.
+constexpr std::size_t kRecordReadLimit = 4096;
+
+// The record's text, or its first kRecordReadLimit + 1 bytes when it is longer.
+std::string readRecordText(FileSystem& fs, const std::string& path) {
+    auto file = fs.open(path, OpenMode::ReadOnly);
+    std::string text(kRecordReadLimit + 1, '\0');
+    text.resize(file->readAt(0, text.data(), text.size()));
+    file->close();
+    return text;
+}
+
 // What a whole record says is under way.
 enum class Under { Rewrite, RestoreMove, RestoreRotation, Unknown };
 
@@ -228,7 +241,7 @@ RotationCheck finishUnderRecord(FileSystem& fs, const std::string& dir) {
     if (fs.kind(recordPath) != EntryKind::RegularFile)
         return refused({std::string(kRotationRecordName) + " in the data directory is not a file.",
                         "Nothing has been changed.  Move it away, then start Vellumcraft again."});
-    const std::string text = fs.readText(recordPath);
+    const std::string text = readRecordText(fs, recordPath);
     Under under = underWay(text);
     if (under == Under::Unknown) {
         if (!cutShort(text))
