@@ -1,5 +1,6 @@
 // The program's entry: the command line, the real console and file system, and the way out:
 // the terminal given back, the last screen left readable, and the exit code.
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -135,6 +136,8 @@ int runTool(int argc, char** argv) {
             std::fprintf(stderr, "vellumcraft: %s needs one directory (see vellumcraft --help)\n", name);
             return 2;
         }
+        // Names go out in the locale's character set.
+        std::setlocale(LC_CTYPE, "");
         vc::PosixFileSystem fs;
         return tool(fs, argv[2], std::cout, std::cerr);
     }
