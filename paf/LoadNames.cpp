@@ -11,6 +11,7 @@
 #include "paf/LoadMessages.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
+#include "platform/KeyCodes.h"
 #include "platform/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
@@ -59,13 +60,22 @@ void showLines(Screen& screen, const std::vector<std::string>& lines) {
 }
 
 // The record count of INDIV2.DAT or MARR2.DAT; a damaged header ends the program before
-// anything is written.
+// anything is written. Whole records beyond the count are shown first: F1 goes on without
+// them, any other key ends the program with nothing written.
 std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, int recordLength) {
     const RecordHeader header = readRecordHeader(run.fs, run.path(fileName), recordLength);
     if (isDamaged(header)) {
         std::vector<std::string> lines = damagedHeaderLines(fileName, header);
         showLines(run.screen, lines);
         endProgram(1, lines[0] + " " + lines[1] + "  Nothing was changed.");
+    }
+    if (const std::int64_t beyond = header.wholeRecordsBeyond(); beyond > 0) {
+        showLines(run.screen, beyondCountLines(fileName, header.count, beyond));
+        if (run.screen.waitKey() != keys::F1) {
+            run.screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+            endProgram(0);
+        }
+        run.closingNotes.push_back(leftBehindLine(fileName, beyond));
     }
     return header.count;
 }
