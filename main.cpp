@@ -15,6 +15,7 @@
 #include "app/RestoreCommand.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ProgramEnd.h"
+#include "platform/ShellLines.h"
 #include "platform/TerminalConsole.h"
 #include "platform/TerminalKeys.h"
 
@@ -84,6 +85,12 @@ void printUsage() {
                stdout);
 }
 
+// One message on standard error, its lines broken between words to fit 80 columns.
+void printError(const std::string& text) {
+    std::fputs(vc::wrappedLines(text + "\n").c_str(), stderr);
+    std::fflush(stderr);
+}
+
 void printFinalScreen(vc::TerminalConsole& console) {
     console.restore();
     std::fputs(console.finalImageText().c_str(), stdout);
@@ -98,27 +105,28 @@ int run(const std::string& commandLine) {
         vc::runProgram(console, fs, commandLine);
     } catch (const vc::ProgramEnd& end) {
         printFinalScreen(console);
-        if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
+        // A refusal that the reprinted screen shows reads once on the terminal.
+        if (!end.message.empty() && !(end.onScreen && vc::standardErrorIsTheScreen())) printError(end.message);
         return end.exitCode;
     } catch (const vc::FileError& error) {
         console.restore();
-        std::fprintf(stderr, "vellumcraft: %s\n", error.what());
+        printError(std::string("vellumcraft: ") + error.what());
         return 1;
     } catch (const std::bad_alloc&) {
         console.restore();
-        std::fputs("vellumcraft: out of memory\n", stderr);
+        printError("vellumcraft: out of memory");
         return 1;
     } catch (const std::exception& error) {
         console.restore();
-        std::fprintf(stderr, "vellumcraft: unexpected failure: %s\n", error.what());
+        printError(std::string("vellumcraft: unexpected failure: ") + error.what());
         return 1;
     } catch (...) {
         console.restore();
-        std::fputs("vellumcraft: unexpected failure\n", stderr);
+        printError("vellumcraft: unexpected failure");
         return 1;
     }
     console.restore();
-    std::fputs("vellumcraft: the program ended without an exit code\n", stderr);
+    printError("vellumcraft: the program ended without an exit code");
     return 1;
 }
 
@@ -133,13 +141,15 @@ int runTool(int argc, char** argv) {
     for (const auto& [name, tool] : tools) {
         if (std::strcmp(argv[1], name) != 0) continue;
         if (argc != 3) {
-            std::fprintf(stderr, "vellumcraft: %s needs one directory (see vellumcraft --help)\n", name);
+            printError(std::string("vellumcraft: ") + name + " needs one directory (see vellumcraft --help)");
             return 2;
         }
         // Names go out in the locale's character set.
         std::setlocale(LC_CTYPE, "");
         vc::PosixFileSystem fs;
-        return tool(fs, argv[2], std::cout, std::cerr);
+        vc::WrappingBuffer wrapping(std::cerr);
+        std::ostream err(&wrapping);
+        return tool(fs, argv[2], std::cout, err);
     }
     return -1;
 }
@@ -156,13 +166,13 @@ int runCommandLine(int argc, char** argv) {
         return 0;
     }
     if (std::string why = vc::TerminalConsole::probeFailure(); !why.empty()) {
-        std::fprintf(stderr, "vellumcraft: %s\n", why.c_str());
+        printError("vellumcraft: " + why);
         return 2;
     }
     try {
         return run(commandLine);
     } catch (const vc::TerminalUnavailable& error) {
-        std::fprintf(stderr, "vellumcraft: %s\n", error.what());
+        printError(std::string("vellumcraft: ") + error.what());
         return 2;
     }
 }
@@ -172,11 +182,11 @@ int main(int argc, char** argv) {
     try {
         return runCommandLine(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::fputs("vellumcraft: out of memory\n", stderr);
+        printError("vellumcraft: out of memory");
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "vellumcraft: unexpected failure: %s\n", error.what());
+        printError(std::string("vellumcraft: unexpected failure: ") + error.what());
     } catch (...) {
-        std::fputs("vellumcraft: unexpected failure\n", stderr);
+        printError("vellumcraft: unexpected failure");
     }
     return 1;
 }

@@ -29,7 +29,7 @@ void lockDataDirectory(RunContext& run) {
         "  " + run.dataDirectory,
         "Nothing has been changed.  Try again when that run has ended."};
     showLines(run.screen, lines);
-    endProgram(1, lines[0] + " " + run.dataDirectory + "; nothing was changed");
+    endProgramShown(1, lines[0] + " " + run.dataDirectory + "; nothing was changed");
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void recoverDataDirectory(RunContext& run) {
     if (check.outcome == RotationCheck::Outcome::Refused) {
         std::string summary;
         for (const std::string& line : check.lines) summary += (summary.empty() ? "" : "\n") + line;
-        endProgram(1, "Data directory " + run.dataDirectory + ":\n" + summary);
+        endProgramShown(1, "Data directory " + run.dataDirectory + ":\n" + summary);
     }
     screen.printLine("Hit any key to continue.");
     screen.waitKey();

@@ -67,7 +67,7 @@ std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, in
     if (isDamaged(header)) {
         std::vector<std::string> lines = damagedHeaderLines(fileName, header);
         showLines(run.screen, lines);
-        endProgram(1, lines[0] + " " + lines[1] + "  Nothing was changed.");
+        endProgramShown(1, lines[0] + " " + lines[1] + "  Nothing was changed.");
     }
     if (const std::int64_t beyond = header.wholeRecordsBeyond(); beyond > 0) {
         showLines(run.screen, beyondCountLines(fileName, header.count, beyond));
@@ -101,7 +101,7 @@ void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, Na
     // the references to its last names, so it is refused before anything else happens.
     if (nameCount > kMaxNameCount) {
         showLines(run.screen, nameLimitLines(nameCount));
-        endProgram(1, "NAME2.DAT announces " + groupedNumber(nameCount) + " names, more than the " +
+        endProgramShown(1, "NAME2.DAT announces " + groupedNumber(nameCount) + " names, more than the " +
                           groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed");
     }
 

@@ -24,7 +24,7 @@ constexpr Edge kEdges[3] = {
 
 [[noreturn]] void windowError(Screen& screen, std::string_view message) {
     screen.printLine(message);
-    endProgram(1, std::string(message));
+    endProgramShown(1, std::string(message));
 }
 
 // A frame edge: one corner, a run of horizontals, the other corner.
