@@ -14,10 +14,10 @@
 #include "app/ListCommand.h"
 #include "app/RestoreCommand.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/ProgramEnd.h"
 #include "platform/ShellLines.h"
 #include "platform/TerminalConsole.h"
 #include "platform/TerminalKeys.h"
+#include "run/ProgramEnd.h"
 
 namespace {
 

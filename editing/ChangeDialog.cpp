@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "paf/ChangeList.h"
-#include "screen/FieldEditor.h"
 #include "platform/KeyCodes.h"
+#include "run/ChangeList.h"
+#include "screen/FieldEditor.h"
 #include "screen/Palette.h"
 
 namespace vc {
@@ -44,12 +44,12 @@ struct Dialog {
     RunContext& run;
     NameTable& names;
     ChangeList& changes;
+    std::int32_t k;     // the entry being changed
+    NameEntry current;  // as it stood when the dialog opened
 
     void showMessage(std::string_view title, std::vector<std::string> lines) {
         showWindow(run.screen, run.messageBox, lines, title, "Hit any key to continue");
     }
-
-
 
     void drawWindow() {
         Screen& screen = run.screen;
@@ -71,17 +71,17 @@ struct Dialog {
     void drawTexts() {
         Screen& screen = run.screen;
         useColours(screen, palette::dialogColours);
-        screen.printAt(11, kTextColumn, "Old Name: " + nameField(names.buffer()));
-        screen.printAt(12, kTextColumn, "Number: " + countField(names.buffer().useCount));
+        screen.printAt(11, kTextColumn, "Old Name: " + nameField(current));
+        screen.printAt(12, kTextColumn, "Number: " + countField(current.useCount));
         screen.printAt(14, kTextColumn, "New Name: ");
     }
 
     // A replacement of k by j, or a deletion when j is 0: the record, then k's count made negative.
-    void recordChange(std::int32_t k, std::int32_t j) {
+    void recordChange(std::int32_t j) {
         changes.append(k, j);
-        names.get(k);
-        names.buffer().useCount = -std::abs(names.buffer().useCount);
-        names.put(k);
+        NameEntry changed = names.entry(k);
+        changed.useCount = -std::abs(changed.useCount);
+        names.setEntry(k, changed);
     }
 
     // True when a record still standing names entry j as the name to be replaced. Such a name
@@ -92,7 +92,7 @@ struct Dialog {
         return false;
     }
 
-    void askNewName(std::int32_t k) {
+    void askNewName() {
         std::string typed;
         editField(run.screen, typed, kNameLength);
         if (typed.empty()) return;
@@ -101,52 +101,52 @@ struct Dialog {
         setNameField(wanted, typed);
         const std::string p = nameField(wanted);
 
-        if (upperAscii(p) == upperAscii(nameField(names.buffer()))) {
+        if (upperAscii(p) == upperAscii(nameField(current))) {
             // Only the letter case differs (or nothing at all): remember the choice.
-            setNameField(names.buffer(), p);
-            names.put(k);
+            NameEntry recased = current;
+            setNameField(recased, p);
+            names.setEntry(k, recased);
             appendCaseDictionary(run, trimTrailingBlanks(p));
             return;
         }
 
-        setNameField(names.buffer(), p);
-        std::int32_t j = names.findName(names.buffer());
+        std::int32_t j = names.findName(p);
         if (j < 0) {
             // A text not in the table: the entry is renamed where it stands.
-            names.get(k);
-            setNameField(names.buffer(), p);
-            names.put(k);
+            NameEntry renamed = names.entry(k);
+            setNameField(renamed, p);
+            names.setEntry(k, renamed);
             return;
         }
 
-        names.get(j);
+        NameEntry replacement = names.entry(j);
         // A marked replacement would start a chain that could close on itself and take the
         // references of both names with it.
-        if (names.buffer().useCount < 0 || hasChangeOfItsOwn(j)) {
+        if (replacement.useCount < 0 || hasChangeOfItsOwn(j)) {
             showMessage("Sorry",
                         {"The replacement name is marked for", "replacement or deletion.  You cannot",
                          "do this with this ZORBIK version."});
             return;
         }
-        if (names.buffer().useCount == 0) {
+        if (replacement.useCount == 0) {
             // An unused replacement would be dropped by the rewrite; one use keeps it.
-            names.buffer().useCount = 1;
-            names.put(j);
+            replacement.useCount = 1;
+            names.setEntry(j, replacement);
         }
-        recordChange(k, j);
+        recordChange(j);
     }
 
-    void askDeletion(std::int32_t k) {
-        if (names.buffer().useCount < 0) {
+    void askDeletion() {
+        if (current.useCount < 0) {
             showMessage("Sorry",
                         {"This name is already slated for", "replacement.  Therefore, you",
                          "can not delete it on your part"});
-        } else if (names.buffer().useCount == 0) {
+        } else if (current.useCount == 0) {
             showMessage("Reminder",
                         {"Any name with a zero (0) count", "will be deleted from NAME2.DAT",
                          "without any action on your part"});
         } else {
-            recordChange(k, 0);
+            recordChange(0);
         }
     }
 };
@@ -154,9 +154,8 @@ struct Dialog {
 }  // namespace
 
 void openChangeDialog(RunContext& run, NameTable& names, ChangeList& changes, int mode, std::int32_t k) {
-    Dialog dialog{run, names, changes};
-    names.get(k);
-    if (isSpecialName(nameField(names.buffer()))) {
+    Dialog dialog{run, names, changes, k, names.entry(k)};
+    if (isSpecialName(nameField(dialog.current))) {
         dialog.showMessage("Sorry",
                     {"Name is a special case in the", "PAF database.  Therefore, you",
                      "can not change it in anyway."});
@@ -165,9 +164,9 @@ void openChangeDialog(RunContext& run, NameTable& names, ChangeList& changes, in
     dialog.drawWindow();
     dialog.drawTexts();
     if (mode == keys::Enter)
-        dialog.askNewName(k);
+        dialog.askNewName();
     else if (mode == keys::CtrlF10)
-        dialog.askDeletion(k);
+        dialog.askDeletion();
 }
 
 }  // namespace vc

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "paf/ChangeList.h"
-#include "paf/RunContext.h"
-#include "store/NameTable.h"
 #include "platform/KeyCodes.h"
-#include "platform/ProgramEnd.h"
+#include "run/ChangeList.h"
+#include "run/ProgramEnd.h"
+#include "run/RunContext.h"
 #include "screen/Palette.h"
+#include "store/NameTable.h"
 
 namespace vc {
 

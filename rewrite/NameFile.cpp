@@ -1,5 +1,5 @@
-// NAME2.NEW written from the kept names (each at its new number, the header last), and the
-// closing report.
+// NAME2.NEW written from the kept names (each at its new number, the header last), in one
+// piece and on stable storage.
 #include "rewrite/NameFile.h"
 
 #include <algorithm>
@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "paf/PafFiles.h"
-#include "platform/ProgramEnd.h"
-#include "screen/Backdrop.h"
-#include "screen/Palette.h"
+#include "run/ProgramEnd.h"
 #include "screen/ProgressGauge.h"
 
 namespace vc {
@@ -23,8 +21,7 @@ void checkNewNumbers(NameTable& names, std::int32_t keptCount) {
     const std::int32_t s = keptCount;
     std::vector<bool> taken(static_cast<std::size_t>(s) + 1, false);
     for (std::int32_t i = 1; i <= s; ++i) {
-        names.get(i);
-        std::int32_t number = names.buffer().newNumber;
+        std::int32_t number = names.entry(i).newNumber;
         if (number < 1 || number > s || taken[static_cast<std::size_t>(number)])
             endProgram(1, "Internal error: the new name numbers do not fit the " + std::to_string(s) +
                               " kept names.  No PAF file has been changed.");
@@ -53,50 +50,21 @@ void writeNameFile(RunContext& run, NameTable& names, std::int32_t keptCount) {
     showGaugeScale(run.screen);
     for (std::int32_t i = 1; i <= s; ++i) {
         showGaugeStep(run.screen, gaugePercent(i, s));
-        names.get(i);
-        const auto record = nameRecordOf(names.buffer());
+        const NameEntry entry = names.entry(i);
+        const auto record = nameRecordOf(entry);
         std::copy(record.begin(), record.end(),
-                  image.begin() + static_cast<std::ptrdiff_t>(names.buffer().newNumber) * kNameRecordLength);
+                  image.begin() + static_cast<std::ptrdiff_t>(entry.newNumber) * kNameRecordLength);
     }
     const auto header = writeNameHeader(s);
     std::copy(header.begin(), header.end(), image.begin());
 
-    auto output = run.fs.open(run.path("NAME2.NEW"), OpenMode::FreshFile);
+    auto output = run.fs.open(run.path("NAME2.NEW"), OpenMode::ReadWrite);
     // A longer NAME2.NEW left by an interrupted run must not keep names beyond the count.
     output->truncate(0);
     output->writeAt(0, image.data(), image.size());
     // On stable storage before the rotation may put it in place of NAME2.DAT.
     output->sync();
     output->close();
-}
-
-void showClosingReport(const RunContext& run) {
-    Screen& screen = run.screen;
-    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
-    screen.clear();
-    const std::string shade(80, static_cast<char>(178));
-    for (int row = 1; row <= 5; ++row) screen.printAt(row, 1, shade);
-
-    screen.foreground(palette::titleColour);
-    drawTitleBlock(screen, 2);
-
-    std::string finished = "ZORBIK has finished.  Check the results with FRCHK";
-    const std::string& directory = run.dataDirectory;
-    if (directory.size() > 1) {
-        std::string shown = directory;
-        if (shown.back() == '\\' || shown.back() == '/') shown.pop_back();
-        finished += " " + shown;
-    }
-    screen.locate(7, 1);
-    screen.printLine(finished + ".");
-    screen.printLine("The original copies of INDIV2.DAT, MARR2.DAT, and NAME2.DAT have been renamed");
-    screen.printLine("to INDIV2.OLD, MARR2.OLD, and NAME2.OLD.  If there are any problems reported");
-    screen.printLine("by FRCHK, you can delete the new files ZORBIK has made and rename the .OLD");
-    screen.printLine("files to their original names (see your DOS manual for details).");
-    screen.printLine("If you have any questions, read the ZORBIKxx.DOC file.");
-    for (const std::string& note : run.closingNotes) screen.printLine(note);
-    screen.printLine();
-    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
 }
 
 }  // namespace vc

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "paf/NameReferences.h"
 #include "paf/PafFiles.h"
 #include "paf/RecordFile.h"
 #include "screen/ProgressGauge.h"
@@ -16,8 +17,6 @@ namespace vc {
 
 namespace {
 
-constexpr std::size_t kMostReferences = individualRefOffsets.size();
-static_assert(marriageRefOffsets.size() <= kMostReferences);
 
 struct RecordLayout {
     std::string_view phaseText;
@@ -61,7 +60,7 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
             // name one are gathered first without a branch per field (which fields are empty
             // varies from record to record), then looked up in field order.
             std::array<std::uint8_t*, kMostReferences> fields;
-            std::array<std::int16_t, kMostReferences> numbers;
+            NameReferences numbers;
             std::size_t named = 0;
             for (int offset : layout.refOffsets) {
                 std::uint8_t* field = record.data() + offset;
@@ -72,8 +71,7 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
                 encodeNumber(0, field);
             }
             for (std::size_t k = 0; k < named; ++k) {
-                names.get(numbers[k]);
-                encodeNumber(names.buffer().newNumber, fields[k]);
+                encodeNumber(names.entry(numbers[k]).newNumber, fields[k]);
             }
             for (PlaceholderField placeholder : layout.placeholders)
                 clearPlaceholder(record.data() + placeholder.offset, placeholder.width);
@@ -91,8 +89,7 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
 
 std::int32_t newNumberOf(const RecordCounts& counts, NameTable& names, std::int32_t oldNumber) {
     if (oldNumber < 1 || oldNumber > counts.nameCount) return 0;
-    names.get(oldNumber);
-    return names.buffer().newNumber;
+    return names.entry(oldNumber).newNumber;
 }
 
 void rewriteIndividuals(RunContext& run, const RecordCounts& counts, NameTable& names) {

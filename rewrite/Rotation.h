@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "paf/ChangeList.h"
-#include "paf/RunContext.h"
 #include "platform/FileSystem.h"
+#include "run/ChangeList.h"
+#include "run/RunContext.h"
 
 namespace vc {
 

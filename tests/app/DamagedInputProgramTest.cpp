@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "platform/AsciiLetters.h"
-#include "tests/support/FaultFileSystem.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "tests/platform/BoundedChild.h"
-#include "tests/rewrite/RewriteRig.h"
+#include "tests/support/FaultFileSystem.h"
+#include "tests/support/ForkedChild.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/RewriteRig.h"
 
 namespace vc::test {
 namespace {

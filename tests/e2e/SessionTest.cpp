@@ -12,7 +12,7 @@
 #include "tests/e2e/PafDatabase.h"
 #include "tests/e2e/PaneImage.h"
 #include "tests/e2e/TmuxSession.h"
-#include "tests/rewrite/TreeCheck.h"
+#include "tests/support/TreeCheck.h"
 
 namespace vc::test {
 namespace {

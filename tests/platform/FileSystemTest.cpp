@@ -16,8 +16,8 @@
 
 #include "platform/Existence.h"
 #include "platform/PosixFileSystem.h"
-#include "tests/platform/BoundedChild.h"
 #include "tests/support/FaultFileSystem.h"
+#include "tests/support/ForkedChild.h"
 #include "tests/support/TempDir.h"
 
 namespace vc::test {

@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/ProgramEnd.h"
+#include "rewrite/ClosingReport.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/Rotation.h"
-#include "tests/rewrite/RewriteRig.h"
+#include "run/ProgramEnd.h"
+#include "tests/support/RewriteRig.h"
 
 namespace vc::test {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/KeyCodes.h"
-#include "tests/rewrite/RandomDatabase.h"
-#include "tests/rewrite/RewriteModel.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/RandomDatabase.h"
+#include "tests/support/RewriteModel.h"
 
 namespace vc::test {
 namespace {

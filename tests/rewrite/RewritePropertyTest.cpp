@@ -3,9 +3,9 @@
 // name was replaced by), the old files are kept, and a second run changes nothing more.
 #include <gtest/gtest.h>
 
-#include "platform/ProgramEnd.h"
-#include "tests/rewrite/RandomDatabase.h"
-#include "tests/rewrite/RewriteModel.h"
+#include "run/ProgramEnd.h"
+#include "tests/support/RandomDatabase.h"
+#include "tests/support/RewriteModel.h"
 
 namespace vc::test {
 namespace {

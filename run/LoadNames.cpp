@@ -1,0 +1,130 @@
+// Phase 1: NAME2.DAT read in sequence into the name table, every name recased; then the
+// record counts of INDIV2.DAT and MARR2.DAT. A name file that cannot be loaded safely, or a
+// table that cannot be created, ends the program with a message before anything is written.
+#include "run/LoadNames.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "paf/DamagedFile.h"
+#include "paf/FileNames.h"
+#include "paf/PafFiles.h"
+#include "paf/Recase.h"
+#include "platform/KeyCodes.h"
+#include "run/LoadMessages.h"
+#include "run/ProgramEnd.h"
+#include "screen/Backdrop.h"
+#include "screen/Palette.h"
+#include "screen/ProgressGauge.h"
+
+namespace vc {
+
+namespace {
+
+// Reads a file from its start in blocks, handing out the bytes strictly in sequence.
+class SequentialReader {
+public:
+    explicit SequentialReader(File& file) : file_(file), block_(kBlockBytes) {}
+
+    // Copies up to length bytes; returns how many the file still held.
+    std::size_t read(std::uint8_t* out, std::size_t length) {
+        std::size_t copied = 0;
+        while (copied < length) {
+            if (position_ == filled_) {
+                filled_ = file_.readAt(offset_, block_.data(), block_.size());
+                offset_ += filled_;
+                position_ = 0;
+                if (filled_ == 0) break;
+            }
+            std::size_t take = std::min(length - copied, filled_ - position_);
+            std::memcpy(out + copied, block_.data() + position_, take);
+            position_ += take;
+            copied += take;
+        }
+        return copied;
+    }
+
+private:
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
+    File& file_;
+    std::vector<std::uint8_t> block_;
+    std::uint64_t offset_ = 0;
+    std::size_t position_ = 0;
+    std::size_t filled_ = 0;
+};
+
+// The record count of INDIV2.DAT or MARR2.DAT; a damaged header ends the program before
+// anything is written. Whole records beyond the count are shown first: F1 goes on without
+// them, any other key ends the program with nothing written.
+std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, int recordLength) {
+    const RecordHeader header = readRecordHeader(run.fs, run.path(fileName), recordLength);
+    if (isDamaged(header)) {
+        std::vector<std::string> lines = damagedHeaderLines(fileName, header);
+        showLines(run.screen, lines);
+        endProgramShown(1, lines[0] + " " + lines[1] + "  Nothing was changed.");
+    }
+    if (const std::int64_t beyond = header.wholeRecordsBeyond(); beyond > 0) {
+        showLines(run.screen, beyondCountLines(fileName, header.count, beyond));
+        if (run.screen.waitKey() != keys::F1) {
+            run.screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+            endProgram(0);
+        }
+        run.closingNotes.push_back(leftBehindLine(fileName, beyond));
+    }
+    return header.count;
+}
+
+}  // namespace
+
+void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, NameTable& names) {
+    announcePhase(run, "Gathering information");
+
+    const std::string namePath = run.path(kNameFileName);
+    auto nameFile = run.fs.open(namePath, OpenMode::ReadOnly);
+    SequentialReader reader(*nameFile);
+
+    std::uint8_t header[kHeaderBytes] = {};
+    std::size_t headerBytes = reader.read(header, sizeof header);
+    bool tooLarge = false;
+    const std::int32_t nameCount = parseCountText(header, headerBytes, tooLarge);
+    if (tooLarge)
+        throw DamagedFile(nameFile->path(), "the record count in its header is too large");
+    counts.nameCount = nameCount;
+
+    // Name numbers are signed 16-bit: a larger name file cannot be rewritten without losing
+    // the references to its last names, so it is refused before anything else happens.
+    if (nameCount > kMaxNameCount) {
+        showLines(run.screen, nameLimitLines(nameCount));
+        endProgramShown(1, "NAME2.DAT announces " + groupedNumber(nameCount) + " names, more than the " +
+                          groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed");
+    }
+
+    std::int16_t handle = names.create(nameCount);
+    if (handle < 0) {
+        showLines(run.screen, tableFailureLines(handle, nameCount));
+        endProgram(1);
+    }
+
+    const PrefixList prefixes = PrefixList::load(run.fs, run.dataDirectory);
+    showGaugeScale(run.screen);
+    std::uint8_t record[kNameRecordLength];
+    for (std::int32_t i = 1; i <= nameCount; ++i) {
+        showGaugeStep(run.screen, gaugePercent(i, nameCount));
+        if (reader.read(record, sizeof record) < sizeof record)
+            throw DamagedFile(nameFile->path(), "it ends before the " + std::to_string(nameCount) +
+                                                    " names its header announces (at name " + std::to_string(i) + ")");
+        std::string name = decodeNameText(record + kNameTextOffset);
+        recaseName(name, rules, prefixes);
+        NameEntry entry{};
+        setNameField(entry, name);
+        entry.oldNumber = i;
+        names.setEntry(i, entry);
+    }
+    nameFile->close();
+
+    counts.individualCount = trustedRecordCount(run, kIndividualFileName, kIndividualRecordLength);
+    counts.marriageCount = trustedRecordCount(run, kMarriageFileName, kMarriageRecordLength);
+}
+
+}  // namespace vc

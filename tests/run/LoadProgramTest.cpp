@@ -1,0 +1,89 @@
+// The loading and census phases inside the whole program: the three status windows in
+// turn, each with a gauge that fills, and the ends on a name file that cannot be loaded.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/KeyCodes.h"
+#include "platform/PosixFileSystem.h"
+#include "screen/ProgressGauge.h"
+#include "tests/support/PafFixture.h"
+#include "tests/support/ProgramRun.h"
+
+namespace vc::test {
+namespace {
+
+const std::string kFullGauge = "  100 " + std::string(50, static_cast<char>(223));
+const std::vector<std::string> kPhaseTexts = {"Gathering information", "Search each individual and count the names",
+                                              "Search the marriages and count the names"};
+
+// Notes each status window of the three phases as it appears, and each time the gauge fills.
+class PhaseWatchingConsole : public VirtualConsole {
+public:
+    void put(int row, int column, std::uint8_t ch, int fg, int bg) override {
+        VirtualConsole::put(row, column, ch, fg, bg);
+        if (row == 22)
+            for (const std::string& text : kPhaseTexts)
+                if (text != lastStatus && rowText(22).find(text) != std::string::npos) {
+                    lastStatus = text;
+                    events.push_back(text);
+                }
+        if (row == 25 && column == 56 && textAt(25, 1, 56) == kFullGauge && textAt(24, 1, 56) == kGaugeScale)
+            events.push_back("full gauge");
+    }
+    std::vector<std::string> events;
+    std::string lastStatus;
+};
+
+std::map<std::string, std::vector<std::uint8_t>> filesOf(const TempDir& dir) {
+    std::map<std::string, std::vector<std::uint8_t>> all;
+    for (const std::string& name : dir.listing()) all[name] = dir.read(name);
+    return all;
+}
+
+TEST(LoadProgram, ShowsTheThreePhasesInTurnEachWithAGaugeThatFills) {
+    TempDir dir;
+    writeDatabase(dir, {"Name", "SMITH", "JONES"}, {{}, {}, {}}, {{}});
+    PhaseWatchingConsole console;
+    console.keys({keys::F1, keys::Esc});
+    PosixFileSystem fs;
+    ProgramResult result = runProgramInProcess(console, fs, dir.dir());
+    EXPECT_TRUE(result.fileError.empty()) << result.fileError;
+    ASSERT_GE(console.events.size(), 6u) << console.dump();
+    EXPECT_EQ(std::vector<std::string>(console.events.begin(), console.events.begin() + 6),
+              (std::vector<std::string>{kPhaseTexts[0], "full gauge", kPhaseTexts[1], "full gauge", kPhaseTexts[2],
+                                        "full gauge"}));
+}
+
+TEST(LoadProgram, MoreThan32767NamesEndWithTheMessageOnScreenAndNoFileChanged) {
+    TempDir dir;
+    dir.write("NAME2.DAT", headerRecord(32768, 21));
+    auto before = filesOf(dir);
+    VirtualConsole console;
+    console.keys({keys::F1, keys::Esc});
+    PosixFileSystem fs;
+    ProgramResult result = runProgramInProcess(console, fs, dir.dir());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_FALSE(result.message.empty());
+    EXPECT_EQ(console.rowText(1).substr(0, 33), "NAME2.DAT announces 32,768 names.");
+    EXPECT_TRUE(console.contains("Nothing has been changed.")) << console.dump();
+    EXPECT_EQ(filesOf(dir), before) << "INDIV2.DAT and MARR2.DAT are not created either";
+}
+
+TEST(LoadProgram, ANameFileShorterThanItsHeaderIsAFileErrorAndNoFileChanged) {
+    TempDir dir;
+    auto names = nameFile({"SMITH", "JONES"});
+    names[1] = '9';
+    dir.write("NAME2.DAT", names);
+    auto before = filesOf(dir);
+    VirtualConsole console;
+    console.keys({keys::F1, keys::Esc});
+    PosixFileSystem fs;
+    ProgramResult result = runProgramInProcess(console, fs, dir.dir());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.fileError.find("NAME2.DAT"), std::string::npos) << result.fileError;
+    EXPECT_EQ(filesOf(dir), before);
+}
+
+}  // namespace
+}  // namespace vc::test
