@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "paf/FileNames.h"
 #include "platform/FileSystem.h"
 #include "run/ChangeList.h"
 #include "run/RunContext.h"
@@ -27,8 +28,8 @@ inline constexpr const char* kRestoreRotationText = "Vellumcraft: restore, the .
 
 // The files the program creates or replaces in the data directory: none of them is ever
 // written through a symbolic link.
-inline const std::string kWrittenFileNames[] = {"NAME2.NEW",    "INDIV2.NEW",   "MARR2.NEW",
-                                                "CHANGES.LST", kRotationRecordName, kRotationTemporaryName};
+inline const std::string kWrittenFileNames[] = {"NAME2.NEW",     "INDIV2.NEW",        "MARR2.NEW",
+                                                kChangeFileName, kRotationRecordName, kRotationTemporaryName};
 
 // The three base names, in the order they are rotated.
 inline constexpr const char* kRotationBases[] = {"NAME2", "INDIV2", "MARR2"};
@@ -56,7 +57,8 @@ struct RotationCheck {
 };
 
 // Run at every start as soon as the data directory is known. A symbolic link in the name of
-// a file the program writes is refused first, before anything is changed. With a record: finishes the
+// a file the program writes is refused first, before anything is changed. With a record:
+// every file that finishing would move must be a regular file; then it finishes the
 // interrupted rotation (or restore), deciding each base name from which of its .DAT, .NEW
 // and .OLD files exist, so that the directory ends as a complete one leaves it. Without one:
 // a .NEW beside an .OLD with no .DAT is refused, since nothing says which files are right.
