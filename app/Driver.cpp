@@ -68,7 +68,7 @@ void runProgram(Console& console, FileSystem& fs, const std::string& commandLine
     try {
         runPhases(console, fs, commandLine);
     } catch (const WindowFault& fault) {
-        endProgram(1, fault.message);
+        endProgramShown(1, fault.message);  // the window error stands on the screen
     }
 }
 
