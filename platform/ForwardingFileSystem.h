@@ -52,6 +52,7 @@ public:
         return target_.lockDirectory(path);
     }
     char separator() const override { return target_.separator(); }
+    std::string hostPath(const std::string& path) override { return target_.hostPath(path); }
 
 protected:
     FileSystem& target() { return target_; }
