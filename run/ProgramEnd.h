@@ -16,7 +16,7 @@ struct ProgramEnd {
 };
 
 [[noreturn]] inline void endProgram(int exitCode = 0, std::string message = {}) {
-    throw ProgramEnd{exitCode, std::move(message)};
+    throw ProgramEnd{exitCode, std::move(message), {}, false};
 }
 
 // The end of a refusal that the screen has just shown: message is what stderr gets, unless
