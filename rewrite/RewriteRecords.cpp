@@ -43,7 +43,7 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
     const std::int32_t nameCount = counts.nameCount;
 
     RecordFile input(run.fs, run.path(layout.datFile), layout.recordLength, OpenMode::ReadOnly);
-    RecordFile output(run.fs, run.path(layout.newFile), layout.recordLength);
+    RecordFile output(run.fs, run.path(layout.newFile), layout.recordLength, OpenMode::FreshFile);
     // A .NEW file left by an interrupted run must not keep records beyond the ones written now.
     output.truncate();
 

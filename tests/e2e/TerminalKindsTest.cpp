@@ -175,7 +175,7 @@ TEST_F(TerminalKindsTest, TheCursorIsABarWhenInsertingABlockWhenOverwritingAndCo
     };
     const Case cases[] = {
         {"screen", "", "\x1b[5 q", "\x1b[1 q", "\x1b[0 q"},             // tmux takes DECSCUSR
-        {"xterm-256color", "", "\x1b[5 q", "\x1b[1 q", "\x1b[2 q"},     // terminfo's Ss and Se
+        {"xterm-256color", "", "\x1b[5 q", "\x1b[1 q", "\x1b[0 q"},     // Ss; Se is a steady block
         {"vt100", "-u TMUX", "", "", ""},                              // no way to shape it
     };
     for (const Case& c : cases) {
@@ -221,12 +221,13 @@ TEST_F(TerminalKindsTest, ATerminalThatCannotAddressTheCursorIsRefused) {
         std::string message;
     };
     std::vector<Case> cases = {
-        {"TERM=dumb", "vellumcraft: the terminal type \"dumb\" cannot address the cursor or clear the screen (TERM)\n"},
+        // Broken between words to fit the 80 columns.
+        {"TERM=dumb", "vellumcraft: the terminal type \"dumb\" cannot address the cursor or clear the\n  screen (TERM)\n"},
         {"TERM=no-such-terminal", "vellumcraft: the terminal type \"no-such-terminal\" is unknown (TERM)\n"},
     };
     if (compiled)
         cases.push_back({"TERMINFO=" + shellQuote(terminfo) + " TERM=nocup",
-                         "vellumcraft: the terminal type \"nocup\" cannot address the cursor or clear the screen (TERM)\n"});
+                         "vellumcraft: the terminal type \"nocup\" cannot address the cursor or clear the\n  screen (TERM)\n"});
     else
         ADD_FAILURE() << "tic could not compile the test's terminfo entry";
     for (const Case& c : cases) {

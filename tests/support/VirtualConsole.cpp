@@ -1,6 +1,8 @@
 // The in-memory test console: grid writes, the key script and screen inspection.
 #include "tests/support/VirtualConsole.h"
 
+#include "platform/KeyCodes.h"
+
 namespace vc {
 
 namespace {
@@ -45,7 +47,17 @@ VirtualConsole& VirtualConsole::key(int code) {
     return *this;
 }
 
+VirtualConsole& VirtualConsole::click(int row, int column, bool twice) {
+    check([this, row, column] { mouse_ = MousePlace{row, column}; });
+    return key(twice ? vc::keys::MouseDoubleClick : vc::keys::MouseClick);
+}
+
 VirtualConsole& VirtualConsole::keys(std::initializer_list<int> codes) {
+    for (int code : codes) key(code);
+    return *this;
+}
+
+VirtualConsole& VirtualConsole::keys(const std::vector<int>& codes) {
     for (int code : codes) key(code);
     return *this;
 }
