@@ -23,6 +23,7 @@ public:
         drawPage(1);
         for (;;) {
             lastKey_ = screen_.waitKey();
+            if (takeKey(lastKey_)) continue;
             switch (lastKey_) {
                 case keys::Esc: return;
                 case keys::Home: drawPage(1); break;
@@ -48,6 +49,8 @@ protected:
     virtual void drawPage(std::int32_t first) = 0;
     // A key that is not a page key, Esc or Alt-F5.
     virtual void otherKey(int key) = 0;
+    // Sees every key first; true when it has dealt with the key, which then goes no further.
+    virtual bool takeKey(int) { return false; }
 
     // s itself, or 0 when s is below the given floor.
     static std::int32_t startAfter(std::int32_t s, std::int32_t floor) { return s < floor ? 0 : s; }
