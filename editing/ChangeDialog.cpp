@@ -3,11 +3,11 @@
 // or the deletion; refusals show in the message box.
 #include "editing/ChangeDialog.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "editing/CaseDictionary.h"
+#include "editing/NameReplacement.h"
 #include "paf/ChangeList.h"
 #include "screen/FieldEditor.h"
 #include "platform/KeyCodes.h"
@@ -49,8 +49,6 @@ struct Dialog {
         showWindow(run.screen, run.messageBox, lines, title, "Hit any key to continue");
     }
 
-
-
     void drawWindow() {
         Screen& screen = run.screen;
         const std::string horizontal(kInsideWidth, kHorizontal);
@@ -74,22 +72,6 @@ struct Dialog {
         screen.printAt(11, kTextColumn, "Old Name: " + nameField(names.buffer()));
         screen.printAt(12, kTextColumn, "Number: " + countField(names.buffer().useCount));
         screen.printAt(14, kTextColumn, "New Name: ");
-    }
-
-    // A replacement of k by j, or a deletion when j is 0: the record, then k's count made negative.
-    void recordChange(std::int32_t k, std::int32_t j) {
-        changes.append(k, j);
-        names.get(k);
-        names.buffer().useCount = -std::abs(names.buffer().useCount);
-        names.put(k);
-    }
-
-    // True when a record still standing names entry j as the name to be replaced. Such a name
-    // counts as marked whatever its count says: a name of count 0 stays at 0 when it is replaced.
-    bool hasChangeOfItsOwn(std::int32_t j) {
-        for (std::int32_t r = 1; r <= changes.count(); ++r)
-            if (changes.tableChange(r).oldIndex == j) return true;
-        return false;
     }
 
     void askNewName(std::int32_t k) {
@@ -119,21 +101,7 @@ struct Dialog {
             return;
         }
 
-        names.get(j);
-        // A marked replacement would start a chain that could close on itself and take the
-        // references of both names with it.
-        if (names.buffer().useCount < 0 || hasChangeOfItsOwn(j)) {
-            showMessage("Sorry",
-                        {"The replacement name is marked for", "replacement or deletion.  You cannot",
-                         "do this with this ZORBIK version."});
-            return;
-        }
-        if (names.buffer().useCount == 0) {
-            // An unused replacement would be dropped by the rewrite; one use keeps it.
-            names.buffer().useCount = 1;
-            names.put(j);
-        }
-        recordChange(k, j);
+        replaceName(run, names, changes, k, j);
     }
 
     void askDeletion(std::int32_t k) {
@@ -146,7 +114,7 @@ struct Dialog {
                         {"Any name with a zero (0) count", "will be deleted from NAME2.DAT",
                          "without any action on your part"});
         } else {
-            recordChange(k, 0);
+            recordChange(names, changes, k, 0);
         }
     }
 };
@@ -157,9 +125,7 @@ void openChangeDialog(RunContext& run, NameTable& names, ChangeList& changes, in
     Dialog dialog{run, names, changes};
     names.get(k);
     if (isSpecialName(nameField(names.buffer()))) {
-        dialog.showMessage("Sorry",
-                    {"Name is a special case in the", "PAF database.  Therefore, you",
-                     "can not change it in anyway."});
+        refuseSpecialName(run);
         return;
     }
     dialog.drawWindow();

@@ -1,6 +1,6 @@
 // The name browser: pages of 80 names drawn column by column, a highlight moved by the
 // arrow keys, the page keys, the change dialog on Enter or Ctrl-F10, Esc and Alt-F5; typed
-// characters find the first name that begins with them.
+// characters find the first name that begins with them, F3 shows the similar names.
 #include "editing/NameBrowser.h"
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "editing/ChangeDialog.h"
 #include "editing/ListScreen.h"
 #include "editing/NameCell.h"
+#include "editing/SimilarNames.h"
 #include "editing/TypeAhead.h"
 #include "screen/Window.h"
 
@@ -88,6 +89,7 @@ private:
         switch (key) {
             case keys::Enter: openDialog(keys::Enter); break;
             case keys::CtrlF10: openDialog(keys::CtrlF10); break;
+            case keys::F3: openSimilarNames(); break;
             case keys::Up: arrowUp(); break;
             case keys::Down: arrowDown(); break;
             case keys::Right: arrowRight(); break;
@@ -261,6 +263,12 @@ private:
         normalColours();
         for (int row = 22; row <= 24; ++row) screen_.printAt(row, 28, std::string(26, ' '));
         drawHelpLines();
+    }
+
+    void openSimilarNames() {
+        runSimilarNames(run_, names_, changes_);
+        keepHighlight();
+        drawPage(pageStart_);
     }
 
     void openDialog(int mode) {

@@ -40,7 +40,7 @@ bool keysLookAlike(const KeyInfo& a, const KeyInfo& b) {
 }
 
 KeyInfo infoOf(std::string_view text) {
-    KeyInfo info{nameKey(text), {}};
+    KeyInfo info{nameKey(text), {}, {}};
     info.code = soundex(info.key);
     for (char c : info.key)
         if (c >= '0' && c <= '9') info.digits.push_back(c);
