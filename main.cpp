@@ -12,7 +12,7 @@
 #include "app/ListCommand.h"
 #include "app/RestoreCommand.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "platform/TerminalConsole.h"
 #include "platform/TerminalKeys.h"
 

@@ -6,12 +6,12 @@
 #include "editing/CaseDictionary.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
-#include "paf/AlphabetizeNames.h"
-#include "paf/Census.h"
-#include "paf/LoadNames.h"
-#include "paf/RunState.h"
+#include "run/AlphabetizeNames.h"
+#include "run/Census.h"
+#include "run/LoadNames.h"
+#include "run/RunState.h"
 #include "platform/KeyCodes.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/RewritePhases.h"
 #include "screen/Palette.h"
@@ -19,14 +19,17 @@
 
 namespace vc {
 
-void runProgram(Console& console, FileSystem& fs, const std::string& commandLine) {
+namespace {
+
+void runPhases(Console& console, FileSystem& fs, const std::string& commandLine) {
     Screen screen(console);
     RunState state(screen, fs);
     RunContext& run = state.run;
 
     // The probe's findings are needed only here: the console reports its own size later.
     ScreenProfile profile;
-    initScreenProfile(profile, console);
+    const std::string refusal = initScreenProfile(profile, console);
+    if (!refusal.empty()) endProgram(2, refusal);
 
     // The window descriptions get their start-up values with the run state.
     run.statusText = "Gathering information";
@@ -56,6 +59,16 @@ void runProgram(Console& console, FileSystem& fs, const std::string& commandLine
     showClosingReport(run);   // 15
     screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
     endProgram(0);
+}
+
+}  // namespace
+
+void runProgram(Console& console, FileSystem& fs, const std::string& commandLine) {
+    try {
+        runPhases(console, fs, commandLine);
+    } catch (const WindowFault& fault) {
+        endProgram(1, fault.message);
+    }
 }
 
 }  // namespace vc

@@ -7,7 +7,7 @@
 
 #include "platform/KeyCodes.h"
 #include "platform/KeyNames.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "platform/TerminalKeys.h"
 #include "screen/Screen.h"
 

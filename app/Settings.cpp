@@ -7,7 +7,7 @@
 
 #include "app/StartupRecovery.h"
 #include "platform/Existence.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "screen/Backdrop.h"
 #include "screen/LineInput.h"
 #include "screen/Palette.h"

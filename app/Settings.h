@@ -5,7 +5,7 @@
 #include <string>
 
 #include "paf/CaseRules.h"
-#include "paf/RunContext.h"
+#include "run/RunContext.h"
 
 namespace vc {
 

@@ -3,7 +3,7 @@
 #include "app/StartupRecovery.h"
 
 #include "platform/Existence.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "rewrite/Rotation.h"
 #include "screen/Palette.h"
 

@@ -3,7 +3,7 @@
 // refused, with a screen that says so.
 #pragma once
 
-#include "paf/RunContext.h"
+#include "run/RunContext.h"
 
 namespace vc {
 

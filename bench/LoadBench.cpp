@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "bench/BenchFiles.h"
-#include "paf/Census.h"
-#include "paf/LoadNames.h"
+#include "run/Census.h"
+#include "run/LoadNames.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
 #include "paf/RecordFile.h"
-#include "paf/RunState.h"
+#include "run/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "screen/ProgressGauge.h"
 #include "tests/support/VirtualConsole.h"

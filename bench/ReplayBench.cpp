@@ -1,6 +1,6 @@
 // The replay of ZORBIK.DCT onto a full name table: 32,767 alphabetised names and a
-// 50,000-line dictionary, through the name index, and once through the plain linear
-// findElement for comparison.
+// 50,000-line dictionary, through the table's name search, and once through a plain linear
+// search of the entries for comparison.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "paf/RunState.h"
+#include "run/RunState.h"
 #include "paf/TextLines.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/support/VirtualConsole.h"
@@ -49,11 +49,10 @@ public:
         state.names.create(kReplayNames);
         state.counts.nameCount = kReplayNames;
         for (std::int32_t i = 1; i <= kReplayNames; ++i) {
-            vc::NameEntry& entry = state.names.buffer();
-            entry = vc::NameEntry{};
+            vc::NameEntry entry{};
             vc::setNameField(entry, names[static_cast<std::size_t>(i - 1)]);
             entry.oldNumber = i;
-            state.names.put(i);
+            state.names.setEntry(i, entry);
         }
         state.names.sortByName(kReplayNames);
 
@@ -68,19 +67,26 @@ public:
         std::filesystem::remove_all(directory_, ignored);
     }
 
-    // The replay as it runs without the index: one linear findElement per line.
+    // The replay as it runs without an index: one linear search of the entries per line.
     void linearReplay() {
         for (const std::string& line : vc::splitLines(fs_.readText(state.run.path("ZORBIK.DCT")))) {
             if (line.empty()) continue;
             vc::NameEntry key{};
             vc::setNameField(key, line);
-            std::int32_t j = state.names.findName(key);
+            std::int32_t j = linearFind(vc::lowerAscii(vc::nameField(key)));
             if (j >= 1) {
-                state.names.get(j);
-                vc::setNameField(state.names.buffer(), vc::nameField(key));
-                state.names.put(j);
+                vc::NameEntry entry = state.names.entry(j);
+                vc::setNameField(entry, vc::nameField(key));
+                state.names.setEntry(j, entry);
             }
         }
+    }
+
+    // The lowest entry whose folded name is folded, or -2.
+    std::int32_t linearFind(const std::string& folded) const {
+        for (std::int32_t i = 1; i <= state.names.count(); ++i)
+            if (vc::lowerAscii(vc::nameField(state.names.entry(i))) == folded) return i;
+        return -2;
     }
 
 private:

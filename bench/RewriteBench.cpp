@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "bench/BenchFiles.h"
-#include "paf/AlphabetizeNames.h"
-#include "paf/Census.h"
-#include "paf/ChangeList.h"
-#include "paf/LoadNames.h"
+#include "run/AlphabetizeNames.h"
+#include "run/Census.h"
+#include "run/ChangeList.h"
+#include "run/LoadNames.h"
 #include "paf/PafFiles.h"
-#include "paf/RunState.h"
+#include "run/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/NameTree.h"

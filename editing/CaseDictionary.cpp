@@ -1,9 +1,8 @@
 // ZORBIK.DCT: the replay of the letter cases chosen in earlier runs, and the append of a
-// new choice. The replay finds each line's name through an index that answers exactly what
-// the linear search of the table would: the lowest index whose folded name equals the key.
+// new choice. The replay finds each line's name by the table's name search: the lowest
+// index whose folded name equals the line's.
 #include "editing/CaseDictionary.h"
 
-#include "editing/NameIndex.h"
 #include "paf/TextLines.h"
 #include "platform/Existence.h"
 
@@ -17,16 +16,15 @@ void replayCaseDictionary(const RunContext& run, NameTable& names) {
     std::string path = run.path(kDictionaryFileName);
     if (!fileExists(run.fs, path)) return;
     std::vector<std::string> lines = splitLines(run.fs.readText(path));
-    NameIndex index(names);
     for (const std::string& line : lines) {
         if (line.empty()) continue;
         NameEntry key{};
         setNameField(key, line);
-        std::int32_t j = index.find(key);
+        std::int32_t j = names.findName(nameField(key));
         if (j >= 1) {
-            names.get(j);
-            setNameField(names.buffer(), std::string_view(key.name, kNameLength));
-            names.put(j);
+            NameEntry recased = names.entry(j);
+            setNameField(recased, nameField(key));
+            names.setEntry(j, recased);
         }
     }
 }

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "paf/RunContext.h"
+#include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {

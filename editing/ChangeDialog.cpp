@@ -8,7 +8,7 @@
 
 #include "editing/CaseDictionary.h"
 #include "editing/NameReplacement.h"
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 #include "screen/FieldEditor.h"
 #include "platform/KeyCodes.h"
 #include "screen/Palette.h"
@@ -44,6 +44,8 @@ struct Dialog {
     RunContext& run;
     NameTable& names;
     ChangeList& changes;
+    std::int32_t k;     // the entry being changed
+    NameEntry current;  // as it stood when the dialog opened
 
     void showMessage(std::string_view title, std::vector<std::string> lines) {
         showWindow(run.screen, run.messageBox, lines, title, "Hit any key to continue");
@@ -69,12 +71,12 @@ struct Dialog {
     void drawTexts() {
         Screen& screen = run.screen;
         useColours(screen, palette::dialogColours);
-        screen.printAt(11, kTextColumn, "Old Name: " + nameField(names.buffer()));
-        screen.printAt(12, kTextColumn, "Number: " + countField(names.buffer().useCount));
+        screen.printAt(11, kTextColumn, "Old Name: " + nameField(current));
+        screen.printAt(12, kTextColumn, "Number: " + countField(current.useCount));
         screen.printAt(14, kTextColumn, "New Name: ");
     }
 
-    void askNewName(std::int32_t k) {
+    void askNewName() {
         std::string typed;
         editField(run.screen, typed, kNameLength);
         if (typed.empty()) return;
@@ -83,33 +85,33 @@ struct Dialog {
         setNameField(wanted, typed);
         const std::string p = nameField(wanted);
 
-        if (upperAscii(p) == upperAscii(nameField(names.buffer()))) {
+        if (upperAscii(p) == upperAscii(nameField(current))) {
             // Only the letter case differs (or nothing at all): remember the choice.
-            setNameField(names.buffer(), p);
-            names.put(k);
+            NameEntry recased = current;
+            setNameField(recased, p);
+            names.setEntry(k, recased);
             appendCaseDictionary(run, trimTrailingBlanks(p));
             return;
         }
 
-        setNameField(names.buffer(), p);
-        std::int32_t j = names.findName(names.buffer());
+        std::int32_t j = names.findName(p);
         if (j < 0) {
             // A text not in the table: the entry is renamed where it stands.
-            names.get(k);
-            setNameField(names.buffer(), p);
-            names.put(k);
+            NameEntry renamed = names.entry(k);
+            setNameField(renamed, p);
+            names.setEntry(k, renamed);
             return;
         }
 
         replaceName(run, names, changes, k, j);
     }
 
-    void askDeletion(std::int32_t k) {
-        if (names.buffer().useCount < 0) {
+    void askDeletion() {
+        if (current.useCount < 0) {
             showMessage("Sorry",
                         {"This name is already slated for", "replacement.  Therefore, you",
                          "can not delete it on your part"});
-        } else if (names.buffer().useCount == 0) {
+        } else if (current.useCount == 0) {
             showMessage("Reminder",
                         {"Any name with a zero (0) count", "will be deleted from NAME2.DAT",
                          "without any action on your part"});
@@ -122,18 +124,17 @@ struct Dialog {
 }  // namespace
 
 void openChangeDialog(RunContext& run, NameTable& names, ChangeList& changes, int mode, std::int32_t k) {
-    Dialog dialog{run, names, changes};
-    names.get(k);
-    if (isSpecialName(nameField(names.buffer()))) {
+    Dialog dialog{run, names, changes, k, names.entry(k)};
+    if (isSpecialName(nameField(dialog.current))) {
         refuseSpecialName(run);
         return;
     }
     dialog.drawWindow();
     dialog.drawTexts();
     if (mode == keys::Enter)
-        dialog.askNewName(k);
+        dialog.askNewName();
     else if (mode == keys::CtrlF10)
-        dialog.askDeletion(k);
+        dialog.askDeletion();
 }
 
 }  // namespace vc

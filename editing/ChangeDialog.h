@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "paf/ChangeList.h"
-#include "paf/RunContext.h"
+#include "run/ChangeList.h"
+#include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {

@@ -41,8 +41,7 @@ private:
     }
 
     std::string nameOf(std::int32_t index) {
-        names_.get(index);
-        return nameField(names_.buffer());
+        return nameField(names_.entry(index));
     }
 
     std::string rowText(std::int32_t record, RowDraw draw) {
@@ -119,10 +118,10 @@ private:
 
     void withdraw() {
         TableChange change = changes_.tableChange(highlight_.record);
-        names_.get(change.oldIndex);
-        if (names_.buffer().useCount < 0) {
-            names_.buffer().useCount = -names_.buffer().useCount;
-            names_.put(change.oldIndex);
+        NameEntry marked = names_.entry(change.oldIndex);
+        if (marked.useCount < 0) {
+            marked.useCount = -marked.useCount;
+            names_.setEntry(change.oldIndex, marked);
         }
         changes_.withdraw(highlight_.record);
         keepHighlight();

@@ -2,8 +2,8 @@
 // goes on to the rewrite, Alt-F5 abandons the run.
 #pragma once
 
-#include "paf/ChangeList.h"
-#include "paf/RunContext.h"
+#include "run/ChangeList.h"
+#include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {

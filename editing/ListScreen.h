@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "paf/ChangeList.h"
-#include "paf/RunContext.h"
+#include "run/ChangeList.h"
+#include "run/RunContext.h"
 #include "store/NameTable.h"
 #include "platform/KeyCodes.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "screen/Palette.h"
 
 namespace vc {

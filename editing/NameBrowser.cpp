@@ -100,8 +100,7 @@ private:
 
     void writeCell(const CellPlace& place) {
         screen_.locate(place.row, place.column);
-        names_.get(place.index);
-        printNameCell(screen_, names_.buffer());
+        printNameCell(screen_, names_.entry(place.index));
     }
 
     void drawPage(std::int32_t s) override {

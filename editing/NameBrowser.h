@@ -2,9 +2,9 @@
 // the change dialog, Esc goes on, Alt-F5 abandons the run.
 #pragma once
 
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 #include "paf/RecordCounts.h"
-#include "paf/RunContext.h"
+#include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {

@@ -32,30 +32,29 @@ void refuseSpecialName(RunContext& run) {
 
 void recordChange(NameTable& names, ChangeList& changes, std::int32_t k, std::int32_t j) {
     changes.append(k, j);
-    names.get(k);
-    names.buffer().useCount = -std::abs(names.buffer().useCount);
-    names.put(k);
+    NameEntry changed = names.entry(k);
+    changed.useCount = -std::abs(changed.useCount);
+    names.setEntry(k, changed);
 }
 
 bool replaceName(RunContext& run, NameTable& names, ChangeList& changes, std::int32_t k, std::int32_t j) {
-    names.get(k);
-    if (isSpecialName(nameField(names.buffer()))) {
+    if (isSpecialName(nameField(names.entry(k)))) {
         refuseSpecialName(run);
         return false;
     }
-    names.get(j);
+    NameEntry replacement = names.entry(j);
     // A marked replacement would start a chain that could close on itself and take the
     // references of both names with it.
-    if (names.buffer().useCount < 0 || hasChangeOfItsOwn(changes, j)) {
+    if (replacement.useCount < 0 || hasChangeOfItsOwn(changes, j)) {
         showMessage(run, "Sorry",
                     {"The replacement name is marked for", "replacement or deletion.  You cannot",
                      "do this with this ZORBIK version."});
         return false;
     }
-    if (names.buffer().useCount == 0) {
+    if (replacement.useCount == 0) {
         // An unused replacement would be dropped by the rewrite; one use keeps it.
-        names.buffer().useCount = 1;
-        names.put(j);
+        replacement.useCount = 1;
+        names.setEntry(j, replacement);
     }
     recordChange(names, changes, k, j);
     return true;

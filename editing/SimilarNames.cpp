@@ -88,11 +88,7 @@ private:
         if (change.oldIndex != 0) standing_[change.oldIndex] = change.newIndex;
     }
 
-    NameEntry entryAt(std::int32_t index) const {
-        NameEntry entry{};
-        names_.peek(index, entry);
-        return entry;
-    }
+    NameEntry entryAt(std::int32_t index) const { return names_.entry(index); }
 
     std::string rowText(std::int32_t item) const {
         const Row& row = rows_[static_cast<std::size_t>(item - 1)];

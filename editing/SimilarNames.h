@@ -3,8 +3,8 @@
 // it the first, F1 shows the keys, Esc returns to the browser, Alt-F5 abandons the run.
 #pragma once
 
-#include "paf/ChangeList.h"
-#include "paf/RunContext.h"
+#include "run/ChangeList.h"
+#include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {

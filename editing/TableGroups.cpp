@@ -11,11 +11,10 @@ namespace vc {
 std::vector<std::vector<std::int32_t>> similarGroupsOf(const NameTable& names) {
     std::vector<NameToGroup> texts;
     std::vector<std::int32_t> indexOf;
-    texts.reserve(static_cast<std::size_t>(names.nameCount()));
-    indexOf.reserve(static_cast<std::size_t>(names.nameCount()));
-    NameEntry entry{};
-    for (std::int32_t i = 1; i <= names.nameCount(); ++i) {
-        if (names.peek(i, entry) != 0) break;
+    texts.reserve(static_cast<std::size_t>(names.count()));
+    indexOf.reserve(static_cast<std::size_t>(names.count()));
+    for (std::int32_t i = 1; i <= names.count(); ++i) {
+        const NameEntry entry = names.entry(i);
         const std::string text = nameField(entry);
         if (entry.useCount == 0 || isSpecialName(text)) continue;
         texts.push_back(NameToGroup{text, std::abs(static_cast<std::int64_t>(entry.useCount))});

@@ -15,10 +15,8 @@ bool beginsWithFolded(const NameEntry& entry, std::string_view prefix) {
 
 std::int32_t TypeAhead::extend(const NameTable& names, char c) {
     const std::string longer = text_ + c;
-    NameEntry entry{};
-    for (std::int32_t i = found_.empty() ? 1 : found_.back(); i <= names.nameCount(); ++i) {
-        if (names.peek(i, entry) != 0) break;
-        if (beginsWithFolded(entry, longer)) {
+    for (std::int32_t i = found_.empty() ? 1 : found_.back(); i <= names.count(); ++i) {
+        if (beginsWithFolded(names.entry(i), longer)) {
             text_ = longer;
             found_.push_back(i);
             return i;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "paf/PafFiles.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "screen/Backdrop.h"
 #include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
@@ -23,8 +23,7 @@ void checkNewNumbers(NameTable& names, std::int32_t keptCount) {
     const std::int32_t s = keptCount;
     std::vector<bool> taken(static_cast<std::size_t>(s) + 1, false);
     for (std::int32_t i = 1; i <= s; ++i) {
-        names.get(i);
-        std::int32_t number = names.buffer().newNumber;
+        std::int32_t number = names.entry(i).newNumber;
         if (number < 1 || number > s || taken[static_cast<std::size_t>(number)])
             endProgram(1, "Internal error: the new name numbers do not fit the " + std::to_string(s) +
                               " kept names.  No PAF file has been changed.");
@@ -53,10 +52,10 @@ void writeNameFile(RunContext& run, NameTable& names, std::int32_t keptCount) {
     showGaugeScale(run.screen);
     for (std::int32_t i = 1; i <= s; ++i) {
         showGaugeStep(run.screen, gaugePercent(i, s));
-        names.get(i);
-        const auto record = nameRecordOf(names.buffer());
+        const NameEntry entry = names.entry(i);
+        const auto record = nameRecordOf(entry);
         std::copy(record.begin(), record.end(),
-                  image.begin() + static_cast<std::ptrdiff_t>(names.buffer().newNumber) * kNameRecordLength);
+                  image.begin() + static_cast<std::ptrdiff_t>(entry.newNumber) * kNameRecordLength);
     }
     const auto header = writeNameHeader(s);
     std::copy(header.begin(), header.end(), image.begin());

@@ -2,7 +2,7 @@
 // NAME2.NEW is in rewrite/Rotation.h.
 #pragma once
 
-#include "paf/RunContext.h"
+#include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/AsciiLetters.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
 
@@ -51,10 +51,10 @@ void clearUnusedNames(RunContext& run, const RecordCounts& counts, NameTable& na
     // and unused names go; the root has a count of at least 1 from the numbering.
     std::int32_t s = 0;
     for (std::int32_t i = 1; i <= counts.nameCount; ++i) {
-        names.get(i);
-        if (names.buffer().useCount <= 0) continue;
+        const NameEntry entry = names.entry(i);
+        if (entry.useCount <= 0) continue;
         ++s;
-        if (s != i) names.put(s);
+        if (s != i) names.setEntry(s, entry);
     }
     keptCount = s;
 }
@@ -73,15 +73,11 @@ void sortKeptNames(RunContext& run, NameTable& names, std::int32_t keptCount) {
         showGaugeStep(run.screen, p);
         for (std::int32_t i = gap; i <= n - 1; ++i) {
             for (std::int32_t j = i - gap + 1; j >= 1; j -= gap) {
-                names.get(j);
-                NameEntry lower = names.buffer();
-                names.get(j + gap);
-                NameEntry upper = names.buffer();
+                const NameEntry lower = names.entry(j);
+                const NameEntry upper = names.entry(j + gap);
                 if (!nameGreater(lower, upper)) break;
-                names.buffer() = upper;
-                names.put(j);
-                names.buffer() = lower;
-                names.put(j + gap);
+                names.setEntry(j, upper);
+                names.setEntry(j + gap, lower);
             }
         }
         p *= 2;
@@ -105,8 +101,7 @@ std::int32_t findRootName(RunContext& run, const RecordCounts& counts, NameTable
     screen.printLine("The root name was not found.  Initiating a detailed search to verify.");
     // Entry by entry; a second name reading "Name" is not the root unless it is numbered 1.
     for (std::int32_t k = 1; k <= s; ++k) {
-        names.get(k);
-        if (names.buffer().newNumber == 1) {
+        if (names.entry(k).newNumber == 1) {
             screen.printLine();
             screen.printLine("Root name found!  Continuing with left and right links.");
             screen.printLine();
@@ -131,24 +126,21 @@ std::int32_t findRootName(RunContext& run, const RecordCounts& counts, NameTable
     root.useCount = 1;
     root.oldNumber = 0;
     root.newNumber = 1;
-    names.buffer() = root;
-    names.put(keptCount);
+    names.setEntry(keptCount, root);
     return 0;
 }
 
 void linkSubtree(NameTable& names, std::int32_t mid, std::int32_t lo, std::int32_t hi) {
     const std::int32_t leftMid = (lo + mid) / 2;
     const std::int32_t rightMid = (mid + hi) / 2;
-    names.get(leftMid);
-    const Links left = linksOf(names.buffer());
-    names.get(rightMid);
-    const Links right = linksOf(names.buffer());
-    names.get(mid);
+    const Links left = linksOf(names.entry(leftMid));
+    const Links right = linksOf(names.entry(rightMid));
+    NameEntry entry = names.entry(mid);
     const bool linkLeft = leftMid != mid && left.none;
     const bool linkRight = rightMid != mid && right.none;
-    if (linkLeft) names.buffer().leftLink = left.newNumber;
-    if (linkRight) names.buffer().rightLink = right.newNumber;
-    names.put(mid);
+    if (linkLeft) entry.leftLink = left.newNumber;
+    if (linkRight) entry.rightLink = right.newNumber;
+    names.setEntry(mid, entry);
     if (linkLeft) linkSubtree(names, leftMid, lo, mid);
     if (linkRight) linkSubtree(names, rightMid, mid, hi);
 }
@@ -158,12 +150,11 @@ void linkSubtree(NameTable& names, std::int32_t mid, std::int32_t lo, std::int32
 void linkLastName(NameTable& names, std::int32_t keptCount, std::int32_t rootIndex) {
     const std::int32_t s = keptCount;
     if (s < 2 || rootIndex == s) return;
-    names.get(s);
-    const std::int32_t lastNumber = names.buffer().newNumber;
-    names.get(s - 1);
-    if (names.buffer().rightLink != 0) return;
-    names.buffer().rightLink = lastNumber;
-    names.put(s - 1);
+    const std::int32_t lastNumber = names.entry(s).newNumber;
+    NameEntry before = names.entry(s - 1);
+    if (before.rightLink != 0) return;
+    before.rightLink = lastNumber;
+    names.setEntry(s - 1, before);
 }
 
 void buildNameTree(RunContext& run, const RecordCounts& counts, NameTable& names, std::int32_t& keptCount) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "paf/RecordCounts.h"
-#include "paf/RunContext.h"
+#include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "paf/ChangeList.h"
-#include "platform/ProgramEnd.h"
+#include "run/ChangeList.h"
+#include "run/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "store/SortFailure.h"
 
@@ -44,8 +44,7 @@ void numberNames(const RecordCounts& counts, NameTable& names, const std::vector
     bool rootTaken = false;
     std::int32_t nextNumber = 2;
     for (std::int32_t i = 1; i <= counts.nameCount; ++i) {
-        names.get(i);
-        NameEntry& entry = names.buffer();
+        NameEntry entry = names.entry(i);
         if (!rootTaken && target[static_cast<std::size_t>(i)] == kNoTarget && isSpecialName(nameField(entry))) {
             rootTaken = true;
             entry.newNumber = 1;
@@ -55,7 +54,7 @@ void numberNames(const RecordCounts& counts, NameTable& names, const std::vector
         } else {
             entry.newNumber = 0;
         }
-        names.put(i);
+        names.setEntry(i, entry);
     }
 }
 
@@ -94,10 +93,10 @@ void applyChangeList(const RecordCounts& counts, NameTable& names, ChangeList& c
     bool remarked = false;
     for (std::int32_t k = 1; k <= n; ++k) {
         if (target[static_cast<std::size_t>(k)] == kNoTarget) continue;
-        names.get(k);
-        if (names.buffer().useCount <= 0) continue;
-        names.buffer().useCount = -names.buffer().useCount;
-        names.put(k);
+        NameEntry entry = names.entry(k);
+        if (entry.useCount <= 0) continue;
+        entry.useCount = -entry.useCount;
+        names.setEntry(k, entry);
         remarked = true;
     }
     if (remarked) numberNames(counts, names, target);
@@ -105,8 +104,7 @@ void applyChangeList(const RecordCounts& counts, NameTable& names, ChangeList& c
     // The new numbers as the numbering pass left them, before any name is redirected.
     std::vector<std::int32_t> assigned(static_cast<std::size_t>(n) + 1, 0);
     for (std::int32_t k = 1; k <= n; ++k) {
-        names.get(k);
-        assigned[static_cast<std::size_t>(k)] = names.buffer().newNumber;
+        assigned[static_cast<std::size_t>(k)] = names.entry(k).newNumber;
     }
 
     // Each replaced name goes where the end of its chain goes: A replaced by B and B by C sends
@@ -135,9 +133,9 @@ void applyChangeList(const RecordCounts& counts, NameTable& names, ChangeList& c
         for (std::int32_t name : path) {
             walk[static_cast<std::size_t>(name)] = Walk::Done;
             resolved[static_cast<std::size_t>(name)] = result;
-            names.get(name);
-            names.buffer().newNumber = result;
-            names.put(name);
+            NameEntry entry = names.entry(name);
+            entry.newNumber = result;
+            names.setEntry(name, entry);
         }
     }
 

@@ -2,9 +2,9 @@
 // replaced and deleted names redirected by the change list.
 #pragma once
 
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 #include "paf/RecordCounts.h"
-#include "paf/RunContext.h"
+#include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {

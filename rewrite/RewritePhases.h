@@ -3,7 +3,7 @@
 // rotation that puts the new database in place. The driver and the tests run them here.
 #pragma once
 
-#include "paf/RunState.h"
+#include "run/RunState.h"
 
 namespace vc {
 

@@ -72,8 +72,7 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
                 encodeNumber(0, field);
             }
             for (std::size_t k = 0; k < named; ++k) {
-                names.get(numbers[k]);
-                encodeNumber(names.buffer().newNumber, fields[k]);
+                encodeNumber(names.entry(numbers[k]).newNumber, fields[k]);
             }
             for (PlaceholderField placeholder : layout.placeholders)
                 clearPlaceholder(record.data() + placeholder.offset, placeholder.width);
@@ -91,8 +90,7 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
 
 std::int32_t newNumberOf(const RecordCounts& counts, NameTable& names, std::int32_t oldNumber) {
     if (oldNumber < 1 || oldNumber > counts.nameCount) return 0;
-    names.get(oldNumber);
-    return names.buffer().newNumber;
+    return names.entry(oldNumber).newNumber;
 }
 
 void rewriteIndividuals(RunContext& run, const RecordCounts& counts, NameTable& names) {

@@ -3,7 +3,7 @@
 // before the next, and the finishing of a rotation that a crash interrupted.
 #include "rewrite/Rotation.h"
 
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 
 namespace vc {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "paf/ChangeList.h"
-#include "paf/RunContext.h"
+#include "run/ChangeList.h"
+#include "run/RunContext.h"
 #include "platform/FileSystem.h"
 
 namespace vc {

@@ -3,17 +3,16 @@
 
 #include <string>
 
-#include "platform/ProgramEnd.h"
-
 namespace vc {
 
-void initScreenProfile(ScreenProfile& profile, Console& console) {
+std::string initScreenProfile(ScreenProfile& profile, Console& console) {
     profile.rows = static_cast<std::int16_t>(console.rows());
     profile.columns = static_cast<std::int16_t>(console.columns());
     profile.mouseButtons = 0;
     if (profile.rows < Console::kRows || profile.columns < Console::kColumns)
-        endProgram(2, "vellumcraft: the terminal is " + std::to_string(profile.columns) + "x" +
-                          std::to_string(profile.rows) + "; it needs at least 80x25");
+        return "vellumcraft: the terminal is " + std::to_string(profile.columns) + "x" + std::to_string(profile.rows) +
+               "; it needs at least 80x25";
+    return "";
 }
 
 }  // namespace vc

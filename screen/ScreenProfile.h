@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Console.h"
 
@@ -16,7 +17,7 @@ struct ScreenProfile {
 };
 
 // Fills the profile from the console. A display smaller than 80 x 25 is a failed probe: the
-// program ends with exit code 2 and a line that says why.
-void initScreenProfile(ScreenProfile& profile, Console& console);
+// answer is then the line that says why (the program ends with exit code 2), otherwise "".
+std::string initScreenProfile(ScreenProfile& profile, Console& console);
 
 }  // namespace vc

@@ -6,7 +6,6 @@
 
 #include "platform/AsciiLetters.h"
 #include "platform/KeyCodes.h"
-#include "platform/ProgramEnd.h"
 
 namespace vc {
 
@@ -24,7 +23,7 @@ constexpr Edge kEdges[3] = {
 
 [[noreturn]] void windowError(Screen& screen, std::string_view message) {
     screen.printLine(message);
-    endProgram(1, std::string(message));
+    throw WindowFault{std::string(message)};
 }
 
 // A frame edge: one corner, a run of horizontals, the other corner.

@@ -21,6 +21,13 @@ inline constexpr std::int16_t kBlankEdge = 0;
 inline constexpr std::int16_t kSingleEdge = 1;
 inline constexpr std::int16_t kDoubleEdge = 2;
 
+// A window description that breaks the rules: showWindow has printed the message and throws
+// this instead of returning. The program's own descriptions are fixed and never fail; the
+// driver ends the run with exit code 1 and the message.
+struct WindowFault {
+    std::string message;
+};
+
 // A window description. Its numbers are kept as given, so that a description that breaks
 // the rules (an edge style of 3, say) reaches showWindow and gets its error message.
 struct WindowSpec {

@@ -1,8 +1,11 @@
 // The name table's operations: creation, the three searches it is keyed on (the name, the
-// old number, the new number), each described exactly as the one request record holds it.
+// old number, the new number), each described exactly as the one request record holds it,
+// and the name index that answers the name search.
 #include "store/NameTable.h"
 
 #include <cstddef>
+
+#include "platform/AsciiLetters.h"
 
 namespace vc {
 
@@ -11,6 +14,8 @@ constexpr std::int16_t kMainMemory = 1;
 }
 
 std::int16_t NameTable::create(std::int32_t nameCount) {
+    dropIndex();
+    buffer_ = NameEntry{};
     nameCount_ = nameCount;
     request_.elementSize = kNameEntrySize;
     request_.storage = kMainMemory;
@@ -21,12 +26,14 @@ std::int16_t NameTable::create(std::int32_t nameCount) {
 }
 
 void NameTable::release() {
+    dropIndex();
     if (handle_ > 0) store_.releaseArray(handle_);
     handle_ = 0;
     nameCount_ = 0;
 }
 
 void NameTable::describe(std::int32_t last, std::int16_t keyOffset, std::int16_t keyLength, std::int16_t keyType) {
+    dropIndex();
     request_.handle = handle_;
     request_.first() = 1;
     request_.last = last;
@@ -37,14 +44,14 @@ void NameTable::describe(std::int32_t last, std::int16_t keyOffset, std::int16_t
     request_.exactCase = 0;
 }
 
-void NameTable::describeNameSearch(std::int32_t last) {
+void NameTable::searchByName(std::int32_t last) {
     describe(last, offsetof(NameEntry, name), kNameLength, kTextKey);
 }
 
 std::int16_t NameTable::sortByName(std::int32_t last) {
-    describeNameSearch(last);
+    searchByName(last);
     std::int16_t result = store_.sortElements(request_);
-    describeNameSearch(last);
+    searchByName(last);
     return result;
 }
 
@@ -53,12 +60,37 @@ std::int16_t NameTable::sortByOldNumber() {
     return store_.sortElements(request_);
 }
 
+std::int32_t NameTable::findName(std::string_view name) const {
+    NameEntry key{};
+    setNameField(key, name);
+    if (!indexBuilt_) {
+        index_.build(store_, request_);
+        indexBuilt_ = true;
+    }
+    return index_.find(store_, request_, key);
+}
+
 std::int32_t NameTable::findNewNumber(std::int32_t number, std::int32_t last) {
     describe(last, offsetof(NameEntry, newNumber), sizeof(NameEntry::newNumber), kIntegerKey);
     if (last < 1) return -4;
     NameEntry key{};
     key.newNumber = number;
     return store_.findElement(&key, request_);
+}
+
+void NameTable::keepIndexFor(std::int32_t index, const NameEntry& entry) {
+    NameEntry stored{};
+    if (store_.getRecord(handle_, index, stored) != 0) return;  // nothing will be written
+    for (int i = 0; i < kNameLength; ++i)
+        if (lowerLetter(stored.name[i]) != lowerLetter(entry.name[i])) {
+            dropIndex();
+            return;
+        }
+}
+
+void NameTable::dropIndex() {
+    index_.clear();
+    indexBuilt_ = false;
 }
 
 }  // namespace vc

@@ -47,6 +47,11 @@ public:
     // 0, -1 (not a live handle) or -2 (index out of range, negative included).
     std::int16_t getElement(std::int16_t handle, std::int32_t index, void* record) const;
     std::int16_t putElement(std::int16_t handle, std::int32_t index, const void* record);
+    // The same for a record type of the array's element size; -3 when the sizes differ.
+    template <class Record>
+    std::int16_t getRecord(std::int16_t handle, std::int32_t index, Record& record) const;
+    template <class Record>
+    std::int16_t putRecord(std::int16_t handle, std::int32_t index, const Record& record);
     // Frees a slot; 0 or -1.
     std::int16_t releaseArray(std::int16_t handle);
 
@@ -78,8 +83,6 @@ struct RecordStore::Array {
     }
 };
 
-// Element access is inline: the census, the rewrite and the sorts of a run make millions of
-// these calls.
 inline RecordStore::Array* RecordStore::live(std::int16_t handle) const {
     int high = (handle >> 8) & 0xFF;
     int low = handle & 0xFF;
@@ -88,44 +91,13 @@ inline RecordStore::Array* RecordStore::live(std::int16_t handle) const {
     return slots_[high - 1].get();
 }
 
-namespace store_detail {
-
-// The name table's 36-byte element gets copies of fixed length that the compiler writes out in
-// place; other sizes go to memcpy.
-constexpr int kNameElementSize = 36;
-
-inline void copyElement(void* to, const void* from, int size) {
-    if (size == kNameElementSize)
-        std::memcpy(to, from, kNameElementSize);
-    else
-        std::memcpy(to, from, static_cast<std::size_t>(size));
-}
-
-// A caller sets single 4-byte fields of the element it then puts (the census adds 1 to the
-// use count). A copy that read those bytes 16 at a time, right after such a store, would
-// wait for the store to reach the cache; read 4 at a time, each is passed on at once.
-inline void copyPutElement(void* to, const void* from, int size) {
-    if (size != kNameElementSize) {
-        std::memcpy(to, from, static_cast<std::size_t>(size));
-        return;
-    }
-    auto* out = static_cast<std::uint8_t*>(to);
-    const auto* in = static_cast<const std::uint8_t*>(from);
-    std::memcpy(out, in, 16);  // the name
-    for (int at = 16; at < kNameElementSize; at += 4) {
-        std::uint32_t word;
-        std::memcpy(&word, in + at, 4);
-        std::memcpy(out + at, &word, 4);
-    }
-}
-
-}  // namespace store_detail
-
+// Element access is inline: the census, the rewrite and the sorts of a run make millions of
+// these calls. The typed copies take the record's own size, which must be the array's.
 inline std::int16_t RecordStore::getElement(std::int16_t handle, std::int32_t index, void* record) const {
     const Array* array = live(handle);
     if (!array) return -1;
     if (static_cast<std::uint32_t>(index) >= array->count) return -2;
-    store_detail::copyElement(record, array->element(static_cast<std::uint32_t>(index)), array->elementSize);
+    std::memcpy(record, array->element(static_cast<std::uint32_t>(index)), static_cast<std::size_t>(array->elementSize));
     return 0;
 }
 
@@ -133,7 +105,40 @@ inline std::int16_t RecordStore::putElement(std::int16_t handle, std::int32_t in
     Array* array = live(handle);
     if (!array) return -1;
     if (static_cast<std::uint32_t>(index) >= array->count) return -2;
-    store_detail::copyPutElement(array->element(static_cast<std::uint32_t>(index)), record, array->elementSize);
+    std::memcpy(array->element(static_cast<std::uint32_t>(index)), record, static_cast<std::size_t>(array->elementSize));
+    return 0;
+}
+
+template <class Record>
+std::int16_t RecordStore::getRecord(std::int16_t handle, std::int32_t index, Record& record) const {
+    const Array* array = live(handle);
+    if (!array) return -1;
+    if (static_cast<std::uint32_t>(index) >= array->count) return -2;
+    if (array->elementSize != static_cast<int>(sizeof(Record))) return -3;
+    std::memcpy(&record, array->element(static_cast<std::uint32_t>(index)), sizeof(Record));
+    return 0;
+}
+
+// A caller sets single 4-byte fields of the record it then puts (the census adds 1 to the
+// use count). A copy that read those bytes 16 at a time, right after such a store, would
+// wait for the store to reach the cache; read 4 at a time, each is passed on at once.
+template <class Record>
+std::int16_t RecordStore::putRecord(std::int16_t handle, std::int32_t index, const Record& record) {
+    Array* array = live(handle);
+    if (!array) return -1;
+    if (static_cast<std::uint32_t>(index) >= array->count) return -2;
+    if (array->elementSize != static_cast<int>(sizeof(Record))) return -3;
+    std::uint8_t* out = array->element(static_cast<std::uint32_t>(index));
+    const auto* in = reinterpret_cast<const std::uint8_t*>(&record);
+    if constexpr (sizeof(Record) % 4 == 0) {
+        for (std::size_t at = 0; at < sizeof(Record); at += 4) {
+            std::uint32_t word;
+            std::memcpy(&word, in + at, 4);
+            std::memcpy(out + at, &word, 4);
+        }
+    } else {
+        std::memcpy(out, in, sizeof(Record));
+    }
     return 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/KeyTest.h"
 #include "platform/KeyCodes.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "tests/support/VirtualConsole.h"
 
 namespace vc {

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "app/Settings.h"
-#include "paf/RunState.h"
+#include "run/RunState.h"
 #include "platform/Existence.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "platform/KeyCodes.h"
 #include "store/NameEntry.h"
 #include "tests/support/PafFixture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "paf/RunState.h"
+#include "run/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"
 #include "tests/support/FaultFileSystem.h"
@@ -26,7 +26,7 @@ protected:
     void table(const Names& names) {
         buildNameTable(state.names, names);
         state.counts.nameCount = static_cast<std::int32_t>(names.size());
-        state.names.describeNameSearch(state.counts.nameCount);
+        state.names.searchByName(state.counts.nameCount);
         for (std::int32_t i = 1; i <= state.counts.nameCount; ++i) {
             NameEntry entry = entryAt(state.names, i);
             entry.useCount = 10 + i;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "editing/ChangeDialog.h"
-#include "paf/ChangeList.h"
-#include "paf/RunState.h"
+#include "run/ChangeList.h"
+#include "run/RunState.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"
@@ -73,7 +73,7 @@ protected:
             storeEntry(state.names, static_cast<std::int32_t>(i + 1), entry);
         }
 
-        state.names.describeNameSearch(state.counts.nameCount);
+        state.names.searchByName(state.counts.nameCount);
 
         state.changes.open(state.run.fs, state.run.dataDirectory);
     }
@@ -93,8 +93,7 @@ protected:
     std::vector<Name> table() {
         std::vector<Name> out;
         for (std::int32_t i = 1; i <= state.counts.nameCount; ++i) {
-            NameEntry entry{};
-            state.names.peek(i, entry);
+            const NameEntry entry = state.names.entry(i);
             EXPECT_EQ(entry.oldNumber, 99 + i) << "entries keep their places";
             out.push_back({trimTrailingBlanks(nameField(entry)), entry.useCount});
         }
@@ -376,9 +375,8 @@ TEST_P(ReplacementWithAChange, IsRefusedLikeAMarkedName) {
             rename(k, typed);
     }
     if (c.withdrawn != 0) {  // as the review does it
-        NameEntry entry{};
         const std::int32_t old = state.changes.record(c.withdrawn).oldName;
-        state.names.peek(old, entry);
+        NameEntry entry = state.names.entry(old);
         if (entry.useCount < 0) entry.useCount = -entry.useCount;
         storeEntry(state.names, old, entry);
         state.changes.withdraw(c.withdrawn);

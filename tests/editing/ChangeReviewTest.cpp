@@ -2,7 +2,7 @@
 // the one-record scrolls, the row texts and colours, withdrawal, and Alt-F5.
 #include <gtest/gtest.h>
 
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 #include "editing/ChangeReview.h"
 #include "platform/KeyCodes.h"
 #include "tests/editing/ListScreenFixture.h"

@@ -2,10 +2,10 @@
 // change dialog, the review, and the closing pass of the change list.
 #include <gtest/gtest.h>
 
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
-#include "paf/AlphabetizeNames.h"
+#include "run/AlphabetizeNames.h"
 #include "platform/KeyCodes.h"
 #include "tests/editing/ListScreenFixture.h"
 

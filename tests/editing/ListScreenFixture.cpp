@@ -5,8 +5,8 @@
 
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
-#include "paf/ChangeList.h"
-#include "platform/ProgramEnd.h"
+#include "run/ChangeList.h"
+#include "run/ProgramEnd.h"
 #include "tests/store/NameTableBuilder.h"
 
 namespace vc::test {
@@ -33,9 +33,9 @@ void ListScreen::makeNumberedTable(int n) {
 }
 
 NameEntry ListScreen::entry(std::int32_t index) {
-    NameEntry e{};
-    EXPECT_EQ(state.names.peek(index, e), 0);
-    return e;
+    EXPECT_GE(index, 0);
+    EXPECT_LE(index, state.names.count());
+    return state.names.entry(index);
 }
 
 void ListScreen::setCount(std::int32_t index, std::int32_t count) {

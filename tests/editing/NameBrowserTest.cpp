@@ -3,7 +3,7 @@
 // after the change dialog, and Alt-F5.
 #include <gtest/gtest.h>
 
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 #include "editing/NameBrowser.h"
 #include "platform/KeyCodes.h"
 #include "tests/editing/ListScreenFixture.h"

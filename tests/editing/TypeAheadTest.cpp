@@ -131,7 +131,7 @@ TEST(TypeAhead, EscClearsTheBoxAndTheHelpLinesAreWholeAgain) {
 TEST(TypeAhead, EnterOpensTheDialogOnTheNameFound) {
     ListScreen fresh;
     fresh.makeTable(kSmallTable);
-    fresh.state.names.describeNameSearch(static_cast<std::int32_t>(kSmallTable.size()));
+    fresh.state.names.searchByName(static_cast<std::int32_t>(kSmallTable.size()));
     fresh.state.changes.open(fresh.state.run.fs, fresh.state.run.dataDirectory);
     fresh.console.text("macd").key(keys::Enter).check([&] {
         EXPECT_TRUE(fresh.console.contains("Old Name: MacDonald")) << fresh.console.dump();

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "paf/LoadMessages.h"
+#include "run/LoadMessages.h"
 #include "paf/PafFiles.h"
 #include "platform/Console.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/Rotation.h"
 #include "tests/rewrite/RewriteRig.h"

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <random>
 
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "rewrite/NameTree.h"
 #include "tests/rewrite/RewriteRig.h"
 #include "tests/rewrite/TreeCheck.h"

@@ -2,7 +2,7 @@
 // the change list with its chains, deletions and withdrawn records.
 #include <gtest/gtest.h>
 
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "rewrite/NewNameOrder.h"
 #include "tests/rewrite/RewriteRig.h"
 
@@ -162,7 +162,7 @@ TEST_P(ReorderFailure, ShowsTheMessageOverTheStatusScreenAndEndsAfterAKey) {
         rig.createTable(0);
     else
         rig.setTable({{"Name", 0, 1}, {"Adams", 1, 2}});
-    if (c.badHandle) rig.state.names.storeForTest().releaseArray(rig.state.names.handle());  // no longer live
+    if (c.badHandle) rig.state.names.release();  // no longer live
     rig.openChanges({});
     bool keyAsked = false;
     rig.console.check([&] { keyAsked = true; }).key('x');

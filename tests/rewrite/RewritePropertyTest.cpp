@@ -3,7 +3,7 @@
 // name was replaced by), the old files are kept, and a second run changes nothing more.
 #include <gtest/gtest.h>
 
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "tests/rewrite/RandomDatabase.h"
 #include "tests/rewrite/RewriteModel.h"
 

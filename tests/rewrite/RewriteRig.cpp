@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
@@ -43,7 +43,6 @@ bool RecordingConsole::wrote(int row, int column, const std::string& text) const
 
 void RewriteRig::createTable(std::int32_t nameCount) {
     state.names.release();
-    state.names.buffer() = NameEntry{};
     if (state.names.create(nameCount) < 0) throw std::runtime_error("name table not created");
     state.counts.nameCount = nameCount;
 }

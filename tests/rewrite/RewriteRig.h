@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "paf/RunState.h"
+#include "run/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "rewrite/RewritePhases.h"
 #include "tests/support/FaultFileSystem.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/KeyCodes.h"
-#include "platform/ProgramEnd.h"
 #include "screen/Window.h"
 #include "tests/support/VirtualConsole.h"
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/KeyCodes.h"
-#include "platform/ProgramEnd.h"
 #include "screen/Window.h"
 #include "tests/support/VirtualConsole.h"
 
@@ -34,12 +33,12 @@ Cell text(char ch) { return Cell{static_cast<std::uint8_t>(ch), 15, 2}; }
 
 class WindowTest : public ::testing::Test {
 protected:
-    // The message of the ProgramEnd that showWindow ends with, or "" when it returns.
+    // The message of the WindowFault that showWindow ends with, or "" when it returns.
     std::string failureOf(WindowSpec spec, const std::vector<std::string>& lines, std::string_view title = "",
                           std::string_view footer = "") {
         try {
             showWindow(screen, spec, lines, title, footer);
-        } catch (const ProgramEnd& end) {
+        } catch (const WindowFault& end) {
             return end.message;
         }
         return "";
@@ -122,7 +121,7 @@ TEST_F(WindowTest, WindowsUpToTheScreenEdgeAreDrawnAndBeyondItFail) {
         std::string failure;
         try {
             showWindow(freshScreen, spec, lines, "", "");
-        } catch (const ProgramEnd& end) {
+        } catch (const WindowFault& end) {
             failure = end.message;
         }
         SCOPED_TRACE(::testing::Message() << "top " << c.top << " left " << c.left << " lines " << c.lineCount);
@@ -159,7 +158,7 @@ TEST_F(WindowTest, DescriptionErrorsAreCheckedInTheirOrder) {
         std::string failure;
         try {
             showWindow(freshScreen, spec, c.lines, "", "");
-        } catch (const ProgramEnd& end) {
+        } catch (const WindowFault& end) {
             failure = end.message;
         }
         SCOPED_TRACE(c.what);

@@ -1,6 +1,6 @@
 // Test helper: the one way tests build a name table (element 0 all zero, element i holding
-// the i-th name with oldNumber i and the count given), read it back, or write an entry
-// without leaving a trace in the shared buffer; and the same for a bare record store.
+// the i-th name with oldNumber i and the count given), read it back or write an entry; and
+// the same for a bare record store.
 #pragma once
 
 #include <string>
@@ -16,24 +16,13 @@ struct TableRow {
     std::int32_t useCount = 0;
 };
 
-// Writes entry as element index; the shared buffer keeps what it held.
-inline void storeEntry(NameTable& table, std::int32_t index, const NameEntry& entry) {
-    const NameEntry kept = table.buffer();
-    table.buffer() = entry;
-    table.put(index);
-    table.buffer() = kept;
-}
+inline void storeEntry(NameTable& table, std::int32_t index, const NameEntry& entry) { table.setEntry(index, entry); }
 
-inline NameEntry entryAt(const NameTable& table, std::int32_t index) {
-    NameEntry entry{};
-    table.peek(index, entry);
-    return entry;
-}
+inline NameEntry entryAt(const NameTable& table, std::int32_t index) { return table.entry(index); }
 
 // A new table of these rows (an earlier one is released first). Returns the handle.
 inline std::int16_t buildNameTable(NameTable& table, const std::vector<TableRow>& rows) {
     table.release();
-    table.buffer() = NameEntry{};
     const std::int16_t handle = table.create(static_cast<std::int32_t>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         NameEntry entry{};

@@ -2,7 +2,7 @@
 #include "tests/support/ProgramRun.h"
 
 #include "app/Driver.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 
 namespace vc::test {
 

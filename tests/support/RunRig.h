@@ -3,7 +3,7 @@
 // and the run state with its data directory set.
 #pragma once
 
-#include "paf/RunState.h"
+#include "run/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/support/FaultFileSystem.h"
 #include "tests/support/TempDir.h"

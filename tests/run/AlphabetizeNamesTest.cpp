@@ -2,10 +2,10 @@
 // it leaves, and a failed sort that ends the run with its message after a key.
 #include <gtest/gtest.h>
 
-#include "paf/AlphabetizeNames.h"
-#include "paf/RunState.h"
+#include "run/AlphabetizeNames.h"
+#include "run/RunState.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "tests/store/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/VirtualConsole.h"
@@ -44,26 +44,19 @@ protected:
 
 TEST_F(Alphabetize, SortsTheNamesAndLeavesTheSearchDescription) {
     loadTable({"Brown", "BROWN", "Adams", "Clark", "Evans"});
-    // Leftovers of earlier requests that the phase must overwrite.
-    state.names.searchForTest().descending = 1;
-    state.names.searchForTest().exactCase = 1;
-    state.names.searchForTest().keyType = 0;
-    state.names.searchForTest().keyLength = 4;
-    state.names.searchForTest().keyOffset() = 16;
-    state.names.searchForTest().elementSize = 36;
+    // Leftovers of earlier searches, keyed on numbers, that the phase must replace.
+    ASSERT_EQ(state.names.sortByOldNumber(), 0);
+    ASSERT_EQ(state.names.findNewNumber(0, 2), 1);
 
     alphabetizeNames(state.run, state.counts, state.names);
 
     EXPECT_EQ(namesOf(state.names, 5), (std::vector<std::string>{"Adams", "BROWN", "Brown", "Clark", "Evans"}));
-    const ArrayRequest& r = state.names.searchForTest();
-    EXPECT_EQ(r.handle, state.names.handle());
-    EXPECT_EQ(r.elementCount, 1);  // first
-    EXPECT_EQ(r.last, 5);
-    EXPECT_EQ(r.storage, 0);       // keyOffset
-    EXPECT_EQ(r.keyLength, 16);
-    EXPECT_EQ(r.keyType, 2);
-    EXPECT_EQ(r.descending, 0);
-    EXPECT_EQ(r.exactCase, 0);
+    // The search left behind is the name search over 1 to 5, A-Z folded, ascending.
+    EXPECT_EQ(state.names.findName("ADAMS"), 1) << "from the first entry";
+    EXPECT_EQ(state.names.findName("brown"), 2) << "the lowest of equal names, letters folded";
+    EXPECT_EQ(state.names.findName("Evans"), 5) << "up to the last entry";
+    EXPECT_EQ(state.names.findName("Evans           xyz"), 5) << "the 16-character name field is the key";
+    EXPECT_EQ(state.names.findName("Brow"), -2);
     EXPECT_TRUE(console.contains("Alphabetizing the names"));
     EXPECT_EQ(console.at(3, 31).fg, 14) << "the backdrop is painted";
 }
@@ -71,7 +64,7 @@ TEST_F(Alphabetize, SortsTheNamesAndLeavesTheSearchDescription) {
 TEST_F(Alphabetize, OneNameNeedsNoSorting) {
     loadTable({"Smith"});
     alphabetizeNames(state.run, state.counts, state.names);
-    EXPECT_EQ(state.names.searchForTest().last, 1);
+    EXPECT_EQ(state.names.findName("smith"), 1) << "the name search covers the one entry";
     EXPECT_EQ(namesOf(state.names, 1), std::vector<std::string>{"Smith"});
 }
 
@@ -93,7 +86,7 @@ TEST_F(Alphabetize, AnEmptyTableEndsWithTheBoundsErrorAfterAKey) {
 
 TEST_F(Alphabetize, ARefusedSortShowsItsOwnLine) {
     loadTable({"b", "a"});
-    state.names.storeForTest().releaseArray(state.names.handle());  // no longer a live handle
+    state.names.release();  // no longer a live handle
     console.key(0x3B00);
     EXPECT_EQ(runToEnd(), 1);
     expectFailureScreen("Array unsuitable for sorting.");

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "paf/ChangeList.h"
-#include "paf/RunState.h"
+#include "run/ChangeList.h"
+#include "run/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/store/NameTableBuilder.h"
 #include "tests/support/RunRig.h"

@@ -4,7 +4,7 @@
 
 #include "paf/CaseRules.h"
 #include "paf/RecordCounts.h"
-#include "paf/RunContext.h"
+#include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {

@@ -1,6 +1,7 @@
 // NameIndex against the linear findElement on many random tables full of case duplicates:
-// the same answer for every key and every range, and the same table after a replay of a
-// random dictionary as a replay done line by line with findElement.
+// the same answer for every key and every range; the table's findName against a plain
+// linear search; and the same table after a replay of a random dictionary as a replay done
+// line by line with the plain search.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,10 +10,10 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "editing/NameIndex.h"
-#include "paf/RunState.h"
+#include "run/RunState.h"
 #include "paf/TextLines.h"
 #include "platform/PosixFileSystem.h"
+#include "store/NameIndex.h"
 #include "tests/store/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
@@ -54,7 +55,7 @@ protected:
         buildNameTable(state.names, names);
         state.counts.nameCount = static_cast<std::int32_t>(names.size());
         tableNames = names;
-        state.names.describeNameSearch(state.counts.nameCount);
+        state.names.searchByName(state.counts.nameCount);
         if (random() % 2 == 0) state.names.sortByName(state.counts.nameCount);  // as the alphabetising leaves it
     }
 
@@ -70,36 +71,94 @@ protected:
         return entries;
     }
 
+    // The lowest entry 1 to N whose name equals key's, A-Z folded; -2 when none.
+    std::int32_t plainFind(const NameEntry& key) const {
+        const std::string wanted = lowerAscii(nameField(key));
+        for (std::int32_t i = 1; i <= state.counts.nameCount; ++i)
+            if (lowerAscii(nameField(entryAt(state.names, i))) == wanted) return i;
+        return -2;
+    }
+
     std::vector<std::string> tableNames;
 };
 
-TEST_F(NameIndexTest, AnswersAsTheLinearSearchOnRandomTables) {
+// A random table in a bare store, described by the name search over 1 to N.
+struct StoreTable {
+    RecordStore store;
+    ArrayRequest request;
+    std::int16_t handle = 0;
+    std::int32_t count = 0;
+};
+
+void fillStoreTable(StoreTable& table, std::mt19937& random) {
+    std::uniform_int_distribution<int> size(0, 60);
+    std::vector<std::string> names;
+    for (int n = size(random); n > 0; --n) names.push_back(randomName(random));
+    table.count = static_cast<std::int32_t>(names.size());
+    table.handle = createNameTable(table.store, names);
+    table.request = nameSort(table.handle, 1, table.count);
+    if (random() % 2 == 0) table.store.sortElements(table.request);  // as the alphabetising leaves it
+}
+
+TEST(NameIndex, AnswersAsTheLinearSearchOnRandomTables) {
     std::mt19937 random(20240611);
     int found = 0, missed = 0;
     for (int round = 0; round < 400; ++round) {
-        randomTable(random);
+        StoreTable table;
+        fillStoreTable(table, random);
+        ArrayRequest& request = table.request;
         // Mostly the search description itself, sometimes another range or description.
-        std::uniform_int_distribution<std::int32_t> bound(-3, state.counts.nameCount + 3);
+        std::uniform_int_distribution<std::int32_t> bound(-3, table.count + 3);
         switch (random() % 8) {
-            case 0: state.names.searchForTest().first() = bound(random); state.names.searchForTest().last = bound(random); break;
-            case 1: state.names.searchForTest().exactCase = 1; break;
-            case 2: state.names.searchForTest().keyLength = 0; break;
-            case 3: state.names.searchForTest().handle = 512; break;
+            case 0: request.first() = bound(random); request.last = bound(random); break;
+            case 1: request.exactCase = 1; break;
+            case 2: request.keyLength = 0; break;
+            case 3: request.handle = 512; break;
             default: break;
         }
-        NameIndex index(state.names);
+        NameIndex index;
+        index.build(table.store, request);
+        const std::vector<std::string> names = namesOf(table.store, table.handle, table.count);
         for (int probe = 0; probe < 40; ++probe) {
             NameEntry key{};
-            setNameField(key, flipCase(randomKey(random), random));
+            const std::string name = names.empty() || random() % 4 == 0 ? randomName(random) : names[random() % names.size()];
+            setNameField(key, flipCase(name, random));
             key.oldNumber = static_cast<std::int32_t>(random());  // only the name may count
-            std::int32_t linear = state.names.findName(key);
-            ASSERT_EQ(index.find(key), linear) << "round " << round << " key '" << nameField(key) << "' first "
-                                                << state.names.searchForTest().first() << " last " << state.names.searchForTest().last;
+            std::int32_t linear = table.store.findElement(&key, request);
+            ASSERT_EQ(index.find(table.store, request, key), linear)
+                << "round " << round << " key '" << nameField(key) << "' first " << request.first() << " last " << request.last;
             (linear >= 0 ? found : missed)++;
         }
     }
     EXPECT_GT(found, 1000) << "the keys mostly hit";
     EXPECT_GT(missed, 500) << "and sometimes miss";
+}
+
+TEST_F(NameIndexTest, TheTableFindsAsThePlainSearchWhileItsNamesChange) {
+    std::mt19937 random(777);
+    int renamed = 0;
+    for (int round = 0; round < 200; ++round) {
+        randomTable(random);
+        for (int step = 0; step < 30; ++step) {
+            NameEntry key{};
+            setNameField(key, flipCase(randomKey(random), random));
+            // An empty table has an empty range, which the search refuses with -4.
+            const std::int32_t expected = state.counts.nameCount == 0 ? -4 : plainFind(key);
+            ASSERT_EQ(state.names.findName(nameField(key)), expected) << "round " << round << " step " << step;
+            if (state.counts.nameCount == 0) continue;
+            // Now and then an entry renamed in place, or recased, as the dialog and the replay do.
+            const auto at = static_cast<std::int32_t>(1 + random() % static_cast<unsigned>(state.counts.nameCount));
+            NameEntry entry = entryAt(state.names, at);
+            if (random() % 3 == 0) {
+                setNameField(entry, randomName(random));
+                ++renamed;
+            } else {
+                setNameField(entry, flipCase(nameField(entry), random));
+            }
+            storeEntry(state.names, at, entry);
+        }
+    }
+    EXPECT_GT(renamed, 1000) << "names changed under the search";
 }
 
 TEST_F(NameIndexTest, TheReplayEndsAsALineByLineLinearReplay) {
@@ -118,7 +177,7 @@ TEST_F(NameIndexTest, TheReplayEndsAsALineByLineLinearReplay) {
             if (line.empty()) continue;
             NameEntry key{};
             setNameField(key, line);
-            std::int32_t j = state.names.findName(key);
+            std::int32_t j = plainFind(key);
             if (j >= 1) {
                 NameEntry entry = entryAt(state.names, j);
                 setNameField(entry, nameField(key));

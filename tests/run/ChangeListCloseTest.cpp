@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 #include "tests/support/RunRig.h"
 
 namespace vc::test {

@@ -1,6 +1,6 @@
 // CHANGES.LST: open without clearing, append, read, write, withdraw, the closing pass that
 // turns table positions into old name numbers, close and delete.
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 
 #include "paf/PafFiles.h"
 #include "platform/Existence.h"
@@ -53,10 +53,8 @@ void ChangeList::convertToOldNumbers(NameTable& table) {
     for (std::int32_t k = 1; k <= count_; ++k) {
         TableChange change = tableChange(k);
         if (change.oldIndex == 0) continue;
-        table.get(change.newIndex);
-        std::int32_t newOld = table.buffer().oldNumber;
-        table.get(change.oldIndex);
-        std::int32_t oldOld = table.buffer().oldNumber;
+        std::int32_t newOld = table.entry(change.newIndex).oldNumber;
+        std::int32_t oldOld = table.entry(change.oldIndex).oldNumber;
         write(k, oldOld, newOld);
     }
 }

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "paf/CaseRules.h"
-#include "paf/ChangeList.h"
+#include "run/ChangeList.h"
 #include "paf/RecordCounts.h"
-#include "paf/RunContext.h"
+#include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {

@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "paf/DamagedFile.h"
-#include "paf/LoadMessages.h"
-#include "paf/LoadNames.h"
-#include "platform/ProgramEnd.h"
+#include "run/LoadMessages.h"
+#include "run/LoadNames.h"
+#include "run/ProgramEnd.h"
 #include "screen/ProgressGauge.h"
-#include "tests/paf/PhaseFixture.h"
+#include "tests/run/PhaseFixture.h"
 
 namespace vc::test {
 namespace {
@@ -59,8 +59,7 @@ TEST(LoadNames, StoresEveryNameRecasedWithItsRecordNumber) {
     NameEntry zero{};
     NameEntry first = f.entry(0);
     EXPECT_EQ(std::memcmp(&first, &zero, sizeof zero), 0) << "element 0 stands for no name";
-    NameEntry beyond = zero;
-    EXPECT_EQ(f.state.names.peek(7, beyond), -2) << "N + 1 elements";
+    EXPECT_EQ(f.state.names.count(), 6) << "N + 1 elements";
 
     EXPECT_TRUE(f.console.contains("Gathering information"));
     EXPECT_EQ(f.console.textAt(24, 1, 56), std::string(kGaugeScale));
@@ -84,9 +83,11 @@ TEST(LoadNames, ACountOfZeroGivesATableOfOneZeroElement) {
     f.dir.write("NAME2.DAT", headerRecord(0, 21));
     loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
     EXPECT_EQ(f.state.counts.nameCount, 0);
-    NameEntry e{};
-    EXPECT_EQ(f.state.names.peek(0, e), 0);
-    EXPECT_EQ(f.state.names.peek(1, e), -2);
+    EXPECT_TRUE(f.state.names.created());
+    EXPECT_EQ(f.state.names.count(), 0) << "element 0 alone";
+    NameEntry zero{};
+    NameEntry only = f.entry(0);
+    EXPECT_EQ(std::memcmp(&only, &zero, sizeof zero), 0);
     EXPECT_EQ(f.console.textAt(24, 1, 56), std::string(kGaugeScale));
     EXPECT_EQ(f.console.rowText(25), std::string(80, ' ')) << "no steps";
 }
@@ -153,12 +154,8 @@ TEST(LoadNames, ATableThatCannotBeCreatedEndsWithItsMessageAndChangesNothing) {
     PhaseFixture f;
     f.dir.write("NAME2.DAT", nameFile({"SMITH"}));
     auto before = f.files();
-    ArrayRequest request;
-    request.elementSize = 1;
-    request.storage = 1;
-    request.elementCount = 1;
-    std::uint8_t zero = 0;
-    for (int slot = 0; slot < RecordStore::kSlots; ++slot) ASSERT_GT(f.state.names.storeForTest().createArray(&zero, request), 0);
+    // Every slot of the store taken: each creation takes the next one.
+    for (int slot = 0; slot < RecordStore::kSlots; ++slot) ASSERT_GT(f.state.names.create(0), 0);
 
     EXPECT_EQ(endCode(f.state), 1) << "a failed run never ends as a success";
 

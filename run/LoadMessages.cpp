@@ -1,6 +1,6 @@
 // Texts of the two refusals of the loading phase, built as lines so that they can be
 // printed on a cleared screen.
-#include "paf/LoadMessages.h"
+#include "run/LoadMessages.h"
 
 #include "paf/PafFiles.h"
 

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "paf/Census.h"
-#include "paf/LoadNames.h"
+#include "run/Census.h"
+#include "run/LoadNames.h"
 #include "paf/PafFiles.h"
 #include "screen/ProgressGauge.h"
-#include "tests/paf/PhaseFixture.h"
+#include "tests/run/PhaseFixture.h"
 
 namespace vc::test {
 namespace {

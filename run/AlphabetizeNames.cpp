@@ -1,9 +1,9 @@
 // Phase 4: the name table sorted by its 16-character name field with A-Z folded. A failed
 // sort leaves its message on a cleared screen and ends the run after a key; a successful
 // one leaves the same request behind as the search description of every later lookup.
-#include "paf/AlphabetizeNames.h"
+#include "run/AlphabetizeNames.h"
 
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "store/SortFailure.h"
 

@@ -1,6 +1,6 @@
-// A lookup of the name table by its search description that gives the same answer as the
-// linear findElement: the lowest index in the range whose name equals the key, A-Z folded.
-// It holds while the table's order and folded names do not change.
+// The name table's lookup by name: gives the same answer as the linear findElement of its
+// search description (the lowest index in the range whose name equals the key, A-Z folded),
+// from a folded-name index built once. It holds while the order and folded names do not change.
 #pragma once
 
 #include <array>
@@ -8,15 +8,19 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "store/NameTable.h"
+#include "store/NameEntry.h"
+#include "store/RecordStore.h"
 
 namespace vc {
 
 class NameIndex {
 public:
-    explicit NameIndex(const NameTable& names);
+    // Indexes the range of the request when it is the plain name search of a live array of
+    // NameEntry elements; otherwise every lookup goes to findElement.
+    void build(const RecordStore& store, const ArrayRequest& request);
+    void clear();
     // The index found, or what findElement answers (-2 when none).
-    std::int32_t find(const NameEntry& key) const;
+    std::int32_t find(const RecordStore& store, const ArrayRequest& request, const NameEntry& key) const;
 
 private:
     // A name field folded, kept in place (a 16-byte std::string would be one allocation each).
@@ -28,7 +32,6 @@ private:
     };
     static Folded folded(const char* name);
 
-    const NameTable& names_;
     bool indexed_ = false;  // false: the description is not the plain name search, so search linearly
     std::unordered_map<Folded, std::int32_t, FoldedHash> lowest_;
 };

@@ -1,17 +1,17 @@
 // Phase 1: NAME2.DAT read in sequence into the name table, every name recased; then the
 // record counts of INDIV2.DAT and MARR2.DAT. A name file that cannot be loaded safely, or a
 // table that cannot be created, ends the program with a message before anything is written.
-#include "paf/LoadNames.h"
+#include "run/LoadNames.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "paf/DamagedFile.h"
-#include "paf/LoadMessages.h"
+#include "run/LoadMessages.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
-#include "platform/ProgramEnd.h"
+#include "run/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
 
@@ -106,18 +106,15 @@ void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, Na
     std::uint8_t record[kNameRecordLength];
     for (std::int32_t i = 1; i <= nameCount; ++i) {
         showGaugeStep(run.screen, gaugePercent(i, nameCount));
-        names.buffer().useCount = 0;
-        names.buffer().oldNumber = i;
-        names.buffer().newNumber = 0;
-        names.buffer().leftLink = 0;
-        names.buffer().rightLink = 0;
         if (reader.read(record, sizeof record) < sizeof record)
             throw DamagedFile(nameFile->path(), "it ends before the " + std::to_string(nameCount) +
                                                     " names its header announces (at name " + std::to_string(i) + ")");
         std::string name = decodeNameText(record + kNameTextOffset);
         recaseName(name, rules, prefixes);
-        setNameField(names.buffer(), name);
-        names.put(i);
+        NameEntry entry{};
+        setNameField(entry, name);
+        entry.oldNumber = i;
+        names.setEntry(i, entry);
     }
     nameFile->close();
 

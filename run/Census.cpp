@@ -1,6 +1,6 @@
 // Phases 2 and 3, the usage census: every live record of INDIV2.DAT or MARR2.DAT is read by
 // number and each of its references to a name 1 to N adds 1 to that name's useCount.
-#include "paf/Census.h"
+#include "run/Census.h"
 
 #include <array>
 #include <string_view>
@@ -43,9 +43,9 @@ void countUses(RunContext& run, const RecordCounts& counts, NameTable& names, st
             count += static_cast<std::size_t>((number >= 1) & (number <= nameCount));
         }
         for (std::size_t k = 0; k < count; ++k) {
-            names.get(numbers[k]);
-            names.buffer().useCount += 1;
-            names.put(numbers[k]);
+            NameEntry used = names.entry(numbers[k]);
+            used.useCount += 1;
+            names.setEntry(numbers[k], used);
         }
     }
     file.close();

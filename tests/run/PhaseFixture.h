@@ -12,11 +12,7 @@
 namespace vc::test {
 
 struct PhaseFixture : RunRig {
-    NameEntry entry(std::int32_t index) const {
-        NameEntry out{};
-        state.names.peek(index, out);
-        return out;
-    }
+    NameEntry entry(std::int32_t index) const { return state.names.entry(index); }
     std::vector<int> useCounts() const {
         std::vector<int> counts;
         for (std::int32_t i = 1; i <= state.counts.nameCount; ++i) counts.push_back(entry(i).useCount);
