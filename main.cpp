@@ -11,6 +11,7 @@
 #include "app/KeyTest.h"
 #include "app/ListCommand.h"
 #include "app/RestoreCommand.h"
+#include "app/SimilarCommand.h"
 #include "platform/PosixFileSystem.h"
 #include "run/ProgramEnd.h"
 #include "platform/TerminalConsole.h"
@@ -118,7 +119,10 @@ int run(const std::string& commandLine) {
 int runTool(int argc, char** argv) {
     using Tool = int (*)(vc::FileSystem&, const std::string&, std::ostream&, std::ostream&);
     const std::pair<const char*, Tool> tools[] = {
-        {"--list", vc::runListCommand}, {"--check", vc::runCheckCommand}, {"--restore", vc::runRestoreCommand}};
+        {"--list", vc::runListCommand},
+        {"--similar", vc::runSimilarCommand},
+        {"--check", vc::runCheckCommand},
+        {"--restore", vc::runRestoreCommand}};
     if (argc < 2) return -1;
     for (const auto& [name, tool] : tools) {
         if (std::strcmp(argv[1], name) != 0) continue;
