@@ -14,26 +14,30 @@ int editDistance(std::string_view a, std::string_view b, int limit) {
     if (std::abs(n - m) > limit) return limit + 1;
     constexpr int kMax = 64;
     if (m >= kMax) return limit + 1;  // names are far shorter; no row of this length is kept
-    std::array<int, kMax> twoBack{}, previous{}, current{};
-    for (int j = 0; j <= m; ++j) previous[static_cast<std::size_t>(j)] = j;
+    std::array<int, kMax> rows[3]{};
+    int* twoBack = rows[0].data();
+    int* previous = rows[1].data();
+    int* current = rows[2].data();
+    for (int j = 0; j <= m; ++j) previous[j] = j;
     for (int i = 1; i <= n; ++i) {
+        const char ai = a[static_cast<std::size_t>(i - 1)];
         current[0] = i;
         int best = current[0];
         for (int j = 1; j <= m; ++j) {
-            const std::size_t J = static_cast<std::size_t>(j);
-            const int cost = a[static_cast<std::size_t>(i - 1)] == b[J - 1] ? 0 : 1;
-            int d = std::min({previous[J] + 1, current[J - 1] + 1, previous[J - 1] + cost});
-            if (i > 1 && j > 1 && a[static_cast<std::size_t>(i - 1)] == b[J - 2] &&
-                a[static_cast<std::size_t>(i - 2)] == b[J - 1])
-                d = std::min(d, twoBack[J - 2] + 1);
-            current[J] = d;
+            const char bj = b[static_cast<std::size_t>(j - 1)];
+            int d = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (ai == bj ? 0 : 1)});
+            if (i > 1 && j > 1 && ai == b[static_cast<std::size_t>(j - 2)] && a[static_cast<std::size_t>(i - 2)] == bj)
+                d = std::min(d, twoBack[j - 2] + 1);
+            current[j] = d;
             best = std::min(best, d);
         }
         if (best > limit) return limit + 1;
+        int* spare = twoBack;
         twoBack = previous;
         previous = current;
+        current = spare;
     }
-    return std::min(previous[static_cast<std::size_t>(m)], limit + 1);
+    return std::min(previous[m], limit + 1);
 }
 
 }  // namespace vc

@@ -5,6 +5,8 @@
 #include "similar/SimilarGroups.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <numeric>
 #include <unordered_map>
 
@@ -22,15 +24,27 @@ constexpr std::size_t kTwoEdits = 5;
 // Keys shorter than this have no one-deletion forms: "AL" and "ED" would meet everything.
 constexpr std::size_t kShortestDeletable = 3;
 
+// How often each byte of a key occurs, the bytes taken modulo 64: an edit changes these
+// counts by 2 at most (a swap by none), so keys whose counts differ by more than 4 in all
+// are more than two edits apart, whatever their order.
+using ByteCounts = std::array<std::uint8_t, 64>;
+
 struct KeyInfo {
     std::string key;
     std::string code;
     std::string digits;  // the digits of the key in their order: 4th and 5th are two names
+    ByteCounts counts;
 };
+
+bool withinTwoEditsByCounts(const ByteCounts& a, const ByteCounts& b) {
+    int difference = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) difference += std::abs(a[i] - b[i]);
+    return difference <= 4;
+}
 
 bool keysLookAlike(const KeyInfo& a, const KeyInfo& b) {
     if (a.key == b.key) return true;
-    if (a.digits != b.digits) return false;
+    if (a.digits != b.digits || !withinTwoEditsByCounts(a.counts, b.counts)) return false;
     const std::size_t shorter = std::min(a.key.size(), b.key.size());
     const bool sameCode = soundexAgrees(a.code, b.code);
     const int d = editDistance(a.key, b.key, 2);
@@ -40,11 +54,22 @@ bool keysLookAlike(const KeyInfo& a, const KeyInfo& b) {
 }
 
 KeyInfo infoOf(std::string_view text) {
-    KeyInfo info{nameKey(text), {}, {}};
+    KeyInfo info{nameKey(text), {}, {}, {}};
+    for (char c : info.key) ++info.counts[static_cast<unsigned char>(c) % 64];
     info.code = soundex(info.key);
     for (char c : info.key)
         if (c >= '0' && c <= '9') info.digits.push_back(c);
     return info;
+}
+
+// FNV-1a of a block's kind and form: the text without its character at skip (npos: whole).
+std::uint64_t formHash(char kind, std::string_view text, std::size_t skip) {
+    std::uint64_t hash = 14695981039346656037ull;
+    auto add = [&](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull; };
+    add(kind);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != skip) add(text[i]);
+    return hash;
 }
 
 // The block of the phonetic code: the digits and the class of the first letter.
@@ -77,35 +102,41 @@ std::vector<SimilarGroup> groupSimilarNames(const std::vector<NameToGroup>& name
         }
     }
 
-    // The blocks: each key under its one-deletion forms (itself included) and its code block.
-    std::unordered_map<std::string, std::vector<std::int32_t>> blocks;
+    // The blocks: each key under its one-deletion forms (itself included) and under its code
+    // block, each form by a hash of it; keys that meet in a block are compared, so a hash
+    // shared by chance only costs a comparison.
+    std::vector<std::pair<std::uint64_t, std::int32_t>> forms;
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const std::string& key = keys[k].key;
         const auto id = static_cast<std::int32_t>(k);
-        blocks["d" + key].push_back(id);
+        forms.emplace_back(formHash('d', key, std::string::npos), id);
         if (key.size() >= kShortestDeletable)
             for (std::size_t at = 0; at < key.size(); ++at) {
                 if (at > 0 && key[at] == key[at - 1]) continue;  // the same form as the deletion before
-                std::string shorter = key;
-                shorter.erase(at, 1);
-                blocks["d" + shorter].push_back(id);
+                forms.emplace_back(formHash('d', key, at), id);
             }
-        if (key.size() >= kTwoEdits && !keys[k].code.empty()) blocks["p" + codeBlock(keys[k].code)].push_back(id);
+        if (key.size() >= kTwoEdits && !keys[k].code.empty())
+            forms.emplace_back(formHash('p', codeBlock(keys[k].code), std::string::npos), id);
     }
+    std::sort(forms.begin(), forms.end());
+    forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
 
     // The similar keys of each key, from the pairs that meet in a block.
     std::vector<std::vector<std::int32_t>> alike(keys.size());
-    for (auto& [form, members] : blocks) {
-        std::sort(members.begin(), members.end());
-        members.erase(std::unique(members.begin(), members.end()), members.end());
-        for (std::size_t x = 0; x < members.size(); ++x)
-            for (std::size_t y = x + 1; y < members.size(); ++y) {
-                const std::int32_t a = members[x], b = members[y];
+    for (std::size_t start = 0, end; start < forms.size(); start = end) {
+        for (end = start + 1; end < forms.size() && forms[end].first == forms[start].first;) ++end;
+        for (std::size_t x = start; x < end; ++x)
+            for (std::size_t y = x + 1; y < end; ++y) {
+                const std::int32_t a = forms[x].second, b = forms[y].second;
                 if (keysLookAlike(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)])) {
                     alike[static_cast<std::size_t>(a)].push_back(b);
                     alike[static_cast<std::size_t>(b)].push_back(a);
                 }
             }
+    }
+    for (std::vector<std::int32_t>& others : alike) {
+        std::sort(others.begin(), others.end());
+        others.erase(std::unique(others.begin(), others.end()), others.end());
     }
 
     // Leaders by uses, then by the list's order; each takes the names of its own key and of
