@@ -9,13 +9,13 @@
 #include "app/ListCommand.h"
 #include "app/ToolDirectory.h"
 #include "paf/DatabaseImage.h"
+#include "paf/TreeOrder.h"
 #include "store/NameEntry.h"
 
 namespace vc {
 
 namespace {
 
-constexpr std::int32_t kMaxNames = 32767;
 
 class Findings {
 public:
@@ -126,7 +126,7 @@ void checkTree(const std::vector<Name>& names, std::int32_t n, Findings& finding
         const std::int32_t k = stack.back();
         stack.pop_back();
         if (previous != 0 &&
-            treeKeyOf(names[static_cast<std::size_t>(k)].text) < treeKeyOf(names[static_cast<std::size_t>(previous)].text))
+            treeOrderBefore(names[static_cast<std::size_t>(k)].text, names[static_cast<std::size_t>(previous)].text))
             findings.problem("NAME2.DAT " + named(k, names) + " is out of order: the tree puts it after " +
                              named(previous, names) + ", which sorts after it");
         previous = k;
@@ -181,10 +181,10 @@ int runCheckCommand(FileSystem& fs, const std::string& argument, std::ostream& o
         Findings findings(out);
         std::int64_t nameRecords = checkHeader(image.names, "names", findings);
         const RecordHeader nameHeader = image.names.header();
-        if (!nameHeader.digits.empty() && !nameHeader.tooLarge && (nameHeader.count < 1 || nameHeader.count > kMaxNames))
+        if (!nameHeader.digits.empty() && !nameHeader.tooLarge && (nameHeader.count < 1 || nameHeader.count > kMaxNameCount))
             findings.problem("NAME2.DAT: the header counts " + std::to_string(nameHeader.count) +
                              " names; a database holds 1 to 32767");
-        const std::int32_t n = static_cast<std::int32_t>(std::min<std::int64_t>(nameRecords, kMaxNames));
+        const std::int32_t n = static_cast<std::int32_t>(std::min<std::int64_t>(nameRecords, kMaxNameCount));
         const std::int64_t individuals = checkHeader(image.individuals, "individuals", findings);
         const std::int64_t marriages = checkHeader(image.marriages, "marriages", findings);
 

@@ -7,8 +7,8 @@
 
 #include "platform/KeyCodes.h"
 #include "platform/KeyNames.h"
-#include "run/ProgramEnd.h"
 #include "platform/TerminalKeys.h"
+#include "run/ProgramEnd.h"
 #include "screen/Screen.h"
 
 namespace vc {

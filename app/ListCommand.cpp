@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "app/ToolDirectory.h"
 #include "paf/DatabaseImage.h"
+#include "paf/TreeOrder.h"
 #include "store/NameEntry.h"
 
 namespace vc {
@@ -33,7 +33,7 @@ namespace {
 struct Listed {
     std::int32_t number;
     std::string text;
-    std::string key;  // the 16-character field, folded as the name tree orders it
+    std::string key;  // the 16-character field, compared as the name tree orders it
 };
 
 }  // namespace
@@ -47,12 +47,11 @@ int runListCommand(FileSystem& fs, const std::string& directory, std::ostream& o
         names.reserve(static_cast<std::size_t>(n));
         for (std::int32_t k = 1; k <= n; ++k) {
             std::string text = nameTextOf(image.names.record(k + 1));
-            std::string key = treeKeyOf(text);
+            std::string key = treeFieldOf(text);
             names.push_back(Listed{k, std::move(text), std::move(key)});
         }
         std::stable_sort(names.begin(), names.end(), [](const Listed& a, const Listed& b) {
-            // Unsigned bytes, as the program compares them.
-            int order = std::memcmp(a.key.data(), b.key.data(), kNameLength);
+            int order = compareTreeFields(a.key.data(), b.key.data());
             return order != 0 ? order < 0 : a.number < b.number;
         });
         out << "number\tcount\tname\n";

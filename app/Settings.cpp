@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "app/DirectoryLock.h"
 #include "app/StartupRecovery.h"
+#include "paf/FileNames.h"
 #include "platform/Existence.h"
 #include "run/ProgramEnd.h"
 #include "screen/Backdrop.h"
@@ -147,6 +149,7 @@ void chooseSettings(RunContext& run, CaseRules& rules, const std::string& comman
             drawBackdrop(run.screen);
         }
         run.dataDirectory = withFinalSeparator(run.dataDirectory, run.fs.separator());
+        lockDataDirectory(run);
         // Before any check: an interrupted rotation may have left NAME2.DAT missing.
         recoverDataDirectory(run);
 
@@ -154,7 +157,7 @@ void chooseSettings(RunContext& run, CaseRules& rules, const std::string& comman
             refuse(run.screen, "The directory you have selected does not exist.");
             continue;
         }
-        if (!fileExists(run.fs, run.path("NAME2.DAT"))) {
+        if (!fileExists(run.fs, run.path(kNameFileName))) {
             refuse(run.screen, "The directory you have selected does not contain NAME2.DAT.");
             continue;
         }

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "bench/BenchFiles.h"
-#include "run/Census.h"
-#include "run/LoadNames.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
 #include "paf/RecordFile.h"
-#include "run/RunState.h"
 #include "platform/PosixFileSystem.h"
+#include "run/Census.h"
+#include "run/LoadNames.h"
+#include "run/RunState.h"
 #include "screen/ProgressGauge.h"
 #include "tests/support/VirtualConsole.h"
 

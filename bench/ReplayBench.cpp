@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "run/RunState.h"
 #include "paf/TextLines.h"
 #include "platform/PosixFileSystem.h"
+#include "run/RunState.h"
 #include "tests/support/VirtualConsole.h"
 
 namespace {

@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "bench/BenchFiles.h"
-#include "run/AlphabetizeNames.h"
-#include "run/Census.h"
-#include "run/ChangeList.h"
-#include "run/LoadNames.h"
 #include "paf/PafFiles.h"
-#include "run/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
 #include "rewrite/Rotation.h"
+#include "run/AlphabetizeNames.h"
+#include "run/Census.h"
+#include "run/ChangeList.h"
+#include "run/LoadNames.h"
+#include "run/RunState.h"
 #include "tests/support/VirtualConsole.h"
 
 namespace {

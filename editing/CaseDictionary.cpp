@@ -3,14 +3,11 @@
 // index whose folded name equals the line's.
 #include "editing/CaseDictionary.h"
 
+#include "paf/FileNames.h"
 #include "paf/TextLines.h"
 #include "platform/Existence.h"
 
 namespace vc {
-
-namespace {
-constexpr const char* kDictionaryFileName = "ZORBIK.DCT";
-}
 
 void replayCaseDictionary(const RunContext& run, NameTable& names) {
     std::string path = run.path(kDictionaryFileName);

@@ -8,9 +8,9 @@
 
 #include "editing/CaseDictionary.h"
 #include "editing/NameReplacement.h"
+#include "platform/KeyCodes.h"
 #include "run/ChangeList.h"
 #include "screen/FieldEditor.h"
-#include "platform/KeyCodes.h"
 #include "screen/Palette.h"
 
 namespace vc {

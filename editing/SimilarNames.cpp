@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editing/ListScreen.h"
 #include "editing/NameReplacement.h"
 #include "editing/TableGroups.h"
-#include "screen/KeyHelp.h"
 #include "screen/Window.h"
 
 namespace vc {
@@ -37,20 +37,6 @@ std::string rightAligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-std::vector<KeyHelpLine> keyHelp() {
-    std::string arrows = {static_cast<char>(24), ',', ' ', static_cast<char>(25)};
-    return {
-        {arrows, "the name above or below"},
-        {"PgUp, PgDn", "the page before or after"},
-        {"Home, End", "the first or the last names"},
-        {"Enter", "merge the name into the first of its group"},
-        {"Ins", "make the name the first of its group"},
-        {"F1", "these keys"},
-        {"Esc", "back to the name list"},
-        {"Alt+F5", "quit, leaving the database untouched"},
-    };
-}
-
 class SimilarNames : public ListScreen<RowPlace> {
 public:
     SimilarNames(RunContext& run, NameTable& names, ChangeList& changes, std::vector<std::vector<std::int32_t>> groups)
@@ -69,9 +55,33 @@ private:
             case keys::Down: arrowDown(); break;
             case keys::Enter: merge(); break;
             case keys::Ins: makeLeader(); break;
-            case keys::F1: showKeys(); break;
             default: break;
         }
+    }
+
+    std::optional<RowPlace> placeAt(int row, int column) const override {
+        (void)column;
+        if (row < 1 || row > kPageRows) return std::nullopt;
+        const std::int32_t item = pageStart_ + row - 1;
+        if (item > lastShown_) return std::nullopt;
+        return RowPlace{row, item};
+    }
+
+    void highlightAt(const RowPlace& place) override { twoRowRedraw(place); }
+
+    std::string helpTitle() const override { return " Keys of the similar names "; }
+
+    std::vector<KeyHelpLine> keyHelp() const override {
+        std::vector<KeyHelpLine> lines = {
+            {"Up, Down", "the name above or below"},
+            {"PgUp, PgDn", "the previous, the next page"},
+            {"Home, End", "the first, the last page"},
+            {"Enter", "merge the name into the first of its group"},
+            {"Ins", "make the name the first of its group"},
+            {"Esc", "back to the name list"},
+        };
+        addCommonHelp(lines);
+        return lines;
     }
 
     // The rows in group order, each group's leader first.
@@ -210,12 +220,6 @@ private:
         } else {
             drawPage(first);
         }
-    }
-
-    void showKeys() {
-        showKeyHelp(screen_, " Similar names ", keyHelp());
-        keepHighlight();
-        drawPage(pageStart_);
     }
 
     std::vector<std::vector<std::int32_t>> groups_;

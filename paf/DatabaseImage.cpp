@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/AsciiLetters.h"
+#include "paf/NameReferences.h"
 
 namespace vc {
 
@@ -30,19 +30,16 @@ void readImage(FileSystem& fs, const std::string& dataDirectory, FileImage& imag
     image.present = true;
 }
 
-template <std::size_t N>
-void countFile(const FileImage& image, RecordKind kind, const std::array<int, N>& offsets, std::int32_t nameCount,
-               std::vector<std::int64_t>& uses) {
+template <const auto& refOffsets>
+void countFile(const FileImage& image, RecordKind kind, std::int32_t nameCount, std::vector<std::int64_t>& uses) {
     if (!image.present) return;
     const RecordHeader header = image.header();
     const std::int64_t records = std::min<std::int64_t>(header.count, header.recordsHeld);
     for (std::int64_t i = 1; i <= records; ++i) {
         const std::vector<std::uint8_t> record = image.record(i + 1);
-        if (isDeleted(record.data(), kind)) continue;
-        for (int offset : offsets) {
-            const std::int16_t number = decodeNumber(record.data() + offset);
-            if (number >= 1 && number <= nameCount) ++uses[static_cast<std::size_t>(number)];
-        }
+        NameReferences numbers;
+        const std::size_t count = gatherNameReferences<refOffsets>(record.data(), kind, nameCount, numbers);
+        for (std::size_t k = 0; k < count; ++k) ++uses[static_cast<std::size_t>(numbers[k])];
     }
 }
 
@@ -63,16 +60,10 @@ std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord) {
     return text;
 }
 
-std::string treeKeyOf(const std::string& text) {
-    std::string key = upperAscii(text.substr(0, 16));
-    key.resize(16, ' ');
-    return key;
-}
-
 std::vector<std::int64_t> countUses(const DatabaseImage& image, std::int32_t nameCount) {
     std::vector<std::int64_t> uses(static_cast<std::size_t>(std::max(nameCount, 0)) + 1, 0);
-    countFile(image.individuals, RecordKind::Individual, individualRefOffsets, nameCount, uses);
-    countFile(image.marriages, RecordKind::Marriage, marriageRefOffsets, nameCount, uses);
+    countFile<individualRefOffsets>(image.individuals, RecordKind::Individual, nameCount, uses);
+    countFile<marriageRefOffsets>(image.marriages, RecordKind::Marriage, nameCount, uses);
     return uses;
 }
 

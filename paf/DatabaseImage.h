@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "paf/FileNames.h"
 #include "paf/PafFiles.h"
 #include "platform/FileSystem.h"
 
@@ -26,9 +27,9 @@ struct FileImage {
 };
 
 struct DatabaseImage {
-    FileImage names{"NAME2.DAT", kNameRecordLength, false, {}};
-    FileImage individuals{"INDIV2.DAT", kIndividualRecordLength, false, {}};
-    FileImage marriages{"MARR2.DAT", kMarriageRecordLength, false, {}};
+    FileImage names{kNameFileName, kNameRecordLength, false, {}};
+    FileImage individuals{kIndividualFileName, kIndividualRecordLength, false, {}};
+    FileImage marriages{kMarriageFileName, kMarriageRecordLength, false, {}};
 };
 
 // Reads the three files of dataDirectory (ending in a separator). A missing file is not
@@ -37,10 +38,6 @@ DatabaseImage readDatabaseImage(FileSystem& fs, const std::string& dataDirectory
 
 // A name as the program reads it: at most 16 characters, without trailing blanks.
 std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord);
-
-// The key of the name tree: a name's 16-character blank-padded field with a to z folded to
-// A to Z, compared as unsigned bytes, as the tree rebuild orders the names.
-std::string treeKeyOf(const std::string& text);
 
 // How often the live individuals and marriages use each name 1 to nameCount (index 0 unused):
 // the records the headers count, as far as the files hold them; references outside 1 to

@@ -13,6 +13,8 @@ namespace vc {
 
 inline constexpr int kHeaderBytes = 21;           // what is read of any header record
 inline constexpr int kNameRecordLength = 21;
+// Name numbers are signed 16-bit: names beyond this one could never be referred to.
+inline constexpr std::int32_t kMaxNameCount = 32767;
 inline constexpr int kIndividualRecordLength = 92;
 inline constexpr int kMarriageRecordLength = 28;
 inline constexpr int kNameTextBytes = 17;

@@ -29,7 +29,7 @@ PrefixList PrefixList::fromText(std::string_view text) {
 }
 
 PrefixList PrefixList::load(FileSystem& fs, const std::string& dataDirectory) {
-    std::string path = dataDirectory + std::string(kPrefixFileName);
+    std::string path = dataDirectory + kPrefixFileName;
     if (!fileExists(fs, path)) return {};
     return fromText(fs.readText(path));
 }

@@ -7,11 +7,10 @@
 #include <unordered_map>
 
 #include "paf/CaseRules.h"
+#include "paf/FileNames.h"
 #include "platform/FileSystem.h"
 
 namespace vc {
-
-inline constexpr std::string_view kPrefixFileName = "ZORBIK.PFX";
 
 // The lines of ZORBIK.PFX, found by their upper-case form. Nothing changes the file while the
 // names load, so one reading serves every lookup of a loading phase; for each upper-case form

@@ -1,5 +1,5 @@
-// NAME2.NEW written from the kept names (each at its new number, the header last), and the
-// closing report.
+// NAME2.NEW written from the kept names (each at its new number, the header last), in one
+// piece and on stable storage.
 #include "rewrite/NameFile.h"
 
 #include <algorithm>
@@ -9,8 +9,6 @@
 
 #include "paf/PafFiles.h"
 #include "run/ProgramEnd.h"
-#include "screen/Backdrop.h"
-#include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
 
 namespace vc {
@@ -67,34 +65,6 @@ void writeNameFile(RunContext& run, NameTable& names, std::int32_t keptCount) {
     // On stable storage before the rotation may put it in place of NAME2.DAT.
     output->sync();
     output->close();
-}
-
-void showClosingReport(const RunContext& run) {
-    Screen& screen = run.screen;
-    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
-    screen.clear();
-    const std::string shade(80, static_cast<char>(178));
-    for (int row = 1; row <= 5; ++row) screen.printAt(row, 1, shade);
-
-    screen.foreground(palette::titleColour);
-    drawTitleBlock(screen, 2);
-
-    std::string finished = "ZORBIK has finished.  Check the results with FRCHK";
-    const std::string& directory = run.dataDirectory;
-    if (directory.size() > 1) {
-        std::string shown = directory;
-        if (shown.back() == '\\' || shown.back() == '/') shown.pop_back();
-        finished += " " + shown;
-    }
-    screen.locate(7, 1);
-    screen.printLine(finished + ".");
-    screen.printLine("The original copies of INDIV2.DAT, MARR2.DAT, and NAME2.DAT have been renamed");
-    screen.printLine("to INDIV2.OLD, MARR2.OLD, and NAME2.OLD.  If there are any problems reported");
-    screen.printLine("by FRCHK, you can delete the new files ZORBIK has made and rename the .OLD");
-    screen.printLine("files to their original names (see your DOS manual for details).");
-    screen.printLine("If you have any questions, read the ZORBIKxx.DOC file.");
-    screen.printLine();
-    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
 }
 
 }  // namespace vc

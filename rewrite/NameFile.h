@@ -1,5 +1,5 @@
-// Phases 14 and 15: NAME2.NEW written, and the closing report. The rotation that follows
-// NAME2.NEW is in rewrite/Rotation.h.
+// Phase 14's first step: NAME2.NEW written from the kept names. The rotation that follows
+// is in rewrite/Rotation.h, the closing report of phase 15 in rewrite/ClosingReport.h.
 #pragma once
 
 #include "run/RunContext.h"
@@ -8,6 +8,5 @@
 namespace vc {
 
 void writeNameFile(RunContext& run, NameTable& names, std::int32_t keptCount);
-void showClosingReport(const RunContext& run);
 
 }  // namespace vc

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/AsciiLetters.h"
+#include "paf/TreeOrder.h"
 #include "run/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
@@ -28,11 +28,7 @@ constexpr std::string_view kContactLines[] = {
     "say which version of Vellumcraft you ran",
 };
 
-// The tree's order: the 16-character name fields with a-z turned into A-Z, byte by byte.
-bool nameGreater(const NameEntry& a, const NameEntry& b) {
-    return compareFolded<Fold::ToUpper>(reinterpret_cast<const unsigned char*>(a.name),
-                                      reinterpret_cast<const unsigned char*>(b.name), kNameLength) > 0;
-}
+bool nameGreater(const NameEntry& a, const NameEntry& b) { return compareTreeFields(a.name, b.name) > 0; }
 
 struct Links {
     std::int32_t newNumber;

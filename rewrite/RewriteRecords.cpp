@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "paf/NameReferences.h"
 #include "paf/PafFiles.h"
 #include "paf/RecordFile.h"
 #include "screen/ProgressGauge.h"
@@ -16,8 +17,6 @@ namespace vc {
 
 namespace {
 
-constexpr std::size_t kMostReferences = individualRefOffsets.size();
-static_assert(marriageRefOffsets.size() <= kMostReferences);
 
 struct RecordLayout {
     std::string_view phaseText;
@@ -61,7 +60,7 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
             // name one are gathered first without a branch per field (which fields are empty
             // varies from record to record), then looked up in field order.
             std::array<std::uint8_t*, kMostReferences> fields;
-            std::array<std::int16_t, kMostReferences> numbers;
+            NameReferences numbers;
             std::size_t named = 0;
             for (int offset : layout.refOffsets) {
                 std::uint8_t* field = record.data() + offset;

@@ -3,13 +3,13 @@
 // before the next, and the finishing of a rotation that a crash interrupted.
 #include "rewrite/Rotation.h"
 
+#include "paf/FileNames.h"
 #include "run/ChangeList.h"
 
 namespace vc {
 
 namespace {
 
-constexpr const char* kChangeFileName = "CHANGES.LST";
 
 // A small file written whole and made durable (its directory entry not yet).
 void writeDurably(FileSystem& fs, const std::string& path, const std::string& text) {

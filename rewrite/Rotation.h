@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "run/ChangeList.h"
 #include "run/RunContext.h"
-#include "platform/FileSystem.h"
 
 namespace vc {
 

@@ -2,6 +2,7 @@
 // turns table positions into old name numbers, close and delete.
 #include "run/ChangeList.h"
 
+#include "paf/FileNames.h"
 #include "paf/PafFiles.h"
 #include "platform/Existence.h"
 
@@ -10,7 +11,6 @@ namespace vc {
 namespace {
 
 constexpr int kChangeRecordLength = 4;
-constexpr const char* kChangeFileName = "CHANGES.LST";
 
 std::uint64_t offsetOf(std::int32_t k) { return static_cast<std::uint64_t>(k - 1) * kChangeRecordLength; }
 

@@ -9,8 +9,6 @@
 
 namespace vc {
 
-// Name numbers are signed 16-bit: names beyond this one could never be referred to.
-inline constexpr std::int32_t kMaxNameCount = 32767;
 // The number of names the memory messages give as the practical limit.
 inline constexpr std::int32_t kPracticalNameCount = 8500;
 

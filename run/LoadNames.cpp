@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "paf/DamagedFile.h"
-#include "run/LoadMessages.h"
+#include "paf/FileNames.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
+#include "run/LoadMessages.h"
 #include "run/ProgramEnd.h"
-#include "screen/Palette.h"
+#include "screen/Backdrop.h"
 #include "screen/ProgressGauge.h"
 
 namespace vc {
@@ -51,13 +52,6 @@ private:
     std::size_t filled_ = 0;
 };
 
-// Clears the screen in the backdrop colours and leaves the lines on it.
-void showLines(Screen& screen, const std::vector<std::string>& lines) {
-    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
-    screen.clear();
-    for (const std::string& line : lines) screen.printLine(line);
-}
-
 // The record count of INDIV2.DAT or MARR2.DAT; a damaged header ends the program before
 // anything is written.
 std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, int recordLength) {
@@ -75,7 +69,7 @@ std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, in
 void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, NameTable& names) {
     announcePhase(run, "Gathering information");
 
-    const std::string namePath = run.path("NAME2.DAT");
+    const std::string namePath = run.path(kNameFileName);
     auto nameFile = run.fs.open(namePath, OpenMode::ReadOnly);
     SequentialReader reader(*nameFile);
 
@@ -118,8 +112,8 @@ void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, Na
     }
     nameFile->close();
 
-    counts.individualCount = trustedRecordCount(run, "INDIV2.DAT", kIndividualRecordLength);
-    counts.marriageCount = trustedRecordCount(run, "MARR2.DAT", kMarriageRecordLength);
+    counts.individualCount = trustedRecordCount(run, kIndividualFileName, kIndividualRecordLength);
+    counts.marriageCount = trustedRecordCount(run, kMarriageFileName, kMarriageRecordLength);
 }
 
 }  // namespace vc

@@ -9,6 +9,7 @@ namespace vc {
 struct ProgramEnd {
     int exitCode = 0;
     std::string message;  // printed on stderr after the terminal is restored, when not empty
+    std::string closingLine;  // printed on the normal screen under the last screen, when not empty
 };
 
 [[noreturn]] inline void endProgram(int exitCode = 0, std::string message = {}) {

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "paf/CaseRules.h"
-#include "run/ChangeList.h"
 #include "paf/RecordCounts.h"
+#include "run/ChangeList.h"
 #include "run/RunContext.h"
 #include "store/NameTable.h"
 

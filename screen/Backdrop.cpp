@@ -59,4 +59,10 @@ void announcePhase(Screen& screen, WindowSpec& statusWindow, std::string& status
     screen.flushNow();
 }
 
+void showLines(Screen& screen, const std::vector<std::string>& lines) {
+    screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+    screen.clear();
+    for (const std::string& line : lines) screen.printLine(line);
+}
+
 }  // namespace vc

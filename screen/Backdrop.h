@@ -1,9 +1,10 @@
-// The screens every phase stands on: the title backdrop, the warning screen, and the
-// one-line status window that announces a phase.
+// The screens every phase stands on: the title backdrop, the warning screen, the one-line
+// status window that announces a phase, and the plain page of lines that a refusal shows.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/Screen.h"
 #include "screen/StandardWindows.h"
@@ -26,5 +27,8 @@ int showWarning(Screen& screen, int fg, int bg);
 // the status window, and sends the screen to the terminal at once.
 void announcePhase(Screen& screen, WindowSpec& statusWindow, std::string& statusText,
                    std::string_view text);
+
+// Clears the screen in the backdrop colours and leaves the lines on it from the top row.
+void showLines(Screen& screen, const std::vector<std::string>& lines);
 
 }  // namespace vc

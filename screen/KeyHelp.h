@@ -1,5 +1,6 @@
-// The key-help window of a screen (F1): its keys and what each does, framed in the middle of
-// the screen until a key is pressed. The screen that asked for it redraws itself afterwards.
+// The key-help window of a screen: over the screen at hand, a framed list of its keys, each
+// with the control key that stands in for it where a terminal cannot send it. Any key (or a
+// click) puts the screen back as it was.
 #pragma once
 
 #include <string>
@@ -11,11 +12,15 @@
 namespace vc {
 
 struct KeyHelpLine {
-    std::string keys;  // "Enter", "PgUp, PgDn"
-    std::string what;  // "merge the name into the first of its group"
+    std::string keys;    // "PgUp, PgDn"
+    std::string action;  // "the previous, the next page"
+    int code = 0;        // the key's code, for its stand-in; 0 for none
 };
 
-// Waits for a key and returns it; the lines must fit in 72 columns.
-int showKeyHelp(Screen& screen, std::string_view title, const std::vector<KeyHelpLine>& lines);
+// The text of one line: the keys (and "or Ctrl-X" where a stand-in gives the same code) in a
+// column of their own, then the action.
+std::string keyHelpText(const KeyHelpLine& line);
+
+void showKeyHelp(Screen& screen, std::string_view title, const std::vector<KeyHelpLine>& lines);
 
 }  // namespace vc

@@ -9,9 +9,9 @@
 #include "app/CheckCommand.h"
 #include "platform/KeyCodes.h"
 #include "tests/app/ToolTestSupport.h"
-#include "tests/rewrite/RandomDatabase.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/RandomDatabase.h"
 
 namespace vc::test {
 namespace {

@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "platform/AsciiLetters.h"
-#include "tests/support/FaultFileSystem.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "tests/platform/BoundedChild.h"
-#include "tests/rewrite/RewriteRig.h"
+#include "tests/support/FaultFileSystem.h"
+#include "tests/support/ForkedChild.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/RewriteRig.h"
 
 namespace vc::test {
 namespace {
@@ -386,7 +386,7 @@ TEST_P(DamagedInput, EndsAsItMustAndKeepsTheDatabase) {
     const Listing before = listingOf(dir);
     if (c.needsPermissions) c.damage(dir);
 
-    const ChildEnd child = runInChild([&] { return runCase(c, dir); });
+    const ChildRun child = runInChild([&] { return runCase(c, dir); });
     fsys::permissions(dir.path(), fsys::perms::owner_all, fsys::perm_options::add);
     ASSERT_TRUE(child.returned) << child.describe();
     const RunEnd end = decode(child.output);

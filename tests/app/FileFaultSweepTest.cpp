@@ -170,7 +170,8 @@ TEST(FileFaultSweep, APowerCutBeforeEveryOperationLeavesOneWholeDatabase) {
     {
         TempDir dir;
         writeFixture(dir);
-        CrashFileSystem counting(dir.path().string());
+        PosixFileSystem posix;
+        CrashFileSystem counting(posix, dir.path().string());
         VirtualConsole console;
         scriptEditRun(console);
         ASSERT_EQ(runProgramInProcess(console, counting, dir.dir()).exitCode, 0);
@@ -183,7 +184,8 @@ TEST(FileFaultSweep, APowerCutBeforeEveryOperationLeavesOneWholeDatabase) {
     for (int k = 1; k <= operations; ++k) {
         TempDir dir;
         writeFixture(dir);
-        CrashFileSystem crashing(dir.path().string());
+        PosixFileSystem posix;
+        CrashFileSystem crashing(posix, dir.path().string());
         crashing.cutPowerAt(k);
         VirtualConsole console;
         scriptEditRun(console);

@@ -6,8 +6,8 @@
 
 #include "app/ListCommand.h"
 #include "tests/app/ToolTestSupport.h"
-#include "tests/rewrite/RandomDatabase.h"
 #include "tests/support/PafFixture.h"
+#include "tests/support/RandomDatabase.h"
 
 namespace vc::test {
 namespace {

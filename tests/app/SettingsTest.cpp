@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "app/Settings.h"
-#include "run/RunState.h"
 #include "platform/Existence.h"
+#include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
 #include "run/ProgramEnd.h"
-#include "platform/KeyCodes.h"
+#include "run/RunState.h"
 #include "store/NameEntry.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"

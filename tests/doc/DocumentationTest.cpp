@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "paf/FileNames.h"
 #include "paf/Recase.h"
 #include "platform/KeyCodes.h"
 #include "platform/KeyNames.h"
@@ -117,7 +118,7 @@ TEST(Documentation, EveryKeyAndItsStandInIsInBoth) {
 }
 
 TEST(Documentation, EveryFileOfTheDataDirectoryIsInBoth) {
-    std::vector<std::string> files = {kRotationRecordName, std::string(kPrefixFileName), "ZORBIK.DCT", "CHANGES.LST"};
+    std::vector<std::string> files = {kRotationRecordName, kPrefixFileName, kDictionaryFileName, kChangeFileName};
     for (const char* base : kRotationBases)
         for (const char* extension : {".DAT", ".NEW", ".OLD"}) files.push_back(std::string(base) + extension);
     std::string filesSection = manualSection(manualText(), "FILES");

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "run/RunState.h"
 #include "platform/PosixFileSystem.h"
-#include "tests/store/NameTableBuilder.h"
+#include "run/RunState.h"
 #include "tests/support/FaultFileSystem.h"
+#include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualConsole.h"

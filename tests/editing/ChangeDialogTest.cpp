@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "editing/ChangeDialog.h"
-#include "run/ChangeList.h"
-#include "run/RunState.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "tests/store/NameTableBuilder.h"
+#include "run/ChangeList.h"
+#include "run/RunState.h"
+#include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualConsole.h"

@@ -2,12 +2,12 @@
 // change dialog, the review, and the closing pass of the change list.
 #include <gtest/gtest.h>
 
-#include "run/ChangeList.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
-#include "run/AlphabetizeNames.h"
 #include "platform/KeyCodes.h"
-#include "tests/editing/ListScreenFixture.h"
+#include "run/AlphabetizeNames.h"
+#include "run/ChangeList.h"
+#include "tests/editing/ListScreenRig.h"
 
 namespace vc::test {
 namespace {

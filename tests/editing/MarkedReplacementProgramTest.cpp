@@ -5,9 +5,9 @@
 
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "tests/rewrite/RewriteModel.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/RewriteModel.h"
 
 namespace vc::test {
 namespace {

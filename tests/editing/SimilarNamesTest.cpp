@@ -6,7 +6,7 @@
 #include "editing/NameBrowser.h"
 #include "editing/SimilarNames.h"
 #include "platform/KeyCodes.h"
-#include "tests/editing/ListScreenFixture.h"
+#include "tests/editing/ListScreenRig.h"
 
 namespace vc::test {
 namespace {
@@ -19,7 +19,7 @@ const std::vector<std::pair<std::string, std::int32_t>> kTable = {
 
 void similar(RunState& s) { runSimilarNames(s.run, s.names, s.changes); }
 
-struct SimilarNamesTest : ::testing::Test, ListScreen {
+struct SimilarNamesTest : ::testing::Test, ListScreenRig {
     SimilarNamesTest() {
         makeTable(kTable);
         state.changes.open(state.run.fs, state.run.dataDirectory);
@@ -102,7 +102,7 @@ TEST(SimilarNames, RefusesAMarkedLeaderWithTheDialogsBox) {
         {"a leader with a change of its own", 5, true},
     };
     for (const Case& c : cases) {
-        ListScreen fresh;
+        ListScreenRig fresh;
         fresh.makeTable(kTable);
         fresh.state.changes.open(fresh.state.run.fs, fresh.state.run.dataDirectory);
         fresh.setCount(6, c.smithCount);
@@ -139,21 +139,36 @@ TEST_F(SimilarNamesTest, InsMakesTheHighlightedNameTheLeader) {
     EXPECT_EQ(state.changes.tableChange(1).newIndex, 1);
 }
 
-TEST_F(SimilarNamesTest, F1ShowsTheKeysUntilAKey) {
-    console.keys({keys::Down, keys::F1}).check([&] {
-        EXPECT_TRUE(console.contains(" Similar names ")) << console.dump();
-        EXPECT_TRUE(console.contains("Enter       merge the name into the first of its group"));
-        EXPECT_TRUE(console.contains("Ins         make the name the first of its group"));
-        EXPECT_TRUE(console.contains("Esc         back to the name list"));
-        EXPECT_TRUE(console.contains("Hit any key to continue"));
+TEST_F(SimilarNamesTest, F1ShowsTheKeysAndAnyKeyReturnsToTheScreenAsItWas) {
+    std::string before;
+    console.keys({keys::Down}).check([&] { before = console.dump(); });
+    console.key(keys::F1).check([&] {
+        EXPECT_TRUE(console.contains(" Keys of the similar names ")) << console.dump();
+        EXPECT_TRUE(console.contains("merge the name into the first of its group"));
+        EXPECT_TRUE(console.contains("make the name the first of its group"));
+        EXPECT_TRUE(console.contains("back to the name list"));
     });
     console.key(keys::Esc).check([&] {
-        EXPECT_FALSE(console.contains("Hit any key to continue"));
+        EXPECT_EQ(console.dump(), before);
         EXPECT_EQ(highlightedRow(), 2);
     });
     console.key(keys::Esc);
     EXPECT_EQ(run(similar), -1);
     EXPECT_TRUE(console.scriptDone());
+}
+
+TEST_F(SimilarNamesTest, AClickHighlightsAndADoubleClickMerges) {
+    console.keys({keys::Down}).check([&] { EXPECT_EQ(highlightedRow(), 2); });
+    console.click(5, 12).check([&] { EXPECT_EQ(highlightedRow(), 5); });
+    console.click(3, 12, true).check([&] {
+        EXPECT_EQ(highlightedRow(), 3);
+        EXPECT_EQ(row(3), rowOf("         HARTWEL              -1  merged into Hartwell"));
+    });
+    console.click(12, 12).check([&] { EXPECT_EQ(highlightedRow(), 3) << "no name there"; });
+    console.key(keys::Esc);
+    EXPECT_EQ(run(similar), -1);
+    ASSERT_EQ(state.changes.count(), 1);
+    EXPECT_EQ(state.changes.tableChange(1).oldIndex, 1);
 }
 
 std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
@@ -186,7 +201,7 @@ TEST(SimilarNames, PagesOfTwentyNames) {
         {std::vector<int>{keys::End} + std::vector<int>(25, keys::Down), "Pair21 ", 20},
     };
     for (const Case& c : cases) {
-        ListScreen fresh;
+        ListScreenRig fresh;
         fresh.makeTable(table);
         fresh.state.changes.open(fresh.state.run.fs, fresh.state.run.dataDirectory);
         for (int key : c.keys) fresh.console.key(key);
@@ -200,7 +215,7 @@ TEST(SimilarNames, PagesOfTwentyNames) {
 }
 
 TEST(SimilarNames, NoGroupsSaysSoAndReturns) {
-    ListScreen fresh;
+    ListScreenRig fresh;
     fresh.makeTable({{"Jones", 1}, {"Name", 0}, {"Smith", 2}});
     fresh.console.check([&] {
         EXPECT_TRUE(fresh.console.contains("No two names of the list look")) << fresh.console.dump();
@@ -211,7 +226,7 @@ TEST(SimilarNames, NoGroupsSaysSoAndReturns) {
 }
 
 TEST(SimilarNames, F3FromTheBrowserAndEscBack) {
-    ListScreen fresh;
+    ListScreenRig fresh;
     fresh.makeTable(kTable);
     fresh.state.changes.open(fresh.state.run.fs, fresh.state.run.dataDirectory);
     fresh.console.keys({keys::Down, keys::Down, keys::Down, keys::F3}).check([&] {
@@ -223,12 +238,12 @@ TEST(SimilarNames, F3FromTheBrowserAndEscBack) {
         EXPECT_FALSE(fresh.console.contains("Similar names."));
     });
     fresh.console.key(keys::Esc);
-    EXPECT_EQ(fresh.run(ListScreen::browse), -1);
+    EXPECT_EQ(fresh.run(ListScreenRig::browse), -1);
     EXPECT_TRUE(fresh.console.scriptDone());
 }
 
 TEST(SimilarNames, AltF5AbandonsTheRun) {
-    ListScreen fresh;
+    ListScreenRig fresh;
     fresh.makeTable(kTable);
     fresh.state.changes.open(fresh.state.run.fs, fresh.state.run.dataDirectory);
     fresh.console.keys({keys::Down, keys::Enter, keys::AltF5});

@@ -5,7 +5,7 @@
 
 #include "editing/NameBrowser.h"
 #include "platform/KeyCodes.h"
-#include "tests/editing/ListScreenFixture.h"
+#include "tests/editing/ListScreenRig.h"
 
 namespace vc::test {
 namespace {
@@ -58,7 +58,7 @@ TEST(TypeAhead, FindsTheFirstNameThatBeginsWithTheText) {
          "Find: h", 0},
     };
     for (const SearchCase& c : cases) {
-        ListScreen fresh;
+        ListScreenRig fresh;
         fresh.makeTable(kSmallTable);
         for (int key : c.keys) fresh.console.key(key);
         fresh.console.check([&] {
@@ -74,7 +74,7 @@ TEST(TypeAhead, FindsTheFirstNameThatBeginsWithTheText) {
         });
         fresh.console.key(keys::Esc);
         if (!c.box.empty()) fresh.console.key(keys::Esc);  // the first Esc only clears the search
-        EXPECT_EQ(fresh.run(ListScreen::browse), -1) << c.what;
+        EXPECT_EQ(fresh.run(ListScreenRig::browse), -1) << c.what;
         EXPECT_TRUE(fresh.console.scriptDone()) << c.what;
     }
 }
@@ -93,7 +93,7 @@ TEST(TypeAhead, TurnsToThePageOfTheNameFound) {
         {std::vector<int>{keys::PageDown, keys::Down} + typed("p0") + std::vector<int>{BS, BS}, "81-160", "2,1"},
     };
     for (const PageCase& c : cases) {
-        ListScreen fresh;
+        ListScreenRig fresh;
         fresh.makeNumberedTable(250);
         for (int key : c.keys) fresh.console.key(key);
         fresh.console.check([&] {
@@ -101,21 +101,21 @@ TEST(TypeAhead, TurnsToThePageOfTheNameFound) {
             EXPECT_EQ(fresh.cellHighlight(), c.highlight);
         });
         fresh.console.keys({keys::Esc, keys::Esc});
-        EXPECT_EQ(fresh.run(ListScreen::browse), -1);
+        EXPECT_EQ(fresh.run(ListScreenRig::browse), -1);
     }
 }
 
 TEST(TypeAhead, EscClearsTheBoxAndTheHelpLinesAreWholeAgain) {
-    ListScreen plain;
+    ListScreenRig plain;
     plain.makeTable(kSmallTable);
     std::vector<std::string> helpRows;
     plain.console.check([&] {
         for (int row = 21; row <= 25; ++row) helpRows.push_back(plain.console.rowText(row));
     });
     plain.console.key(keys::Esc);
-    ASSERT_EQ(plain.run(ListScreen::browse), -1);
+    ASSERT_EQ(plain.run(ListScreenRig::browse), -1);
 
-    ListScreen fresh;
+    ListScreenRig fresh;
     fresh.makeTable(kSmallTable);
     fresh.console.text("hart").key(keys::Esc).check([&] {
         for (int row = 21; row <= 25; ++row) {
@@ -124,12 +124,12 @@ TEST(TypeAhead, EscClearsTheBoxAndTheHelpLinesAreWholeAgain) {
         }
     });
     fresh.console.key(keys::Esc);  // without a search, Esc leaves the browser
-    EXPECT_EQ(fresh.run(ListScreen::browse), -1);
+    EXPECT_EQ(fresh.run(ListScreenRig::browse), -1);
     EXPECT_TRUE(fresh.console.scriptDone());
 }
 
 TEST(TypeAhead, EnterOpensTheDialogOnTheNameFound) {
-    ListScreen fresh;
+    ListScreenRig fresh;
     fresh.makeTable(kSmallTable);
     fresh.state.names.searchByName(static_cast<std::int32_t>(kSmallTable.size()));
     fresh.state.changes.open(fresh.state.run.fs, fresh.state.run.dataDirectory);
@@ -142,7 +142,7 @@ TEST(TypeAhead, EnterOpensTheDialogOnTheNameFound) {
         EXPECT_FALSE(fresh.console.contains("Find:"));
     });
     fresh.console.key(keys::Esc);
-    EXPECT_EQ(fresh.run(ListScreen::browse), -1);
+    EXPECT_EQ(fresh.run(ListScreenRig::browse), -1);
     EXPECT_EQ(fresh.state.changes.count(), 1);
 }
 

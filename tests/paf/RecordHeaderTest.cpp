@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "run/LoadMessages.h"
 #include "paf/PafFiles.h"
 #include "platform/Console.h"
+#include "run/LoadMessages.h"
 
 namespace vc::test {
 namespace {

@@ -6,10 +6,10 @@
 #include <numeric>
 #include <random>
 
-#include "run/ProgramEnd.h"
 #include "rewrite/NameTree.h"
-#include "tests/rewrite/RewriteRig.h"
-#include "tests/rewrite/TreeCheck.h"
+#include "run/ProgramEnd.h"
+#include "tests/support/RewriteRig.h"
+#include "tests/support/TreeCheck.h"
 
 namespace vc::test {
 namespace {

@@ -2,9 +2,9 @@
 // the change list with its chains, deletions and withdrawn records.
 #include <gtest/gtest.h>
 
-#include "run/ProgramEnd.h"
 #include "rewrite/NewNameOrder.h"
-#include "tests/rewrite/RewriteRig.h"
+#include "run/ProgramEnd.h"
+#include "tests/support/RewriteRig.h"
 
 namespace vc::test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "tests/rewrite/RandomDatabase.h"
-#include "tests/rewrite/RewriteModel.h"
 #include "tests/support/GedcomToPaf.h"
+#include "tests/support/RandomDatabase.h"
+#include "tests/support/RewriteModel.h"
 
 namespace vc::test {
 namespace {

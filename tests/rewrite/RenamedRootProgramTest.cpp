@@ -7,10 +7,10 @@
 
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "tests/rewrite/RewriteModel.h"
-#include "tests/rewrite/RewriteRig.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/RewriteModel.h"
+#include "tests/support/RewriteRig.h"
 
 namespace vc::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "run/ProgramEnd.h"
-#include "tests/rewrite/RandomDatabase.h"
-#include "tests/rewrite/RewriteModel.h"
+#include "tests/support/RandomDatabase.h"
+#include "tests/support/RewriteModel.h"
 
 namespace vc::test {
 namespace {

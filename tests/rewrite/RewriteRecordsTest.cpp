@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "rewrite/RewriteRecords.h"
-#include "tests/rewrite/RewriteRig.h"
 #include "tests/support/PafFixture.h"
+#include "tests/support/RewriteRig.h"
 
 namespace vc::test {
 namespace {

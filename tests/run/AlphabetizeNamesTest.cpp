@@ -2,11 +2,11 @@
 // it leaves, and a failed sort that ends the run with its message after a key.
 #include <gtest/gtest.h>
 
-#include "run/AlphabetizeNames.h"
-#include "run/RunState.h"
 #include "platform/PosixFileSystem.h"
+#include "run/AlphabetizeNames.h"
 #include "run/ProgramEnd.h"
-#include "tests/store/NameTableBuilder.h"
+#include "run/RunState.h"
+#include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/VirtualConsole.h"
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "paf/PafFiles.h"
 #include "run/Census.h"
 #include "run/LoadNames.h"
-#include "paf/PafFiles.h"
 #include "screen/ProgressGauge.h"
 #include "tests/run/PhaseFixture.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/PosixFileSystem.h"
 #include "run/ChangeList.h"
 #include "run/RunState.h"
-#include "platform/PosixFileSystem.h"
-#include "tests/store/NameTableBuilder.h"
+#include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualConsole.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "paf/DamagedFile.h"
+#include "paf/PafFiles.h"
 #include "run/LoadMessages.h"
 #include "run/LoadNames.h"
 #include "run/ProgramEnd.h"

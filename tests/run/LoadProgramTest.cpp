@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "platform/PosixFileSystem.h"
 #include "platform/KeyCodes.h"
+#include "platform/PosixFileSystem.h"
 #include "screen/ProgressGauge.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "store/RecordStore.h"
-#include "tests/store/NameTableBuilder.h"
+#include "tests/support/NameTableBuilder.h"
 
 namespace vc::test {
 namespace {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "editing/CaseDictionary.h"
-#include "run/RunState.h"
 #include "paf/TextLines.h"
 #include "platform/PosixFileSystem.h"
+#include "run/RunState.h"
 #include "store/NameIndex.h"
-#include "tests/store/NameTableBuilder.h"
+#include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualConsole.h"

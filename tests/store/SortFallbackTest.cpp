@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "store/SortAlgorithms.h"
-#include "tests/store/NameTableBuilder.h"
+#include "tests/support/NameTableBuilder.h"
 
 namespace vc::test {
 namespace {

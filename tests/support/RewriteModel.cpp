@@ -1,11 +1,11 @@
 // The expected outcome of a rewrite and the checks of a rewritten data directory.
-#include "tests/rewrite/RewriteModel.h"
+#include "tests/support/RewriteModel.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 
-#include "tests/rewrite/TreeCheck.h"
+#include "tests/support/TreeCheck.h"
 
 namespace vc::test {
 

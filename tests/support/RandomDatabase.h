@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/rewrite/RewriteRig.h"
+#include "tests/support/RewriteRig.h"
 
 namespace vc::test {
 

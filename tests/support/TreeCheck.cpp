@@ -1,5 +1,5 @@
 // The tree checks of the rewrite tests, written apart from the program's own code.
-#include "tests/rewrite/TreeCheck.h"
+#include "tests/support/TreeCheck.h"
 
 #include <functional>
 

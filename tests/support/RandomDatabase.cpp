@@ -1,12 +1,12 @@
 // Random databases and dialog-like edits for the rewrite's property tests.
-#include "tests/rewrite/RandomDatabase.h"
+#include "tests/support/RandomDatabase.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 
-#include "tests/store/NameTableBuilder.h"
+#include "tests/support/NameTableBuilder.h"
 #include "tests/support/PafFixture.h"
 
 namespace vc::test {

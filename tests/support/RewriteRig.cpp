@@ -1,16 +1,16 @@
 // The rewrite tests' bench: run state, recording console, table set-up and the test loader.
-#include "tests/rewrite/RewriteRig.h"
+#include "tests/support/RewriteRig.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "run/ChangeList.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
 #include "rewrite/Rotation.h"
-#include "tests/store/NameTableBuilder.h"
+#include "run/ChangeList.h"
+#include "tests/support/NameTableBuilder.h"
 
 namespace vc::test {
 

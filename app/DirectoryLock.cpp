@@ -1,0 +1,28 @@
+// lockDataDirectory: the lock taken through the file system, and the screen of a directory
+// that another run holds.
+#include "app/DirectoryLock.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/Existence.h"
+#include "run/ProgramEnd.h"
+#include "screen/Backdrop.h"
+
+namespace vc {
+
+void lockDataDirectory(RunContext& run) {
+    run.directoryLock.reset();
+    if (!directoryExists(run.fs, run.dataDirectory)) return;
+    run.directoryLock = run.fs.lockDirectory(run.dataDirectory);
+    if (run.directoryLock) return;
+    const std::vector<std::string> lines = {
+        "The data directory is in use by another run of Vellumcraft:",
+        "  " + run.dataDirectory,
+        "Nothing has been changed.  Try again when that run has ended."};
+    showLines(run.screen, lines);
+    run.screen.printLine();
+    endProgram(1, lines[0] + " " + run.dataDirectory + "; nothing was changed");
+}
+
+}  // namespace vc

@@ -1,0 +1,17 @@
+// The names of the files in a data directory that the program reads and writes: the three
+// files of the database, the list of pending changes and the two text files of its own.
+#pragma once
+
+namespace vc {
+
+inline constexpr const char* kNameFileName = "NAME2.DAT";
+inline constexpr const char* kIndividualFileName = "INDIV2.DAT";
+inline constexpr const char* kMarriageFileName = "MARR2.DAT";
+// The pending replacements and deletions of a run (CHANGES.LST).
+inline constexpr const char* kChangeFileName = "CHANGES.LST";
+// The letter cases chosen in the change dialog, replayed at every start.
+inline constexpr const char* kDictionaryFileName = "ZORBIK.DCT";
+// The leading name parts in the letter case they keep.
+inline constexpr const char* kPrefixFileName = "ZORBIK.PFX";
+
+}  // namespace vc
