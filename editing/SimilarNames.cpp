@@ -181,11 +181,15 @@ private:
     }
 
     // Enter: the highlighted name replaced by its group's leader, as the change dialog
-    // records a replacement; the leader itself has nothing to merge into.
+    // records a replacement. The leader itself has nothing to merge into, and a name already
+    // merged into it is not recorded twice (withdrawing one of two such records in the review
+    // would make the name's count positive while the other still takes its references).
     void merge() {
         const Row& row = rows_[static_cast<std::size_t>(highlight_.item - 1)];
         const std::int32_t leader = groups_[row.group].front();
-        if (row.index == leader) {
+        auto standing = standing_.find(row.index);
+        if (row.index == leader || (standing != standing_.end() && standing->second == leader &&
+                                    entryAt(row.index).useCount < 0)) {
             screen_.beep();
             return;
         }

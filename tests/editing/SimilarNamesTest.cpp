@@ -85,11 +85,22 @@ TEST_F(SimilarNamesTest, EnterMergesIntoTheLeaderAsTheDialogRecords) {
     EXPECT_EQ(console.beeps(), 0);
 }
 
-TEST_F(SimilarNamesTest, EnterOnTheLeaderDoesNothing) {
-    console.keys({keys::Enter, keys::Esc});
+TEST_F(SimilarNamesTest, EnterOnTheLeaderOrOnANameMergedIntoItDoesNothing) {
+    console.keys({keys::Enter, keys::Down, keys::Enter, keys::Enter, keys::Esc});
     EXPECT_EQ(run(similar), -1);
-    EXPECT_EQ(console.beeps(), 1);
-    EXPECT_EQ(state.changes.count(), 0);
+    EXPECT_EQ(console.beeps(), 2);
+    ASSERT_EQ(state.changes.count(), 1);
+    EXPECT_EQ(state.changes.tableChange(1).oldIndex, 2);
+}
+
+TEST_F(SimilarNamesTest, ANameWhoseMergeWasWithdrawnCanBeMergedAgain) {
+    state.changes.append(2, 3);
+    state.changes.withdraw(1);
+    console.keys({keys::Down, keys::Enter, keys::Esc});
+    EXPECT_EQ(run(similar), -1);
+    EXPECT_EQ(console.beeps(), 0);
+    EXPECT_EQ(state.changes.count(), 2);
+    EXPECT_EQ(entry(2).useCount, -4);
 }
 
 TEST(SimilarNames, RefusesAMarkedLeaderWithTheDialogsBox) {
