@@ -41,6 +41,7 @@ public:
 
     std::unique_ptr<File> open(const std::string& path, OpenMode mode) override { return target_.open(path, mode); }
     EntryKind kind(const std::string& path) override { return target_.kind(path); }
+    bool isSymbolicLink(const std::string& path) override { return target_.isSymbolicLink(path); }
     bool isDirectory(const std::string& path) override { return target_.isDirectory(path); }
     bool anyFileMatches(const std::string& pattern) override { return target_.anyFileMatches(pattern); }
     std::string readText(const std::string& path) override { return target_.readText(path); }

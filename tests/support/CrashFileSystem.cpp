@@ -102,7 +102,8 @@ std::unique_ptr<File> CrashFileSystem::open(const std::string& path, OpenMode mo
     if (!name.empty()) {
         auto it = live_.find(name);
         // A file created now has no durable contents until it is synced.
-        inode = it != live_.end() ? it->second : (live_[name] = newInode({}));
+        // A fresh file is a new one even where an earlier one stood.
+        inode = it != live_.end() && mode != OpenMode::FreshFile ? it->second : (live_[name] = newInode({}));
     }
     return std::make_unique<CrashFile>(*this, std::move(file), inode);
 }
@@ -110,6 +111,11 @@ std::unique_ptr<File> CrashFileSystem::open(const std::string& path, OpenMode mo
 EntryKind CrashFileSystem::kind(const std::string& path) {
     step();
     return target().kind(path);
+}
+
+bool CrashFileSystem::isSymbolicLink(const std::string& path) {
+    step();
+    return target().isSymbolicLink(path);
 }
 
 bool CrashFileSystem::isDirectory(const std::string& path) {

@@ -90,6 +90,11 @@ EntryKind FaultFileSystem::kind(const std::string& path) {
     return target().kind(path);
 }
 
+bool FaultFileSystem::isSymbolicLink(const std::string& path) {
+    step(FileOp::Look, path);
+    return target().isSymbolicLink(path);
+}
+
 bool FaultFileSystem::isDirectory(const std::string& path) {
     step(FileOp::Look, path);
     return target().isDirectory(path);
