@@ -13,7 +13,7 @@ struct ProgramEnd {
 };
 
 [[noreturn]] inline void endProgram(int exitCode = 0, std::string message = {}) {
-    throw ProgramEnd{exitCode, std::move(message)};
+    throw ProgramEnd{exitCode, std::move(message), {}};
 }
 
 }  // namespace vc
