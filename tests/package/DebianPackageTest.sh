@@ -3,10 +3,12 @@
 # anything on the machine: its files, its dependencies, its changelog, the program unpacked
 # into a scratch root and run, the hardening of the program, the README with its pictures, and
 # lintian's verdict where lintian is installed.
-# Arguments: the build directory, the cpack program. Exit 77: skipped (no dpkg tools).
+# Arguments: the build directory, the cpack program, and "hardened" when the build has the
+# hardening flags (a Debug or sanitizer build has not). Exit 77: skipped (no dpkg tools).
 set -euo pipefail
 build=$1
 cpack=$2
+hardened=${3:-hardened}
 for tool in dpkg-deb dpkg-shlibdeps file gzip; do
   if ! command -v "$tool" > /dev/null; then
     echo "skipped: $tool is not installed (Debian's dpkg-dev and file bring what the package test needs)"
@@ -63,7 +65,9 @@ done
 # The program is hardened as dpkg-buildflags would build it: relro and bindnow, a
 # position-independent executable, the stack protector and fortified calls; and stripped.
 program="$scratch/root/usr/bin/vellumcraft"
-if command -v readelf > /dev/null; then
+if [[ $hardened != hardened ]]; then
+  echo "a build without the hardening flags: its checks are skipped"
+elif command -v readelf > /dev/null; then
   readelf -lW "$program" | grep -q GNU_RELRO || fail "no relro"
   readelf -dW "$program" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || fail "no bindnow"
   readelf -hW "$program" | grep -q 'DYN (' || fail "not a position-independent executable"
@@ -82,7 +86,7 @@ fi
 if command -v lintian > /dev/null; then
   lintian --allow-root --fail-on error --pedantic -I "$deb" > "$scratch/lintian.log" 2>&1 ||
     { cat "$scratch/lintian.log"; fail "lintian reports an error"; }
-  ! grep -q 'hardening-no-' "$scratch/lintian.log" || { cat "$scratch/lintian.log"; fail "lintian finds the program not hardened"; }
+  [[ $hardened != hardened ]] || ! grep -q 'hardening-no-' "$scratch/lintian.log" || { cat "$scratch/lintian.log"; fail "lintian finds the program not hardened"; }
   echo "lintian: $(grep -c '^[EWIP]:' "$scratch/lintian.log" || true) tags, no error"
   cat "$scratch/lintian.log"
 else
