@@ -1,9 +1,11 @@
 // The program's entry: the command line, the real console and file system, and the way out:
 // the terminal given back, the last screen left readable, and the exit code.
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/CheckedOutput.h"
 #include "platform/DriveLetters.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/ShellLines.h"
 #include "platform/TerminalConsole.h"
 #include "platform/TerminalKeys.h"
 #include "run/ProgramEnd.h"
@@ -73,6 +76,12 @@ void printUsage(std::ostream& out) {
            "  sends, and what the stand-ins give. See also: man vellumcraft\n";
 }
 
+// One message on standard error, its lines broken between words to fit 80 columns.
+void printError(const std::string& text) {
+    std::fputs(vc::wrappedLines(text + "\n").c_str(), stderr);
+    std::fflush(stderr);
+}
+
 // The last screen, printed again once the terminal is given back. A write that fails there
 // is said on stderr; it changes the exit code of the key test only, whose output this is.
 int printFinalScreen(vc::TerminalConsole& console, const vc::ProgramEnd& end, bool keyTest) {
@@ -96,29 +105,38 @@ int run(const vc::Command& command) {
         vc::runProgram(console, fs, command.directory);
     } catch (const vc::ProgramEnd& end) {
         const int status = printFinalScreen(console, end, keyTest);
-        if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
+        // A refusal that the reprinted screen shows reads once on the terminal.
+        if (!end.message.empty() && !(end.onScreen && vc::standardErrorIsTheScreen())) printError(end.message);
         return status;
     } catch (const vc::FileError& error) {
         console.restore();
-        std::fprintf(stderr, "vellumcraft: %s\n", error.what());
+        printError(std::string("vellumcraft: ") + error.what());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        console.restore();
+        printError("vellumcraft: out of memory");
         return 1;
     } catch (const std::exception& error) {
         console.restore();
-        std::fprintf(stderr, "vellumcraft: unexpected failure: %s\n", error.what());
+        printError(std::string("vellumcraft: unexpected failure: ") + error.what());
+        return 1;
+    } catch (...) {
+        console.restore();
+        printError("vellumcraft: unexpected failure");
         return 1;
     }
     console.restore();
-    std::fputs("vellumcraft: the program ended without an exit code\n", stderr);
+    printError("vellumcraft: the program ended without an exit code");
     return 1;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int runCommandLine(int argc, char** argv) {
     const vc::Command command = vc::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (command.kind) {
         case vc::CommandKind::Refused:
-            std::fprintf(stderr, "vellumcraft: %s\nTry 'vellumcraft --help'.\n", command.refusal.c_str());
+            printError("vellumcraft: " + command.refusal + "\nTry 'vellumcraft --help'.");
             return 2;
         case vc::CommandKind::Help: {
             vc::CheckedOutput out;
@@ -131,11 +149,15 @@ int main(int argc, char** argv) {
             return out.finish(0);
         }
         case vc::CommandKind::Tool: {
+            // Names go out in the locale's character set.
+            std::setlocale(LC_CTYPE, "");
             vc::PosixFileSystem posix;
-    vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
-            if (!command.checkedOutput) return command.tool(fs, command.directory, std::cout, std::cerr);
+            vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
+            vc::WrappingBuffer wrapping(std::cerr);
+            std::ostream err(&wrapping);
+            if (!command.checkedOutput) return command.tool(fs, command.directory, std::cout, err);
             vc::CheckedOutput out;
-            const int status = command.tool(fs, command.directory, out.stream(), std::cerr);
+            const int status = command.tool(fs, command.directory, out.stream(), err);
             return out.finish(status);
         }
         case vc::CommandKind::Program:
@@ -143,13 +165,27 @@ int main(int argc, char** argv) {
             break;
     }
     if (std::string why = vc::TerminalConsole::probeFailure(); !why.empty()) {
-        std::fprintf(stderr, "vellumcraft: %s\n", why.c_str());
+        printError("vellumcraft: " + why);
         return 2;
     }
     try {
         return run(command);
     } catch (const vc::TerminalUnavailable& error) {
-        std::fprintf(stderr, "vellumcraft: %s\n", error.what());
+        printError(std::string("vellumcraft: ") + error.what());
         return 2;
     }
+}
+
+// Nothing leaves main uncaught: the program and the tools alike end with a line and exit 1.
+int main(int argc, char** argv) {
+    try {
+        return runCommandLine(argc, argv);
+    } catch (const std::bad_alloc&) {
+        printError("vellumcraft: out of memory");
+    } catch (const std::exception& error) {
+        printError(std::string("vellumcraft: unexpected failure: ") + error.what());
+    } catch (...) {
+        printError("vellumcraft: unexpected failure");
+    }
+    return 1;
 }

@@ -22,7 +22,7 @@ void lockDataDirectory(RunContext& run) {
         "Nothing has been changed.  Try again when that run has ended."};
     showLines(run.screen, lines);
     run.screen.printLine();
-    endProgram(1, lines[0] + " " + run.dataDirectory + "; nothing was changed");
+    endProgramShown(1, lines[0] + " " + run.dataDirectory + "; nothing was changed");
 }
 
 }  // namespace vc

@@ -22,7 +22,7 @@ namespace vc {
 
 namespace {
 
-void runPhases(Console& console, FileSystem& fs, const std::string& commandLine) {
+[[noreturn]] void runPhases(Console& console, FileSystem& fs, const std::string& commandLine) {
     Screen screen(console);
     RunState state(screen, fs);
     RunContext& run = state.run;
@@ -68,7 +68,7 @@ void runProgram(Console& console, FileSystem& fs, const std::string& commandLine
     try {
         runPhases(console, fs, commandLine);
     } catch (const WindowFault& fault) {
-        endProgram(1, fault.message);
+        endProgramShown(1, fault.message);  // the window error stands on the screen
     }
 }
 

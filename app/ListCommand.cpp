@@ -9,24 +9,12 @@
 #include "app/ToolDirectory.h"
 #include "paf/DatabaseImage.h"
 #include "paf/TreeOrder.h"
+#include "platform/ShellText.h"
 #include "store/NameEntry.h"
 
 namespace vc {
 
-std::string escapedName(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 32 || byte == 127 || c == '\\') {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-            out += hex;
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
+std::string escapedName(const std::string& text) { return shellText(text); }
 
 namespace {
 

@@ -13,7 +13,7 @@ namespace vc {
 // file cannot be read (with a line on err).
 int runListCommand(FileSystem& fs, const std::string& directory, std::ostream& out, std::ostream& err);
 
-// A name for one cell of the table: bytes below 32, 127 and the backslash as \xHH.
+// A name as every tool writes it: shellText, the locale's characters with \xHH escapes.
 std::string escapedName(const std::string& text);
 
 }  // namespace vc

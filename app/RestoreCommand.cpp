@@ -28,6 +28,10 @@ std::vector<std::string> refusals(FileSystem& fs, const std::string& dir) {
         if (fs.kind(dir + fresh) != EntryKind::Missing)
             why.push_back(fresh + " is there: a rewrite did not finish (run Vellumcraft again, or delete it)");
     }
+    // Where the restore writes its second record before it takes the place of the first.
+    EntryKind temporary = fs.kind(dir + kRotationTemporaryName);
+    if (temporary != EntryKind::Missing && temporary != EntryKind::RegularFile)
+        why.push_back(std::string(kRotationTemporaryName) + " is not a plain file");
     return why;
 }
 

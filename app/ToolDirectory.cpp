@@ -3,6 +3,7 @@
 #include "app/ToolDirectory.h"
 
 #include "platform/Existence.h"
+#include "rewrite/Rotation.h"
 
 namespace vc {
 
@@ -34,6 +35,14 @@ int lookAtDatabase(FileSystem& fs, const std::string& argument, std::ostream& er
     int exitCode = 0;
     if (!claimToolDirectory(fs, argument, err, dir, exitCode)) return exitCode;
     try {
+        // Mid-rotation the files are part old, part new: a report on them would mislead.
+        // Only the program finishes the rotation; the tools stay read-only.
+        const std::string record = dir.path + kRotationRecordName;
+        if (fs.isSymbolicLink(record) || fs.kind(record) != EntryKind::Missing) {
+            err << "vellumcraft: an earlier run was interrupted while it put the new database in place in "
+                << dir.path << ".  Start vellumcraft on that directory to finish it.  Nothing was read.\n";
+            return kToolProblem;
+        }
         const DatabaseImage image = readDatabaseImage(fs, dir.path);
         if (!image.names.present) {
             err << "vellumcraft: " << dir.path << " holds no NAME2.DAT\n";

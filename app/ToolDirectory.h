@@ -31,7 +31,8 @@ void reportToolError(std::ostream& err, const FileError& error);
 
 // A tool that only reads the database of argument: the directory claimed, its three files
 // read into memory (nothing created), NAME2.DAT required, then look(directory, image) gives
-// the exit code. A missing NAME2.DAT or a file that cannot be read is exit 2, with a line.
+// the exit code. A missing NAME2.DAT or a file that cannot be read is exit 2, with a line;
+// a rotation record in the directory (an interrupted run) is exit 1, with a line.
 int lookAtDatabase(FileSystem& fs, const std::string& argument, std::ostream& err,
                    const std::function<int(const std::string& directory, const DatabaseImage& image)>& look);
 

@@ -47,6 +47,7 @@ RecordHeader describeHeader(const std::uint8_t* bytes, std::size_t available, st
     for (; i < end && bytes[i] >= '0' && bytes[i] <= '9'; ++i) header.digits.push_back(static_cast<char>(bytes[i]));
     const auto length = static_cast<std::uint64_t>(recordLength);
     if (fileSize > length) header.recordsHeld = static_cast<std::int64_t>((fileSize - 1) / length);
+    if (fileSize >= length) header.wholeRecordsHeld = static_cast<std::int64_t>(fileSize / length - 1);
     return header;
 }
 

@@ -2,6 +2,7 @@
 // codecs: the header count, 16-bit name numbers, name text, deletion marks, placeholders.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -51,6 +52,10 @@ struct RecordHeader {
     std::string digits;            // the count's digits as the header holds them
     bool tooLarge = false;         // beyond the signed 32-bit range
     std::int64_t recordsHeld = 0;  // records after the header; a cut-short last one counts
+    std::int64_t wholeRecordsHeld = 0;  // the same without a cut-short last one
+
+    // Whole records beyond the count: there, but neither read nor rewritten.
+    std::int64_t wholeRecordsBeyond() const { return std::max<std::int64_t>(0, wholeRecordsHeld - count); }
 };
 
 // The header of available bytes of a file of fileSize bytes, read as readRecordCount does.

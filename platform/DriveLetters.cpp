@@ -63,6 +63,11 @@ EntryKind DriveLetterFileSystem::kind(const std::string& path) {
     return mapped ? inner_.kind(*mapped) : EntryKind::Missing;
 }
 
+bool DriveLetterFileSystem::isSymbolicLink(const std::string& path) {
+    std::optional<std::string> mapped = mapDriveLetter(path, drives_);
+    return mapped && inner_.isSymbolicLink(*mapped);
+}
+
 bool DriveLetterFileSystem::isDirectory(const std::string& path) {
     std::optional<std::string> mapped = mapDriveLetter(path, drives_);
     return mapped && inner_.isDirectory(*mapped);

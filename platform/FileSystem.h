@@ -57,8 +57,16 @@ public:
 
 enum class OpenMode {
     ReadOnly,   // the file must exist
-    ReadWrite,  // created empty when missing; existing contents are kept
+    ReadWrite,  // created empty when missing (never through a link); existing contents are kept
+    // A work file of the program's own: as ReadWrite, but never opened through a symbolic link.
+    OwnFile,
+    // A file the program writes anew: an earlier one removed, then created exclusively, so
+    // that nothing else standing in its name is ever written. Never through a symbolic link.
+    FreshFile,
 };
+
+// The reason a file is refused when a symbolic link stands in its name.
+inline constexpr const char* kSymbolicLinkReason = "it is a symbolic link, not a regular file";
 
 // What a path names. Only a missing entry is Missing: any other failure to look is a FileError.
 enum class EntryKind { Missing, RegularFile, Directory, Other };
@@ -70,6 +78,8 @@ public:
     // Opens a regular file; a FIFO, a device or a directory is refused with a FileError.
     virtual std::unique_ptr<File> open(const std::string& path, OpenMode mode) = 0;
     virtual EntryKind kind(const std::string& path) = 0;
+    // True when path names a symbolic link itself (dangling or not).
+    virtual bool isSymbolicLink(const std::string& path) = 0;
     // True when path names an existing directory.
     virtual bool isDirectory(const std::string& path) = 0;
     // True when at least one file (not a directory) matches; the last component may hold * and ?.

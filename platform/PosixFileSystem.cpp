@@ -196,14 +196,77 @@ std::string PosixFileSystem::resolve(const std::string& path) {
     return result;
 }
 
-std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mode) {
-    std::string host = resolve(path);
-    int flags = mode == OpenMode::ReadOnly ? O_RDONLY : (O_RDWR | O_CREAT);
-    // Non-blocking, so that a FIFO cannot hold the program in open(); it is refused below.
+namespace {
+
+int openHost(const std::string& host, int flags) {
     int fd;
     do {
         fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
     } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool isLink(const std::string& host) {
+    struct stat info;
+    return ::lstat(host.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+[[noreturn]] void refuseLink(const std::string& host) { throw FileError("open", host, kSymbolicLinkReason); }
+
+// A new file in the name, never through a link: O_EXCL does not follow one, dangling or not.
+int createExclusively(const std::string& host) {
+    int fd = openHost(host, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (fd < 0 && errno == EEXIST && isLink(host)) refuseLink(host);
+    return fd;
+}
+
+// FreshFile: whatever regular file stands in the name goes first, so that the file written
+// is one the program has just created, never a link or another name of an outside file.
+int openFresh(const std::string& host) {
+    struct stat info;
+    if (::lstat(host.c_str(), &info) == 0) {
+        if (S_ISLNK(info.st_mode)) refuseLink(host);
+        if (!S_ISREG(info.st_mode))
+            throw FileError("open", host, std::string("it is ") + kindName(info) + ", not a regular file");
+        if (::unlink(host.c_str()) != 0 && errno != ENOENT) fail("delete", host);
+    } else if (!isAbsence(errno)) {
+        fail("look up", host);
+    }
+    return createExclusively(host);
+}
+
+int openInMode(const std::string& host, OpenMode mode) {
+    switch (mode) {
+        case OpenMode::ReadOnly:
+            return openHost(host, O_RDONLY);
+        case OpenMode::ReadWrite: {
+            // An existing file may be a link (a .DAT file kept elsewhere); a missing one is
+            // created here, never at the end of a dangling link.
+            int fd = openHost(host, O_RDWR);
+            if (fd >= 0 || errno != ENOENT) return fd;
+            if (isLink(host)) refuseLink(host);
+            fd = createExclusively(host);
+            if (fd < 0 && errno == EEXIST) fd = openHost(host, O_RDWR);  // created meanwhile
+            return fd;
+        }
+        case OpenMode::OwnFile: {
+            int fd = openHost(host, O_RDWR | O_CREAT | O_NOFOLLOW);
+            if (fd < 0 && errno == ELOOP && isLink(host)) refuseLink(host);
+            return fd;
+        }
+        case OpenMode::FreshFile:
+            return openFresh(host);
+    }
+    errno = EINVAL;
+    return -1;
+}
+
+}  // namespace
+
+std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mode) {
+    std::string host = resolve(path);
+    // Non-blocking, so that a FIFO cannot hold the program in open(); it is refused below.
+    int fd = openInMode(host, mode);
     if (fd < 0) fail("open", host);
     auto file = std::make_unique<PosixFile>(fd, host);
     struct stat info;
@@ -226,6 +289,15 @@ EntryKind PosixFileSystem::kind(const std::string& path) {
 
 std::string PosixFileSystem::hostPath(const std::string& path) {
     return kind(path) == EntryKind::Missing ? path : resolve(path);
+}
+
+bool PosixFileSystem::isSymbolicLink(const std::string& path) {
+    if (path.empty()) return false;
+    std::string host = resolve(path);
+    struct stat info;
+    if (::lstat(host.c_str(), &info) == 0) return S_ISLNK(info.st_mode);
+    if (isAbsence(errno)) return false;
+    fail("look up", host);
 }
 
 bool PosixFileSystem::isDirectory(const std::string& path) { return kind(path) == EntryKind::Directory; }

@@ -41,6 +41,7 @@ void showClosingReport(const RunContext& run) {
     screen.printLine("by FRCHK, you can delete the new files ZORBIK has made and rename the .OLD");
     screen.printLine("files to their original names (see your DOS manual for details).");
     screen.printLine("If you have any questions, read the ZORBIKxx.DOC file.");
+    for (const std::string& note : run.closingNotes) screen.printLine(note);
     screen.printLine();
     screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
 }

@@ -13,7 +13,7 @@ namespace {
 
 // A small file written whole and made durable (its directory entry not yet).
 void writeDurably(FileSystem& fs, const std::string& path, const std::string& text) {
-    auto file = fs.open(path, OpenMode::ReadWrite);
+    auto file = fs.open(path, OpenMode::FreshFile);
     file->truncate(0);
     file->writeAt(0, text.data(), text.size());
     file->sync();
@@ -104,6 +104,19 @@ void replaceRecord(FileSystem& fs, const std::string& dir, const std::string& te
     renameDurably(fs, dir, temporary, dir + kRotationRecordName);
 }
 
+// The record is a line of text: a file longer than this one is no record of this program,
+// and is never read whole.
+constexpr std::size_t kRecordReadLimit = 4096;
+
+// The record's text, or its first kRecordReadLimit + 1 bytes when it is longer.
+std::string readRecordText(FileSystem& fs, const std::string& path) {
+    auto file = fs.open(path, OpenMode::ReadOnly);
+    std::string text(kRecordReadLimit + 1, '\0');
+    text.resize(file->readAt(0, text.data(), text.size()));
+    file->close();
+    return text;
+}
+
 // What a whole record says is under way.
 enum class Under { Rewrite, RestoreMove, RestoreRotation, Unknown };
 
@@ -190,12 +203,45 @@ RotationCheck finishRotation(FileSystem& fs, const std::string& dir, Under under
     return RotationCheck{RotationCheck::Outcome::Finished, lines};
 }
 
+// Why a file that finishing would rename, delete or write cannot take part: it is there but
+// no regular file. Empty when it is a regular file or missing.
+std::string notRegular(FileSystem& fs, const std::string& dir, const std::string& name) {
+    switch (fs.kind(dir + name)) {
+        case EntryKind::Missing:
+        case EntryKind::RegularFile: return {};
+        case EntryKind::Directory: return "  " + name + " is a directory, not a regular file.";
+        case EntryKind::Other: break;
+    }
+    return "  " + name + " is a FIFO, a device or a socket, not a regular file.";
+}
+
+// Every file that finishing under the record would move, delete or write is a regular file;
+// otherwise the lines that refuse the directory before anything is moved.
+std::vector<std::string> kindProblems(FileSystem& fs, const std::string& dir, Under under) {
+    std::vector<std::string> names = {kChangeFileName};
+    if (under == Under::RestoreMove) names.push_back(kRotationTemporaryName);
+    for (const char* base : kRotationBases) {
+        const BaseFiles files = lookAt(fs, dir, base);
+        // A restore moves all three files of a base; a rotation the .NEW file, the .DAT file
+        // it replaces and the .OLD file that one replaces.
+        const bool moved = under == Under::RestoreMove || files.fresh;
+        if (moved && files.fresh) names.push_back(files.base + ".NEW");
+        if (moved && files.dat) names.push_back(files.base + ".DAT");
+        if (moved && files.old && (files.dat || under == Under::RestoreMove)) names.push_back(files.base + ".OLD");
+    }
+    std::vector<std::string> problems;
+    for (const std::string& name : names)
+        if (std::string problem = notRegular(fs, dir, name); !problem.empty()) problems.push_back(problem);
+    if (problems.empty()) return {};
+    return cannotFinish(under == Under::RestoreMove || under == Under::RestoreRotation, problems);
+}
+
 RotationCheck finishUnderRecord(FileSystem& fs, const std::string& dir) {
     const std::string recordPath = dir + kRotationRecordName;
     if (fs.kind(recordPath) != EntryKind::RegularFile)
         return refused({std::string(kRotationRecordName) + " in the data directory is not a file.",
                         "Nothing has been changed.  Move it away, then start Vellumcraft again."});
-    const std::string text = fs.readText(recordPath);
+    const std::string text = readRecordText(fs, recordPath);
     Under under = underWay(text);
     if (under == Under::Unknown) {
         if (!cutShort(text))
@@ -208,6 +254,7 @@ RotationCheck finishUnderRecord(FileSystem& fs, const std::string& dir) {
                               "files of the database.  No file had been replaced: the database is as it",
                               "was before that run."}};
     }
+    if (std::vector<std::string> problems = kindProblems(fs, dir, under); !problems.empty()) return refused(problems);
     if (under == Under::RestoreMove) {
         std::vector<std::string> problems = finishMoves(fs, dir);
         if (!problems.empty()) return refused(problems);
@@ -257,6 +304,12 @@ void rotateFiles(RunContext& run, ChangeList& changes) {
 }
 
 RotationCheck checkRotation(FileSystem& fs, const std::string& dataDirectory) {
+    for (const std::string& name : kWrittenFileNames) {
+        if (!fs.isSymbolicLink(dataDirectory + name)) continue;
+        return refused({name + " in the data directory: " + kSymbolicLinkReason + ".",
+                        "Vellumcraft writes that file itself, and never through a link.  Nothing has",
+                        "been changed.  Move the link away, then start Vellumcraft again."});
+    }
     if (fs.kind(dataDirectory + kRotationRecordName) == EntryKind::Missing) return checkMixedFiles(fs, dataDirectory);
     return finishUnderRecord(fs, dataDirectory);
 }

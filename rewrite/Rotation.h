@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "paf/FileNames.h"
 #include "platform/FileSystem.h"
 #include "run/ChangeList.h"
 #include "run/RunContext.h"
@@ -24,6 +25,11 @@ inline constexpr const char* kRotationRecordText = "Vellumcraft: NAME2.NEW, INDI
 // to .NEW, and then while the .NEW files are rotated in as for a rewrite.
 inline constexpr const char* kRestoreRecordText = "Vellumcraft: restore, the .OLD files are moving to .NEW\r\n";
 inline constexpr const char* kRestoreRotationText = "Vellumcraft: restore, the .NEW files hold the previous database\r\n";
+
+// The files the program creates or replaces in the data directory: none of them is ever
+// written through a symbolic link.
+inline const std::string kWrittenFileNames[] = {"NAME2.NEW",     "INDIV2.NEW",        "MARR2.NEW",
+                                                kChangeFileName, kRotationRecordName, kRotationTemporaryName};
 
 // The three base names, in the order they are rotated.
 inline constexpr const char* kRotationBases[] = {"NAME2", "INDIV2", "MARR2"};
@@ -50,7 +56,9 @@ struct RotationCheck {
     std::vector<std::string> lines;
 };
 
-// Run at every start as soon as the data directory is known. With a record: finishes the
+// Run at every start as soon as the data directory is known. A symbolic link in the name of
+// a file the program writes is refused first, before anything is changed. With a record:
+// every file that finishing would move must be a regular file; then it finishes the
 // interrupted rotation (or restore), deciding each base name from which of its .DAT, .NEW
 // and .OLD files exist, so that the directory ends as a complete one leaves it. Without one:
 // a .NEW beside an .OLD with no .DAT is refused, since nothing says which files are right.

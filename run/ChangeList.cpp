@@ -18,7 +18,7 @@ std::uint64_t offsetOf(std::int32_t k) { return static_cast<std::uint64_t>(k - 1
 
 void ChangeList::open(FileSystem& fs, const std::string& dataDirectory) {
     count_ = 0;
-    file_ = fs.open(dataDirectory + kChangeFileName, OpenMode::ReadWrite);
+    file_ = fs.open(dataDirectory + kChangeFileName, OpenMode::OwnFile);
 }
 
 void ChangeList::append(std::int32_t oldIndex, std::int32_t newIndex) {

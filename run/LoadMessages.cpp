@@ -44,6 +44,31 @@ std::vector<std::string> damagedHeaderLines(const std::string& fileName, const R
             "Nothing has been changed.  Repair the file, or use a backup copy of it."};
 }
 
+namespace {
+
+std::string oldFileOf(const std::string& fileName) { return fileName.substr(0, fileName.find('.')) + ".OLD"; }
+
+std::string records(std::int64_t count) { return groupedNumber(count) + (count == 1 ? " record" : " records"); }
+
+}  // namespace
+
+std::vector<std::string> beyondCountLines(const std::string& fileName, std::int32_t count, std::int64_t beyond) {
+    return {"The header of " + fileName + " counts " + records(count) + ", but the file holds",
+            (beyond == 1 ? "1 more whole record" : groupedNumber(beyond) + " more whole records") +
+                " beyond them.  PAF does not read " + (beyond == 1 ? "it" : "them") + ", and the",
+            "new " + fileName + " will not hold " + (beyond == 1 ? "it" : "them") + ": " +
+                (beyond == 1 ? "it stays" : "they stay") + " in " + oldFileOf(fileName) +
+                " until the next run",
+            "of Vellumcraft replaces that file.",
+            "",
+            "Press F1 to go on, any other key to stop with nothing changed."};
+}
+
+std::string leftBehindLine(const std::string& fileName, std::int64_t beyond) {
+    return records(beyond) + " beyond the count of " + fileName + (beyond == 1 ? " was" : " were") +
+           " left behind in " + oldFileOf(fileName) + ".";
+}
+
 std::vector<std::string> tableFailureLines(int result, std::int32_t nameCount) {
     std::vector<std::string> lines = {"An error occurred while creating the array for names."};
     if (result != -1) {

@@ -24,6 +24,12 @@ struct RecordHeader;
 // The lines shown when the header of INDIV2.DAT or MARR2.DAT cannot be trusted.
 std::vector<std::string> damagedHeaderLines(const std::string& fileName, const RecordHeader& header);
 
+// The notice shown when INDIV2.DAT or MARR2.DAT holds whole records beyond its header's
+// count, ending with the keys that go on or stop.
+std::vector<std::string> beyondCountLines(const std::string& fileName, std::int32_t count, std::int64_t beyond);
+// The closing report's line about those records, left behind in the .OLD file.
+std::string leftBehindLine(const std::string& fileName, std::int64_t beyond);
+
 // The lines shown when creating the name table gave the code result.
 std::vector<std::string> tableFailureLines(int result, std::int32_t nameCount);
 

@@ -11,9 +11,11 @@
 #include "paf/FileNames.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
+#include "platform/KeyCodes.h"
 #include "run/LoadMessages.h"
 #include "run/ProgramEnd.h"
 #include "screen/Backdrop.h"
+#include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
 
 namespace vc {
@@ -53,13 +55,22 @@ private:
 };
 
 // The record count of INDIV2.DAT or MARR2.DAT; a damaged header ends the program before
-// anything is written.
+// anything is written. Whole records beyond the count are shown first: F1 goes on without
+// them, any other key ends the program with nothing written.
 std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, int recordLength) {
     const RecordHeader header = readRecordHeader(run.fs, run.path(fileName), recordLength);
     if (isDamaged(header)) {
         std::vector<std::string> lines = damagedHeaderLines(fileName, header);
         showLines(run.screen, lines);
-        endProgram(1, lines[0] + " " + lines[1] + "  Nothing was changed.");
+        endProgramShown(1, lines[0] + " " + lines[1] + "  Nothing was changed.");
+    }
+    if (const std::int64_t beyond = header.wholeRecordsBeyond(); beyond > 0) {
+        showLines(run.screen, beyondCountLines(fileName, header.count, beyond));
+        if (run.screen.waitKey() != keys::F1) {
+            run.screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+            endProgram(0);
+        }
+        run.closingNotes.push_back(leftBehindLine(fileName, beyond));
     }
     return header.count;
 }
@@ -85,7 +96,7 @@ void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, Na
     // the references to its last names, so it is refused before anything else happens.
     if (nameCount > kMaxNameCount) {
         showLines(run.screen, nameLimitLines(nameCount));
-        endProgram(1, "NAME2.DAT announces " + groupedNumber(nameCount) + " names, more than the " +
+        endProgramShown(1, "NAME2.DAT announces " + groupedNumber(nameCount) + " names, more than the " +
                           groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed");
     }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "screen/Backdrop.h"
@@ -28,6 +29,8 @@ struct RunContext {
     WindowSpec menuWindow = makeMenuWindow();
     std::string statusText;
     std::string menuFooter = makeMenuFooter();
+    // Lines the closing report adds at its end (records left behind in a .OLD file).
+    std::vector<std::string> closingNotes;
 
     // The path of a file of the data directory.
     std::string path(std::string_view fileName) const { return dataDirectory + std::string(fileName); }

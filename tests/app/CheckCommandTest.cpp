@@ -163,7 +163,7 @@ TEST(CheckCommand, CannotCheckWithoutANameFile) {
 
 ProgramResult runWithoutEdits(const TempDir& dir) {
     VirtualConsole console;
-    console.keys({keys::F1, keys::Esc, keys::Esc});
+    console.keys(keysOfAnUneditedRun(dir));
     PosixFileSystem fs;
     return runProgramInProcess(console, fs, dir.dir());
 }

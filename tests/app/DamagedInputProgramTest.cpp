@@ -131,10 +131,14 @@ struct DamageCase {
     Kept kept = Kept::Everything;
     std::vector<std::string> absent = {};                      // files not there afterwards
     std::function<std::string(const TempDir&)> after = {};  // a further check; empty when fine
+    std::vector<int> noticeKeys = {};  // the answers to the notices of the loading phase
 };
 
 const std::string kDamaged = "The header is damaged, so the file cannot be rewritten safely.";
 const std::string kFinished = "ZORBIK has finished.";
+const std::string kPressF1 = "Press F1 to go on, any other key to stop with nothing changed.";
+const std::string kBeyondMarriage = "The header of MARR2.DAT counts 1 record, but the file holds";
+const std::string kBeyondIndividuals = "The header of INDIV2.DAT counts 1 record, but the file holds";
 
 // A header refused in the loading phase; line is what the first two lines of the screen say
 // (broken after the comma, to fit the 80 columns), and the end message.
@@ -193,14 +197,62 @@ const DamageCase kCases[] = {
      .after = [](const TempDir& dir) -> std::string {
          return dir.read("INDIV2.DAT").size() == 5u * 92 ? "" : "the new INDIV2.DAT does not hold the four individuals";
      }},
-    {.what = "MARR2.DAT counts fewer than it holds",
+
+    // Whole records beyond a header's count: a notice before anything is written; F1 goes on
+    // without them, any other key stops with nothing changed.
+    {.what = "MARR2.DAT counts fewer than it holds, F1",
      .damage = counting("MARR2.DAT", "1"),
      .exitCode = 0,
-     .shown = {kFinished},
+     .shown = {kFinished, "1 record beyond the count of MARR2.DAT was left behind in MARR2.OLD."},
      .kept = Kept::Rewritten,
      .after = [](const TempDir& dir) -> std::string {
-         return dir.read("MARR2.DAT").size() == 2u * 28 ? "" : "the marriage beyond the count was not left out";
-     }},
+         if (dir.read("MARR2.DAT").size() != 2u * 28) return "the marriage beyond the count was not left out";
+         return dir.read("MARR2.OLD").size() == 3u * 28 ? "" : "MARR2.OLD does not hold the marriage beyond the count";
+     },
+     .noticeKeys = {keys::F1}},
+    {.what = "MARR2.DAT counts fewer than it holds, another key",
+     .damage = counting("MARR2.DAT", "1"),
+     .exitCode = 0,
+     .shown = {kBeyondMarriage, kPressF1},
+     .kept = Kept::Everything,
+     .noticeKeys = {keys::Esc}},
+    {.what = "INDIV2.DAT counts fewer than it holds, F1",
+     .damage = counting("INDIV2.DAT", "1"),
+     .exitCode = 0,
+     .shown = {kFinished, "2 records beyond the count of INDIV2.DAT were left behind in INDIV2.OLD."},
+     .kept = Kept::Rewritten,
+     .after = [](const TempDir& dir) -> std::string {
+         return dir.read("INDIV2.DAT").size() == 2u * 92 ? "" : "the individuals beyond the count were not left out";
+     },
+     .noticeKeys = {keys::F1}},
+    {.what = "INDIV2.DAT counts fewer than it holds, a letter",
+     .damage = counting("INDIV2.DAT", "1"),
+     .exitCode = 0,
+     .shown = {kBeyondIndividuals, "new INDIV2.DAT will not hold them: they stay in INDIV2.OLD until the next run",
+               kPressF1},
+     .kept = Kept::Everything,
+     .noticeKeys = {'y'}},
+    {.what = "both count fewer than they hold, F1 twice",
+     .damage =
+         [](const TempDir& dir) {
+             counting("INDIV2.DAT", "0")(dir);
+             counting("MARR2.DAT", "1")(dir);
+         },
+     .exitCode = 0,
+     .shown = {kFinished, "3 records beyond the count of INDIV2.DAT were left behind in INDIV2.OLD.",
+               "1 record beyond the count of MARR2.DAT was left behind in MARR2.OLD."},
+     .kept = Kept::Rewritten,
+     .noticeKeys = {keys::F1, keys::F1}},
+    {.what = "both count fewer than they hold, F1 then another key",
+     .damage =
+         [](const TempDir& dir) {
+             counting("INDIV2.DAT", "0")(dir);
+             counting("MARR2.DAT", "1")(dir);
+         },
+     .exitCode = 0,
+     .shown = {kBeyondMarriage},
+     .kept = Kept::Everything,
+     .noticeKeys = {keys::F1, keys::Enter}},
 
     // Files that are not regular files.
     {.what = "NAME2.DAT a FIFO",
@@ -274,8 +326,13 @@ const DamageCase kCases[] = {
      .kept = Kept::DatFiles},
 };
 
-// F1 on the warning screen, Esc in the rules menu, Esc in the name list.
-void scriptRun(VirtualConsole& console) { console.keys({keys::F1, keys::Esc, keys::Esc}); }
+// F1 on the warning screen, Esc in the rules menu, the case's answers to the notices of the
+// loading phase, Esc in the name list.
+void scriptRun(VirtualConsole& console, const DamageCase& c) {
+    console.keys({keys::F1, keys::Esc});
+    console.keys(c.noticeKeys);
+    console.key(keys::Esc);
+}
 
 std::string replaced(std::string text, const std::string& what, const std::string& with) {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -297,7 +354,7 @@ int operationOnFile(const DamageCase& c) {
         FaultFileSystem faulty(posix);
         faulty.failAt(c.injection.op, k);
         VirtualConsole console;
-        scriptRun(console);
+        scriptRun(console, c);
         runProgramInProcess(console, faulty, scratch.dir());
         const std::string& failed = faulty.injected();
         if (failed.empty()) return 0;
@@ -360,7 +417,7 @@ std::string runCase(const DamageCase& c, const TempDir& dir) {
         fs = &faulty;
     }
     VirtualConsole console;
-    scriptRun(console);
+    scriptRun(console, c);
     const ProgramResult result = runProgramInProcess(console, *fs, dir.dir());
     RunEnd end;
     end.exitCode = result.exitCode;
@@ -386,7 +443,7 @@ TEST_P(DamagedInput, EndsAsItMustAndKeepsTheDatabase) {
     const Listing before = listingOf(dir);
     if (c.needsPermissions) c.damage(dir);
 
-    const ChildEnd child = runInChild([&] { return runCase(c, dir); });
+    const ChildRun child = runInChild([&] { return runCase(c, dir); });
     fsys::permissions(dir.path(), fsys::perms::owner_all, fsys::perm_options::add);
     ASSERT_TRUE(child.returned) << child.describe();
     const RunEnd end = decode(child.output);

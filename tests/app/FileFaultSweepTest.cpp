@@ -24,8 +24,10 @@ const char* const kOld[] = {"NAME2.OLD", "INDIV2.OLD", "MARR2.OLD"};
 const std::string kDictionary = "SMith";  // a last line without its line end
 
 // Names in file order: SMYTHE 1, BROWN 2, Name 3, SMITH 4, JONES 5, ADAMS 6, UNUSED 7.
-// The .OLD files of an earlier run are there too, and a case dictionary.
-void writeFixture(const TempDir& dir) {
+// The .OLD files of an earlier run are there too, and a case dictionary. With beyond, the
+// header of INDIV2.DAT counts only three of its four individuals, so that the run passes the
+// notice of the record beyond the count.
+void writeFixture(const TempDir& dir, bool beyond) {
     writeDatabase(dir, {"SMYTHE", "BROWN", "Name", "SMITH", "JONES", "ADAMS", "UNUSED"},
                   {IndividualSpec{{{0, 1}, {2, 2}, {15, 4}}, false, {}},
                    IndividualSpec{{{0, 4}, {4, 5}, {72, 6}}, false, {}},
@@ -34,13 +36,19 @@ void writeFixture(const TempDir& dir) {
                   {MarriageSpec{{{10, 2}, {21, 4}}, false, {}}, MarriageSpec{{{10, 6}}, false, {}}});
     for (const char* old : kOld) dir.writeText(old, std::string(old) + " of an earlier run");
     dir.writeText("ZORBIK.DCT", kDictionary);
+    if (beyond) {
+        std::vector<std::uint8_t> individuals = dir.read("INDIV2.DAT");
+        individuals[1] = '3';
+        dir.write("INDIV2.DAT", individuals);
+    }
 }
 
 // In table order Adams 1, Brown 2, Jones 3, Name 4, SMith 5, Smythe 6, Unused 7: Smythe
 // replaced by Smith, Adams deleted, Jones recased by hand (appended to ZORBIK.DCT), and in
-// the review the deletion withdrawn.
-void scriptEditRun(VirtualConsole& console) {
+// the review the deletion withdrawn. With beyond, F1 goes on past the notice first.
+void scriptEditRun(VirtualConsole& console, bool beyond) {
     console.keys({keys::F1, keys::Esc});
+    if (beyond) console.key(keys::F1);
     console.keys({keys::Down, keys::Down, keys::Down, keys::Down, keys::Down, keys::Enter}).text("Smith").key(keys::Enter);
     console.keys({keys::Up, keys::Up, keys::Up, keys::Up, keys::Up, keys::CtrlF10});
     console.keys({keys::Down, keys::Down, keys::Enter}).text("JONES").key(keys::Enter);
@@ -61,16 +69,19 @@ struct Reference {
     Files after;  // and after it
 };
 
-Reference referenceRun() {
+Reference referenceRun(bool beyond) {
     TempDir dir;
-    writeFixture(dir);
+    writeFixture(dir, beyond);
     Reference reference{filesOf(dir), {}};
     VirtualConsole console;
-    scriptEditRun(console);
+    scriptEditRun(console, beyond);
     PosixFileSystem fs;
     ProgramResult result = runProgramInProcess(console, fs, dir.dir());
     EXPECT_EQ(result.exitCode, 0) << result.fileError << console.dump();
     EXPECT_TRUE(console.contains("ZORBIK has finished.")) << console.dump();
+    if (beyond)
+        EXPECT_TRUE(console.contains("1 record beyond the count of INDIV2.DAT was left behind in INDIV2.OLD."))
+            << console.dump();
     reference.after = filesOf(dir);
     return reference;
 }
@@ -115,18 +126,21 @@ std::string checkWhole(const Files& files, const Reference& reference) {
     return {};
 }
 
-TEST(FileFaultSweep, EveryFailedOperationLeavesOneWholeDatabase) {
-    const Reference reference = referenceRun();
+class FileFaultSweep : public testing::TestWithParam<bool> {};
+
+TEST_P(FileFaultSweep, EveryFailedOperationLeavesOneWholeDatabase) {
+    const bool beyond = GetParam();
+    const Reference reference = referenceRun(beyond);
     ASSERT_EQ(reference.after.at("ZORBIK.DCT"), bytes(kDictionary + "\r\nJONES\r\n"));
 
     int operations = 0;
     {
         TempDir dir;
-        writeFixture(dir);
+        writeFixture(dir, beyond);
         PosixFileSystem posix;
         FaultFileSystem counting(posix);
         VirtualConsole console;
-        scriptEditRun(console);
+        scriptEditRun(console, beyond);
         ASSERT_EQ(runProgramInProcess(console, counting, dir.dir()).exitCode, 0);
         operations = counting.total();
     }
@@ -137,12 +151,12 @@ TEST(FileFaultSweep, EveryFailedOperationLeavesOneWholeDatabase) {
     int newDatabases = 0;
     for (int k = 1; k <= operations; ++k) {
         TempDir dir;
-        writeFixture(dir);
+        writeFixture(dir, beyond);
         PosixFileSystem posix;
         FaultFileSystem faulty(posix);
         faulty.failAtOperation(k);
         VirtualConsole console;
-        scriptEditRun(console);
+        scriptEditRun(console, beyond);
         ProgramResult result = runProgramInProcess(console, faulty, dir.dir());
         const std::string failed = faulty.injected();
         ASSERT_FALSE(failed.empty()) << "operation " << k;
@@ -163,16 +177,18 @@ TEST(FileFaultSweep, EveryFailedOperationLeavesOneWholeDatabase) {
     EXPECT_GT(newDatabases, 0) << "failures in the rotation are finished at the next start";
 }
 
-TEST(FileFaultSweep, APowerCutBeforeEveryOperationLeavesOneWholeDatabase) {
-    const Reference reference = referenceRun();
+TEST_P(FileFaultSweep, APowerCutBeforeEveryOperationLeavesOneWholeDatabase) {
+    const bool beyond = GetParam();
+    const Reference reference = referenceRun(beyond);
 
     int operations = 0;
     {
         TempDir dir;
-        writeFixture(dir);
-        CrashFileSystem counting(dir.path().string());
+        writeFixture(dir, beyond);
+        PosixFileSystem posix;
+        CrashFileSystem counting(posix, dir.path().string());
         VirtualConsole console;
-        scriptEditRun(console);
+        scriptEditRun(console, beyond);
         ASSERT_EQ(runProgramInProcess(console, counting, dir.dir()).exitCode, 0);
         operations = counting.total();
     }
@@ -182,11 +198,12 @@ TEST(FileFaultSweep, APowerCutBeforeEveryOperationLeavesOneWholeDatabase) {
     int recovered = 0;
     for (int k = 1; k <= operations; ++k) {
         TempDir dir;
-        writeFixture(dir);
-        CrashFileSystem crashing(dir.path().string());
+        writeFixture(dir, beyond);
+        PosixFileSystem posix;
+        CrashFileSystem crashing(posix, dir.path().string());
         crashing.cutPowerAt(k);
         VirtualConsole console;
-        scriptEditRun(console);
+        scriptEditRun(console, beyond);
         bool cut = false;
         try {
             runProgramInProcess(console, crashing, dir.dir());
@@ -209,6 +226,10 @@ TEST(FileFaultSweep, APowerCutBeforeEveryOperationLeavesOneWholeDatabase) {
     }
     EXPECT_GT(recovered, 5) << "power cuts in the rotation are finished at the next start";
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, FileFaultSweep, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "past_the_notice_of_a_record_beyond_the_count" : "straight");
+});
 
 }  // namespace
 }  // namespace vc::test

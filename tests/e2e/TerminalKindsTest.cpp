@@ -221,12 +221,13 @@ TEST_F(TerminalKindsTest, ATerminalThatCannotAddressTheCursorIsRefused) {
         std::string message;
     };
     std::vector<Case> cases = {
-        {"TERM=dumb", "vellumcraft: the terminal type \"dumb\" cannot address the cursor or clear the screen (TERM)\n"},
+        // Broken between words to fit the 80 columns.
+        {"TERM=dumb", "vellumcraft: the terminal type \"dumb\" cannot address the cursor or clear the\n  screen (TERM)\n"},
         {"TERM=no-such-terminal", "vellumcraft: the terminal type \"no-such-terminal\" is unknown (TERM)\n"},
     };
     if (compiled)
         cases.push_back({"TERMINFO=" + shellQuote(terminfo) + " TERM=nocup",
-                         "vellumcraft: the terminal type \"nocup\" cannot address the cursor or clear the screen (TERM)\n"});
+                         "vellumcraft: the terminal type \"nocup\" cannot address the cursor or clear the\n  screen (TERM)\n"});
     else
         ADD_FAILURE() << "tic could not compile the test's terminfo entry";
     for (const Case& c : cases) {

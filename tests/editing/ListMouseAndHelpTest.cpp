@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/KeyCodes.h"
-#include "tests/editing/ListScreenFixture.h"
+#include "tests/editing/ListScreenRig.h"
 
 namespace vc::test {
 namespace {
 
 // Change r replaces name 100 + r by name 130 + r and marks the old name.
-void recordChanges(ListScreen& world, int changes) {
+void recordChanges(ListScreenRig& world, int changes) {
     world.makeNumberedTable(160);
     world.state.changes.open(world.state.run.fs, world.state.run.dataDirectory);
     for (int r = 1; r <= changes; ++r) {
@@ -43,30 +43,30 @@ TEST(ListMouse, AClickOnANameInTheBrowserHighlightsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.names << " names, " << c.row << "," << c.column);
-        ListScreen world;
+        ListScreenRig world;
         world.makeNumberedTable(c.names);
         world.console.click(c.row, c.column).check([&] { EXPECT_EQ(world.cellHighlight(), c.highlight); });
         world.console.key(keys::Esc);
-        EXPECT_EQ(world.run(ListScreen::browse), -1);
+        EXPECT_EQ(world.run(ListScreenRig::browse), -1);
         EXPECT_TRUE(world.console.scriptDone());
     }
 }
 
 TEST(ListMouse, ADoubleClickInTheBrowserOpensTheChangeDialogOnThatName) {
-    ListScreen world;
+    ListScreenRig world;
     world.makeNumberedTable(100);
     world.console.click(3, 41, true).check([&] {
         EXPECT_TRUE(world.console.contains("New Name:")) << world.console.dump();
-        EXPECT_TRUE(world.console.contains(ListScreen::numberedName(43))) << world.console.dump();
+        EXPECT_TRUE(world.console.contains(ListScreenRig::numberedName(43))) << world.console.dump();
     });
     world.console.key(keys::Enter).check([&] { EXPECT_EQ(world.cellHighlight(), "3,41"); });
     world.console.key(keys::Esc);
-    EXPECT_EQ(world.run(ListScreen::browse), -1);
+    EXPECT_EQ(world.run(ListScreenRig::browse), -1);
     EXPECT_TRUE(world.console.scriptDone());
 }
 
 TEST(ListMouse, AClickOrADoubleClickOnAChangeInTheReviewHighlightsIt) {
-    ListScreen world;
+    ListScreenRig world;
     recordChanges(world, 25);
     world.console.click(5, 10).check([&] { EXPECT_EQ(world.rowHighlight(), "5"); });
     world.console.click(3, 70, true).check([&] { EXPECT_EQ(world.rowHighlight(), "3"); });
@@ -77,7 +77,7 @@ TEST(ListMouse, AClickOrADoubleClickOnAChangeInTheReviewHighlightsIt) {
         EXPECT_EQ(world.changesShown(), "21-25");
     });
     world.console.key(keys::Esc);
-    EXPECT_EQ(world.run(ListScreen::review), -1);
+    EXPECT_EQ(world.run(ListScreenRig::review), -1);
     EXPECT_TRUE(world.console.scriptDone());
 }
 
@@ -89,15 +89,15 @@ struct HelpCase {
 
 TEST(ListHelp, F1ShowsTheScreensKeysAndAnyKeyReturnsToTheScreenAsItWas) {
     const HelpCase cases[] = {
-        {"browser", ListScreen::browse,
+        {"browser", ListScreenRig::browse,
          {" Keys of the name list ", "Ctrl+F10 or Ctrl-D", "delete the highlighted name", "Alt+F5 or Ctrl-X",
           "change the highlighted name", "PgUp, PgDn", "double click: Enter"}},
-        {"review", ListScreen::review,
+        {"review", ListScreenRig::review,
          {" Keys of the change review ", "Ctrl+F10 or Ctrl-D", "withdraw the highlighted change", "Alt+F5 or Ctrl-X"}},
     };
     for (const HelpCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ListScreen world;
+        ListScreenRig world;
         recordChanges(world, 25);
         std::vector<Cell> before;
         world.console.key(keys::Down).check([&] { before = cellsOf(world.console); });

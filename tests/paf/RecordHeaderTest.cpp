@@ -76,5 +76,37 @@ TEST(DamagedHeaderLines, NameTheFileTheCountAndTheRecordsHeldAndFitTheScreen) {
     }
 }
 
+// The notice of whole records beyond the count, for the widest counts: the words as said,
+// every line within the screen.
+TEST(RecordHeader, TheNoticeOfRecordsBeyondTheCountFitsTheScreen) {
+    const struct {
+        const char* fileName;
+        std::int32_t count;
+        std::int64_t beyond;
+        const char* words;
+    } cases[] = {
+        {"MARR2.DAT", 1, 1,
+         "The header of MARR2.DAT counts 1 record, but the file holds 1 more whole record beyond them.  PAF does "
+         "not read it, and the new MARR2.DAT will not hold it: it stays in MARR2.OLD until the next run of "
+         "Vellumcraft replaces that file."},
+        {"INDIV2.DAT", 2147483647, 2147483647,
+         "The header of INDIV2.DAT counts 2,147,483,647 records, but the file holds 2,147,483,647 more whole "
+         "records beyond them.  PAF does not read them, and the new INDIV2.DAT will not hold them: they stay in "
+         "INDIV2.OLD until the next run of Vellumcraft replaces that file."},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = beyondCountLines(c.fileName, c.count, c.beyond);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines.back(), "Press F1 to go on, any other key to stop with nothing changed.");
+        std::string text;
+        for (std::size_t i = 0; i + 2 < lines.size(); ++i) text += (text.empty() ? "" : " ") + lines[i];
+        EXPECT_EQ(text, c.words);
+        for (const std::string& line : lines) EXPECT_LE(line.size(), std::size_t{Console::kColumns}) << line;
+    }
+    EXPECT_EQ(leftBehindLine("MARR2.DAT", 1), "1 record beyond the count of MARR2.DAT was left behind in MARR2.OLD.");
+    EXPECT_EQ(leftBehindLine("INDIV2.DAT", 1234),
+              "1,234 records beyond the count of INDIV2.DAT were left behind in INDIV2.OLD.");
+}
+
 }  // namespace
 }  // namespace vc::test

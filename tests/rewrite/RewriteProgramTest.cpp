@@ -13,7 +13,7 @@ namespace {
 
 // F1 on the warning screen, Esc in the rules menu, Esc in the name browser.
 ProgramResult runWithoutEdits(VirtualConsole& console, const TempDir& dir) {
-    console.keys({keys::F1, keys::Esc, keys::Esc});
+    console.keys(keysOfAnUneditedRun(dir));
     PosixFileSystem fs;
     return runProgramInProcess(console, fs, dir.dir());
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "paf/PafFiles.h"
+#include "platform/KeyCodes.h"
 #include "run/Census.h"
 #include "run/LoadNames.h"
 #include "screen/ProgressGauge.h"
@@ -116,6 +117,7 @@ TEST(Census, TheHeaderCountsDecideWhichRecordsAreRead) {
     f.dir.write("NAME2.DAT", nameFile(someNames(3)));
     f.dir.write("INDIV2.DAT", individuals);
     f.dir.write("MARR2.DAT", marriages);
+    f.console.key(keys::F1);  // goes on past the notice of the individual beyond the count
     runCensus(f);
     EXPECT_EQ(f.state.counts.individualCount, 1);
     EXPECT_EQ(f.state.counts.marriageCount, 1);

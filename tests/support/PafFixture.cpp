@@ -1,6 +1,10 @@
 // Test databases written byte by byte.
 #include "tests/support/PafFixture.h"
 
+#include <cstdint>
+
+#include "platform/KeyCodes.h"
+
 namespace vc::test {
 
 namespace {
@@ -17,6 +21,46 @@ std::vector<std::uint8_t> headerRecord(std::int64_t count, int recordLength) {
     std::string digits = std::to_string(count);
     for (std::size_t i = 0; i < digits.size() && i + 1 < header.size(); ++i) header[1 + i] = static_cast<std::uint8_t>(digits[i]);
     return header;
+}
+
+namespace {
+
+// What a header says beside what its file holds: -1 for a header the program refuses, else
+// the number of whole records beyond its count.
+std::int64_t wholeRecordsBeyond(const std::vector<std::uint8_t>& file, std::size_t length) {
+    std::size_t i = 1;
+    while (i < 11 && i < file.size() && file[i] == ' ') ++i;
+    std::int64_t count = 0;
+    bool digits = false;
+    for (; i < 11 && i < file.size() && file[i] >= '0' && file[i] <= '9'; ++i) {
+        count = count * 10 + (file[i] - '0');
+        digits = true;
+        if (count > INT32_MAX) return -1;
+    }
+    const std::int64_t held = file.size() > length ? static_cast<std::int64_t>((file.size() - 1) / length) : 0;
+    const std::int64_t whole = file.size() >= length ? static_cast<std::int64_t>(file.size() / length) - 1 : 0;
+    if (digits ? count > held : held > 0) return -1;
+    return whole > count ? whole - count : 0;
+}
+
+}  // namespace
+
+int beyondCountNotices(const TempDir& dir) {
+    int notices = 0;
+    for (const auto& [name, length] : {std::pair<const char*, std::size_t>{"INDIV2.DAT", 92}, {"MARR2.DAT", 28}}) {
+        if (!dir.exists(name)) continue;
+        const std::int64_t beyond = wholeRecordsBeyond(dir.read(name), length);
+        if (beyond < 0) break;
+        if (beyond > 0) ++notices;
+    }
+    return notices;
+}
+
+std::vector<int> keysOfAnUneditedRun(const TempDir& dir) {
+    std::vector<int> codes = {keys::F1, keys::Esc};
+    codes.insert(codes.end(), static_cast<std::size_t>(beyondCountNotices(dir)), keys::F1);
+    codes.push_back(keys::Esc);
+    return codes;
 }
 
 std::vector<std::uint8_t> nameFile(const std::vector<std::string>& names) {

@@ -33,6 +33,15 @@ std::vector<std::uint8_t> marriageFile(const std::vector<MarriageSpec>& marriage
 void writeDatabase(const TempDir& dir, const std::vector<std::string>& names,
                    const std::vector<IndividualSpec>& individuals, const std::vector<MarriageSpec>& marriages);
 
+// How many notices of whole records beyond a header's count the loading phase of dir shows
+// (INDIV2.DAT, then MARR2.DAT), each answered by one key; a damaged header ends the run
+// before the notices after it.
+int beyondCountNotices(const TempDir& dir);
+
+// The keys of a run without edits: F1 at the warning, Esc in the rules menu, F1 for each
+// notice of records beyond a count, Esc in the name list.
+std::vector<int> keysOfAnUneditedRun(const TempDir& dir);
+
 // A 16-bit little-endian name number read from bytes.
 int numberAt(const std::vector<std::uint8_t>& bytes, std::size_t offset);
 

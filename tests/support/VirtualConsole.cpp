@@ -57,6 +57,11 @@ VirtualConsole& VirtualConsole::keys(std::initializer_list<int> codes) {
     return *this;
 }
 
+VirtualConsole& VirtualConsole::keys(const std::vector<int>& codes) {
+    for (int code : codes) key(code);
+    return *this;
+}
+
 VirtualConsole& VirtualConsole::text(const std::string& typed) {
     for (unsigned char c : typed) key(c);
     return *this;

@@ -34,6 +34,7 @@ public:
     // that is when it asks for the key after it.
     VirtualConsole& key(int code);
     VirtualConsole& keys(std::initializer_list<int> codes);
+    VirtualConsole& keys(const std::vector<int>& codes);
     VirtualConsole& text(const std::string& typed);  // one key per character
     VirtualConsole& check(std::function<void()> checkpoint);
     // A click of the left button (twice: a double click) at a screen position.

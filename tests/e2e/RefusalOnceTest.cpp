@@ -1,0 +1,113 @@
+// A refusal that ends the program, in a real terminal: it reads once there, whether the
+// reprinted last screen shows it (standard error on the same terminal) or standard error
+// goes to a file, and every line of standard error fits 80 columns.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/e2e/TmuxSession.h"
+
+namespace vc::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSample = fs::path(VELLUMCRAFT_SOURCE_DIR) / "examples" / "sample";
+
+// A data directory whose name is long enough that a refusal naming it runs past 80 columns.
+fs::path copySample(const TmuxSession& session) {
+    fs::path dir = session.files().path() / "a-data-directory-with-a-rather-long-name-for-the-family-history";
+    fs::create_directories(dir);
+    for (const char* name : {"NAME2.DAT", "INDIV2.DAT", "MARR2.DAT"}) fs::copy_file(kSample / name, dir / name);
+    return dir;
+}
+
+struct Refusal {
+    const char* what;
+    void (*prepare)(const fs::path& dir);
+    bool rulesMenu;      // the refusal comes after the rules menu
+    const char* phrase;  // a phrase of the refusal, found once on the terminal
+};
+
+const Refusal kRefusals[] = {
+    {"damaged_header",
+     [](const fs::path& dir) {
+         std::fstream file(dir / "INDIV2.DAT", std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(1);
+         file.write("99999     ", 10);
+     },
+     true, "counts 99,999 records"},
+    {"mixed_directory",
+     [](const fs::path& dir) {
+         fs::copy_file(dir / "NAME2.DAT", dir / "NAME2.NEW");
+         fs::rename(dir / "NAME2.DAT", dir / "NAME2.OLD");
+     },
+     false, "nothing records how that came to be"},
+    {"lock", nullptr, false, "in use by another run of Vellumcraft"},
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.what; }
+
+std::size_t occurrences(const std::string& text, const std::string& phrase) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + 1)) ++count;
+    return count;
+}
+
+class RefusalOnce : public testing::TestWithParam<std::tuple<Refusal, bool>> {};
+
+TEST_P(RefusalOnce, ReadsOnceAndFitsEightyColumns) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed: the real-terminal tests are skipped";
+    const auto& [refusal, toFile] = GetParam();
+    const std::string data = "a-data-directory-with-a-rather-long-name-for-the-family-history";
+    TmuxSession session(80, 25,
+                        "until [ -e go ]; do sleep 0.01; done; " + shellQuote(VELLUMCRAFT_BINARY) + " " + data +
+                            (toFile ? " 2> err" : "") + "; echo $? > rc; exec sleep 600");
+    const fs::path dir = copySample(session);
+    if (refusal.prepare) refusal.prepare(dir);
+    int lock = -1;
+    if (!refusal.prepare) {
+        lock = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    }
+    session.files().writeText("go", "");
+    ASSERT_TRUE(session.waitForText("Push the F1 key")) << session.capture();
+    session.sendKeys({"F1"});
+    if (refusal.rulesMenu) {
+        ASSERT_TRUE(session.waitForText("Rules to follow in capitalizing")) << session.capture();
+        session.sendKeys({"Escape"});
+    }
+    const auto rc = session.waitForFile("rc");
+    ASSERT_TRUE(rc.has_value()) << session.capture();
+    EXPECT_EQ(*rc, "1\n");
+    const std::string pane = session.capture();
+    EXPECT_EQ(occurrences(pane, refusal.phrase), 1u) << pane;
+    if (toFile) {
+        const std::string err = session.files().readText("err");
+        EXPECT_NE(err.find(refusal.phrase), std::string::npos) << err;
+        std::size_t lines = 0;
+        for (std::size_t at = 0; at < err.size();) {
+            const std::size_t end = err.find('\n', at);
+            const std::string line = err.substr(at, end - at);
+            EXPECT_LE(line.size(), 80u) << line;
+            EXPECT_NE(line.back(), ' ') << line;
+            ++lines;
+            at = end == std::string::npos ? err.size() : end + 1;
+        }
+        EXPECT_GE(lines, 1u);
+    }
+    if (lock >= 0) ::close(lock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusalOnce, testing::Combine(testing::ValuesIn(kRefusals), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).what) +
+                                    (std::get<1>(info.param) ? "_stderr_to_a_file" : "_stderr_on_the_terminal");
+                         });
+
+}  // namespace
+}  // namespace vc::test
