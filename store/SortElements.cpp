@@ -7,9 +7,9 @@
 #include <new>
 #include <vector>
 
-#include "store/RecordStore.h"
 #include "store/FoldedKeySort.h"
 #include "store/KeyCompare.h"
+#include "store/RecordStore.h"
 #include "store/SortAlgorithms.h"
 
 namespace vc {
