@@ -7,6 +7,7 @@
 
 #include "app/CheckCommand.h"
 #include "app/ListCommand.h"
+#include "app/SimilarCommand.h"
 #include "rewrite/Rotation.h"
 #include "tests/app/ToolTestSupport.h"
 #include "tests/support/PafFixture.h"
@@ -26,7 +27,7 @@ struct RecordCase {
     std::string text;  // the record's contents
 };
 
-const ToolCase kTools[] = {{"list", runListCommand}, {"check", runCheckCommand}};
+const ToolCase kTools[] = {{"list", runListCommand}, {"similar", runSimilarCommand}, {"check", runCheckCommand}};
 
 const RecordCase kRecords[] = {
     {"rotation", kRotationRecordText},
