@@ -72,6 +72,9 @@ Keys:
   Left, Right, Home, End, Ins, Del, Backspace, Ctrl+Left, Ctrl+Right
                       edit a name
   Ctrl-L              redraw the screen
+  F1                  in the name list and the review: the keys of that screen
+  Mouse               a click chooses or highlights, a double click is Enter,
+                      the wheel pages
 
 Terminals that cannot send some of these keys (the Linux console, where
 Alt+F5 switches consoles) have control keys in their place, in every terminal:

@@ -27,6 +27,9 @@ struct RecordCase {
     std::string text;  // the record's contents
 };
 
+void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.what; }
+
 const ToolCase kTools[] = {{"list", runListCommand}, {"similar", runSimilarCommand}, {"check", runCheckCommand}};
 
 const RecordCase kRecords[] = {
@@ -58,8 +61,8 @@ TEST_P(InterruptedRun, StopsWithExitOneAndSaysHowToFinishIt) {
 
 INSTANTIATE_TEST_SUITE_P(ToolsAndRecords, InterruptedRun,
                          testing::Combine(testing::ValuesIn(kTools), testing::ValuesIn(kRecords)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).what;
+                         [](const auto& testCase) {
+                             return std::string(std::get<0>(testCase.param).name) + "_" + std::get<1>(testCase.param).what;
                          });
 
 // A dangling link in the record's name is a record too: the program would refuse it.

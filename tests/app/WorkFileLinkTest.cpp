@@ -42,6 +42,8 @@ struct LinkCase {
     bool dangling;
 };
 
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name << (c.dangling ? ", dangling" : ", to an outside file"); }
+
 std::vector<LinkCase> linkCases() {
     std::vector<LinkCase> cases;
     for (const char* name : kWrittenNames)
@@ -118,6 +120,10 @@ struct OpenCase {
 };
 
 class OpenThroughLink : public testing::TestWithParam<OpenCase> {};
+void PrintTo(const OpenCase& c, std::ostream* out) {
+    *out << (c.mode == OpenMode::OwnFile ? "own file" : c.mode == OpenMode::FreshFile ? "fresh file" : "read-write")
+         << (c.dangling ? ", dangling link" : ", link to a file");
+}
 
 TEST_P(OpenThroughLink, IsRefusedAndWritesNothing) {
     TempDir dir, outside;
@@ -140,11 +146,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, OpenThroughLink,
                          testing::Values(OpenCase{OpenMode::OwnFile, false}, OpenCase{OpenMode::OwnFile, true},
                                          OpenCase{OpenMode::FreshFile, false}, OpenCase{OpenMode::FreshFile, true},
                                          OpenCase{OpenMode::ReadWrite, true}),
-                         [](const testing::TestParamInfo<OpenCase>& info) {
-                             const char* mode = info.param.mode == OpenMode::OwnFile     ? "own_file"
-                                                : info.param.mode == OpenMode::FreshFile ? "fresh_file"
+                         [](const testing::TestParamInfo<OpenCase>& testCase) {
+                             const char* mode = testCase.param.mode == OpenMode::OwnFile     ? "own_file"
+                                                : testCase.param.mode == OpenMode::FreshFile ? "fresh_file"
                                                                                          : "read_write";
-                             return std::string(mode) + (info.param.dangling ? "_dangling" : "_to_a_file");
+                             return std::string(mode) + (testCase.param.dangling ? "_dangling" : "_to_a_file");
                          });
 
 TEST(OpenFresh, MakesANewFileSoThatAnotherNameOfTheOldOneKeepsItsBytes) {

@@ -104,9 +104,9 @@ TEST_P(RefusalOnce, ReadsOnceAndFitsEightyColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusalOnce, testing::Combine(testing::ValuesIn(kRefusals), testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).what) +
-                                    (std::get<1>(info.param) ? "_stderr_to_a_file" : "_stderr_on_the_terminal");
+                         [](const auto& testCase) {
+                             return std::string(std::get<0>(testCase.param).what) +
+                                    (std::get<1>(testCase.param) ? "_stderr_to_a_file" : "_stderr_on_the_terminal");
                          });
 
 }  // namespace
