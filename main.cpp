@@ -7,12 +7,13 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <vector>
 
-#include "app/CheckCommand.h"
+#include "app/CommandLine.h"
 #include "app/Driver.h"
 #include "app/KeyTest.h"
-#include "app/ListCommand.h"
-#include "app/RestoreCommand.h"
+#include "platform/CheckedOutput.h"
+#include "platform/DriveLetters.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ShellLines.h"
 #include "platform/TerminalConsole.h"
@@ -33,8 +34,9 @@ every reference is translated, names that nothing uses are dropped, and the
 name tree is rebuilt. The previous files are kept as NAME2.OLD, INDIV2.OLD and
 MARR2.OLD. Work on a copy of your database.
 
-Without DIRECTORY a menu asks for it. The terminal must be at least 80x25
-(inside tmux, whose status line takes a row: tmux set status off).
+Without DIRECTORY a menu asks for it; a DIRECTORY that begins with "-" follows
+"--". The terminal must be at least 80x25 (inside tmux, whose status line takes
+a row: tmux set status off).
 
 Tools that need no terminal:
   --list DIRECTORY    every name with its number and how often it is used,
@@ -66,23 +68,12 @@ Terminals that cannot send some of these keys (the Linux console, where
 Alt+F5 switches consoles) have control keys in their place, in every terminal:
 )";
 
-std::string joinArguments(int argc, char** argv) {
-    std::string line;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) line += ' ';
-        line += argv[i];
-    }
-    return line;
-}
-
-void printUsage() {
-    std::fputs(kUsage, stdout);
+void printUsage(std::ostream& out) {
+    out << kUsage;
     for (const vc::ControlStandIn& standIn : vc::controlStandIns())
-        std::printf("  Ctrl-%c              instead of %.*s\n", standIn.letter,
-                    static_cast<int>(standIn.name.size()), standIn.name.data());
-    std::fputs("\n  vellumcraft --key-test shows the code and the name of each key the terminal\n"
-               "  sends, and what the stand-ins give. See also: man vellumcraft\n",
-               stdout);
+        out << "  Ctrl-" << standIn.letter << "              instead of " << standIn.name << '\n';
+    out << "\n  vellumcraft --key-test shows the code and the name of each key the terminal\n"
+           "  sends, and what the stand-ins give. See also: man vellumcraft\n";
 }
 
 // One message on standard error, its lines broken between words to fit 80 columns.
@@ -91,23 +82,32 @@ void printError(const std::string& text) {
     std::fflush(stderr);
 }
 
-void printFinalScreen(vc::TerminalConsole& console) {
+// The last screen, printed again once the terminal is given back. A write that fails there
+// is said on stderr; it changes the exit code of the key test only, whose output this is.
+int printFinalScreen(vc::TerminalConsole& console, const vc::ProgramEnd& end, bool keyTest) {
+    const int status = end.exitCode;
     console.restore();
-    std::fputs(console.finalImageText().c_str(), stdout);
     std::fflush(stdout);
+    vc::CheckedOutput out;
+    out.stream() << console.finalImageText();
+    if (!end.closingLine.empty()) out.stream() << end.closingLine << '\n';
+    const int finished = out.finish(status);
+    return keyTest ? finished : status;
 }
 
-int run(const std::string& commandLine) {
+int run(const vc::Command& command) {
     vc::TerminalConsole console;
-    vc::PosixFileSystem fs;
+    vc::PosixFileSystem posix;
+    vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
+    const bool keyTest = command.kind == vc::CommandKind::KeyTest;
     try {
-        if (commandLine == "--key-test") vc::runKeyTest(console);
-        vc::runProgram(console, fs, commandLine);
+        if (keyTest) vc::runKeyTest(console);
+        vc::runProgram(console, fs, command.directory);
     } catch (const vc::ProgramEnd& end) {
-        printFinalScreen(console);
+        const int status = printFinalScreen(console, end, keyTest);
         // A refusal that the reprinted screen shows reads once on the terminal.
         if (!end.message.empty() && !(end.onScreen && vc::standardErrorIsTheScreen())) printError(end.message);
-        return end.exitCode;
+        return status;
     } catch (const vc::FileError& error) {
         console.restore();
         printError(std::string("vellumcraft: ") + error.what());
@@ -132,45 +132,44 @@ int run(const std::string& commandLine) {
 
 }  // namespace
 
-// The tools that take a directory and need no terminal; -1 when argv is not one of them.
-int runTool(int argc, char** argv) {
-    using Tool = int (*)(vc::FileSystem&, const std::string&, std::ostream&, std::ostream&);
-    const std::pair<const char*, Tool> tools[] = {
-        {"--list", vc::runListCommand}, {"--check", vc::runCheckCommand}, {"--restore", vc::runRestoreCommand}};
-    if (argc < 2) return -1;
-    for (const auto& [name, tool] : tools) {
-        if (std::strcmp(argv[1], name) != 0) continue;
-        if (argc != 3) {
-            printError(std::string("vellumcraft: ") + name + " needs one directory (see vellumcraft --help)");
-            return 2;
-        }
-        // Names go out in the locale's character set.
-        std::setlocale(LC_CTYPE, "");
-        vc::PosixFileSystem fs;
-        vc::WrappingBuffer wrapping(std::cerr);
-        std::ostream err(&wrapping);
-        return tool(fs, argv[2], std::cout, err);
-    }
-    return -1;
-}
-
 int runCommandLine(int argc, char** argv) {
-    if (int status = runTool(argc, argv); status >= 0) return status;
-    const std::string commandLine = joinArguments(argc, argv);
-    if (commandLine == "--help" || commandLine == "-h") {
-        printUsage();
-        return 0;
-    }
-    if (commandLine == "--version") {
-        std::puts("vellumcraft " VELLUMCRAFT_VERSION);
-        return 0;
+    const vc::Command command = vc::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (command.kind) {
+        case vc::CommandKind::Refused:
+            printError("vellumcraft: " + command.refusal + "\nTry 'vellumcraft --help'.");
+            return 2;
+        case vc::CommandKind::Help: {
+            vc::CheckedOutput out;
+            printUsage(out.stream());
+            return out.finish(0);
+        }
+        case vc::CommandKind::Version: {
+            vc::CheckedOutput out;
+            out.stream() << "vellumcraft " VELLUMCRAFT_VERSION "\n";
+            return out.finish(0);
+        }
+        case vc::CommandKind::Tool: {
+            // Names go out in the locale's character set; every line of stderr fits 80 columns.
+            std::setlocale(LC_CTYPE, "");
+            vc::WrappingBuffer wrapping(std::cerr);
+            std::ostream err(&wrapping);
+            vc::PosixFileSystem posix;
+            vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
+            if (!command.checkedOutput) return command.tool(fs, command.directory, std::cout, err);
+            vc::CheckedOutput out;
+            const int status = command.tool(fs, command.directory, out.stream(), err);
+            return out.finish(status);
+        }
+        case vc::CommandKind::Program:
+        case vc::CommandKind::KeyTest:
+            break;
     }
     if (std::string why = vc::TerminalConsole::probeFailure(); !why.empty()) {
         printError("vellumcraft: " + why);
         return 2;
     }
     try {
-        return run(commandLine);
+        return run(command);
     } catch (const vc::TerminalUnavailable& error) {
         printError(std::string("vellumcraft: ") + error.what());
         return 2;

@@ -4,7 +4,9 @@
 #include "editing/ChangeReview.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "editing/ListScreen.h"
 
@@ -38,6 +40,30 @@ private:
             case keys::Down: arrowDown(); break;
             default: break;
         }
+    }
+
+    std::optional<RowPlace> placeAt(int row, int column) const override {
+        (void)column;
+        if (row < 1 || row > kPageRows) return std::nullopt;
+        const std::int32_t record = pageStart_ + row - 1;
+        if (record > lastShown_) return std::nullopt;
+        return RowPlace{row, record};
+    }
+
+    void highlightAt(const RowPlace& place) override { twoRowRedraw(place); }
+
+    std::string helpTitle() const override { return " Keys of the change review "; }
+
+    std::vector<KeyHelpLine> keyHelp() const override {
+        std::vector<KeyHelpLine> lines = {
+            {"Up, Down", "move the highlight"},
+            {"PgUp, PgDn", "the previous, the next page"},
+            {"Home, End", "the first, the last page"},
+            {"Ctrl+F10", "withdraw the highlighted change", keys::CtrlF10},
+            {"Esc", "done: go on to the rewrite"},
+        };
+        addCommonHelp(lines);
+        return lines;
     }
 
     std::string nameOf(std::int32_t index) {

@@ -3,7 +3,9 @@
 #include "editing/NameBrowser.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "editing/ChangeDialog.h"
 #include "editing/ListScreen.h"
@@ -58,6 +60,32 @@ private:
             case keys::Left: arrowLeft(); break;
             default: break;
         }
+    }
+
+    std::optional<CellPlace> placeAt(int row, int column) const override {
+        if (row < 1 || row > kPageRows || column < kFirstColumn || column >= kLastColumn + kColumnStep)
+            return std::nullopt;
+        const int block = (column - kFirstColumn) / kColumnStep;
+        const std::int32_t index = pageStart_ + block * kPageRows + (row - 1);
+        if (index > lastShown_) return std::nullopt;
+        return CellPlace{row, kFirstColumn + block * kColumnStep, index};
+    }
+
+    void highlightAt(const CellPlace& place) override { moveTo(place); }
+
+    std::string helpTitle() const override { return " Keys of the name list "; }
+
+    std::vector<KeyHelpLine> keyHelp() const override {
+        std::vector<KeyHelpLine> lines = {
+            {"Arrows", "move the highlight"},
+            {"PgUp, PgDn", "the previous, the next page"},
+            {"Home, End", "the first, the last page"},
+            {"Enter", "change the highlighted name"},
+            {"Ctrl+F10", "delete the highlighted name", keys::CtrlF10},
+            {"Esc", "done: go on to the review or the rewrite"},
+        };
+        addCommonHelp(lines);
+        return lines;
     }
 
     void writeCell(const CellPlace& place) {

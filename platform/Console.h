@@ -9,6 +9,12 @@ namespace vc {
 
 enum class CursorShape { Hidden, Thin, Tall };
 
+// A screen position of the mouse: row 1..25, column 1..80; 0, 0 for none.
+struct MousePlace {
+    int row = 0;
+    int column = 0;
+};
+
 // What one cell shows: a code page 437 byte in a DOS colour pair.
 struct Cell {
     std::uint8_t ch = ' ';
@@ -49,6 +55,8 @@ public:
     virtual int pollKey() = 0;
     // Blocks until a key arrives; never 0.
     virtual int waitKey() = 0;
+    // Where the mouse click last read (keys::MouseClick, keys::MouseDoubleClick) happened.
+    virtual MousePlace mousePlace() const { return {}; }
 
     // The refusal tone (999 Hz for one clock tick on the PC).
     virtual void beep() = 0;

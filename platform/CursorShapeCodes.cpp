@@ -8,6 +8,13 @@ namespace {
 std::string decscusr(int style) { return "\x1b[" + std::to_string(style) + " q"; }
 
 constexpr std::string_view kDefaultStyle = "\x1b[0 q";  // the terminal's own shape
+constexpr std::string_view kSteadyBlock = "\x1b[2 q";
+
+// Se where it gives the terminal's own shape back; many entries make it a steady block, which
+// takes a bar or a blinking cursor from a user who chose one.
+std::string resetCode(const std::string& se) {
+    return se.empty() || se == kSteadyBlock ? std::string(kDefaultStyle) : se;
+}
 
 }  // namespace
 
@@ -17,14 +24,14 @@ CursorShapeCodes cursorShapeCodes(const std::string& ssBar, const std::string& s
     if (!ssBar.empty() && !ssBlock.empty()) {
         codes.bar = ssBar;
         codes.block = ssBlock;
-        codes.reset = se.empty() ? std::string(kDefaultStyle) : se;
+        codes.reset = resetCode(se);
         return codes;
     }
     bool takesDecscusr = term.starts_with("xterm") || term.starts_with("rxvt-unicode") || insideTmux;
     if (!takesDecscusr) return codes;
     codes.bar = decscusr(kBarCursorStyle);
     codes.block = decscusr(kBlockCursorStyle);
-    codes.reset = se.empty() ? std::string(kDefaultStyle) : se;
+    codes.reset = resetCode(se);
     return codes;
 }
 

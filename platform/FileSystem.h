@@ -96,6 +96,9 @@ public:
     virtual std::unique_ptr<DirectoryLock> lockDirectory(const std::string& path) = 0;
     // The host's own separator, appended to a data directory.
     virtual char separator() const = 0;
+    // The path as the host names it, spelled as on disk, when it names an existing entry;
+    // otherwise the path as given. For the user to read, never to look up again.
+    virtual std::string hostPath(const std::string& path) { return path; }
 };
 
 }  // namespace vc

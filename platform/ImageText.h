@@ -18,4 +18,16 @@ using GlyphWriter = void (*)(std::string& out, std::uint8_t byte);
 // Empty for a screen of blanks only. The writer makes each cell's text; UTF-8 by default.
 std::string imageText(const ImageBytes& bytes, GlyphWriter writeGlyph = nullptr);
 
+using ImageCells = Cell[Console::kRows][Console::kColumns];
+
+// The terminal's sequence that sets a DOS colour pair (the blink bit left out).
+using ColourWriter = std::string (*)(void* context, int fg, int bg);
+
+// The same in colour: each run of one colour pair opened by its sequence, each row that shows
+// anything closed by reset before its line end. A row keeps its cells up to the last one that
+// is not a blank on black; a blank on a colour shows. Rows of blanks at the bottom, of any
+// colour, are left out.
+std::string colouredImageText(const ImageCells& cells, GlyphWriter writeGlyph, ColourWriter colourOf,
+                              void* context, const std::string& reset);
+
 }  // namespace vc

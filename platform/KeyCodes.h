@@ -26,5 +26,12 @@ constexpr int CtrlF10 = 0x6700;
 constexpr int AltF5 = 0x6C00;
 constexpr int CtrlLeft = 0x7300;
 constexpr int CtrlRight = 0x7400;
+// The mouse's left button, where the terminal reports a mouse; Console::mousePlace() says
+// where. The wheel arrives as PageUp and PageDown. The scan codes are those of Num Lock and
+// Scroll Lock, which never come as keys.
+constexpr int MouseClick = 0x4500;
+constexpr int MouseDoubleClick = 0x4600;
+
+constexpr bool isMouse(int code) { return code == MouseClick || code == MouseDoubleClick; }
 
 }  // namespace vc::keys

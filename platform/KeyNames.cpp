@@ -15,7 +15,8 @@ struct NamedScanCode {
 constexpr NamedScanCode kEditingKeys[] = {
     {0x47, "Home"}, {0x48, "Up"},   {0x49, "PgUp"}, {0x4B, "Left"},      {0x4D, "Right"},
     {0x4F, "End"},  {0x50, "Down"}, {0x51, "PgDn"}, {0x52, "Ins"},       {0x53, "Del"},
-    {0x73, "Ctrl+Left"}, {0x74, "Ctrl+Right"},
+    {0x73, "Ctrl+Left"}, {0x74, "Ctrl+Right"}, {keys::MouseClick >> 8, "Mouse click"},
+    {keys::MouseDoubleClick >> 8, "Mouse double click"},
 };
 
 // The function keys: F1-F10 and their Shift, Ctrl and Alt forms in four runs of ten scan

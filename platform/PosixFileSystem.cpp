@@ -296,6 +296,10 @@ bool PosixFileSystem::isSymbolicLink(const std::string& path) {
     fail("look up", host);
 }
 
+std::string PosixFileSystem::hostPath(const std::string& path) {
+    return kind(path) == EntryKind::Missing ? path : resolve(path);
+}
+
 bool PosixFileSystem::isDirectory(const std::string& path) { return kind(path) == EntryKind::Directory; }
 
 bool wildcardMatch(std::string_view pattern, std::string_view name) {

@@ -20,6 +20,7 @@ public:
     void syncDirectory(const std::string& path) override;
     std::unique_ptr<DirectoryLock> lockDirectory(const std::string& path) override;
     char separator() const override { return '/'; }
+    std::string hostPath(const std::string& path) override;
 
     // The host path for a DOS-style path: separators made "/", and every component that
     // exists in another letter case replaced by its spelling on disk. A component that is

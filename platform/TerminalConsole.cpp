@@ -8,9 +8,11 @@
 #include <curses.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include "platform/Cp437.h"
 #include "platform/KeyCodes.h"
 #include "platform/TerminalColours.h"
+#include "platform/TerminalEnvironment.h"
 #include "platform/TerminalGlyphs.h"
 #include "platform/TerminalKeys.h"
 #include "platform/TerminalSize.h"
@@ -28,7 +31,6 @@ namespace vc {
 
 namespace {
 
-constexpr int kEscDelayMs = 25;
 constexpr int kPollTimeoutMs = 30;     // a menu polls in a loop: wait a little, not spin
 constexpr int kDefinedKeyBase = 0x1000;  // curses codes of the sequences registered below
 constexpr int kCtrlL = 12;             // redraws the screen, as in other terminal programs
@@ -37,20 +39,63 @@ constexpr int kCtrlL = 12;             // redraws the screen, as in other termin
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 struct sigaction gPreviousActions[sizeof kEndingSignals / sizeof kEndingSignals[0]];
 volatile sig_atomic_t gTerminalTaken = 0;
+// What the handler sends, prepared while the terminal is taken: attributes off, keypad and
+// mouse reports off, the cursor shown at the bottom, the normal screen back.
+char gRestoreBytes[512];
+volatile sig_atomic_t gRestoreLength = 0;
 // The sequence that gives the terminal its own cursor shape back, once the shape was changed.
 char gCursorReset[32];
 volatile sig_atomic_t gCursorResetLength = 0;
+// The terminal's modes as the program found them.
+struct termios gShellModes;
+volatile sig_atomic_t gHaveShellModes = 0;
 
+void writeAllFromHandler(const char* bytes, std::size_t length) {
+    while (length > 0) {
+        ssize_t n = write(STDOUT_FILENO, bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
+
+// Only async-signal-safe calls: write(2), tcsetattr, sigaction and raise. The signal is
+// raised again with its default action, which ends the program once the handler returns.
 extern "C" void endOnSignal(int signalNumber) {
+    const int savedErrno = errno;
     if (gTerminalTaken) {
         gTerminalTaken = 0;
-        endwin();
-        if (gCursorResetLength > 0) {
-            ssize_t ignored = write(STDOUT_FILENO, gCursorReset, static_cast<std::size_t>(gCursorResetLength));
-            (void)ignored;
-        }
+        writeAllFromHandler(gCursorReset, static_cast<std::size_t>(gCursorResetLength));
+        writeAllFromHandler(gRestoreBytes, static_cast<std::size_t>(gRestoreLength));
+        if (gHaveShellModes) tcsetattr(STDOUT_FILENO, TCSADRAIN, &gShellModes);
     }
-    _exit(128 + signalNumber);
+    struct sigaction fallback;
+    std::memset(&fallback, 0, sizeof fallback);
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signalNumber, &fallback, nullptr);
+    raise(signalNumber);
+    errno = savedErrno;
+}
+
+// The bytes that endOnSignal sends, from the terminal's own entry.
+void prepareRestoreBytes(const std::string& mouseOff) {
+    std::string bytes;
+    auto add = [&bytes](const char* capability) {
+        char* text = tigetstr(capability);
+        if (text && text != reinterpret_cast<char*>(-1)) bytes += text;
+    };
+    add("sgr0");
+    bytes += mouseOff;
+    add("rmkx");
+    if (char* cup = tigetstr("cup"); cup && cup != reinterpret_cast<char*>(-1))
+        if (const char* bottom = tiparm(cup, LINES - 1, 0)) bytes += bottom;
+    add("cnorm");
+    add("rmcup");
+    if (bytes.size() > sizeof gRestoreBytes) bytes.clear();
+    std::memcpy(gRestoreBytes, bytes.data(), bytes.size());
+    gRestoreLength = static_cast<sig_atomic_t>(bytes.size());
 }
 
 // Sends a sequence curses knows nothing of straight to the terminal; what curses still holds
@@ -117,6 +162,7 @@ std::string TerminalConsole::probeFailure() {
 TerminalConsole::TerminalConsole() {
     // As curses programs do: the characters the terminal shows are those of the locale.
     std::setlocale(LC_ALL, "");
+    gHaveShellModes = tcgetattr(STDOUT_FILENO, &gShellModes) == 0;
     installSignalHandlers();
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (!screen) {
@@ -136,12 +182,12 @@ TerminalConsole::TerminalConsole() {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
-    set_escdelay(kEscDelayMs);
+    set_escdelay(escapeDelayMs(std::getenv("ESCDELAY")));
     auto sequences = terminalKeySequences();
     for (std::size_t i = 0; i < sequences.size(); ++i)
         define_key(std::string(sequences[i].bytes).c_str(), kDefinedKeyBase + static_cast<int>(i));
 
-    if (has_colors()) {
+    if (has_colors() && !coloursRefused(std::getenv("NO_COLOR"))) {
         start_color();
         colours_ = true;
         brightColours_ = COLORS >= 16 && COLOR_PAIRS >= terminalPairCount(true);
@@ -157,7 +203,9 @@ TerminalConsole::TerminalConsole() {
     }
     chooseGlyphs();
     chooseCursorShapes();
+    chooseColourCodes();
     curs_set(1);
+    prepareRestoreBytes(askForMouse());
     repaint();
 }
 
@@ -190,6 +238,58 @@ void TerminalConsole::chooseGlyphs() {
                 break;
         }
     }
+}
+
+// Asks the terminal for reports of the left button and the wheel, where its entry has a
+// mouse (xterm's 1000 and 1006 modes); returns the sequence that stops the reports, empty
+// where there is no mouse. Shift and a click stays the terminal's own selection.
+std::string TerminalConsole::askForMouse() {
+    mmask_t wanted = BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON4_PRESSED;
+#ifdef BUTTON5_PRESSED
+    wanted |= BUTTON5_PRESSED;
+#endif
+    if (terminfoString("kmous").empty() || mousemask(wanted, nullptr) == 0) return {};
+    std::string xm = terminfoString("XM");
+    if (xm.empty()) return "\x1b[?1000l";
+    const char* off = tiparm(xm.c_str(), 0);
+    return off ? off : "";
+}
+
+// A mouse report as a key: the wheel pages, the left button clicks; 0 for the rest.
+int TerminalConsole::mouseKey() {
+    MEVENT event;
+    if (getmouse(&event) != OK) return 0;
+    if (event.bstate & BUTTON4_PRESSED) return keys::PageUp;
+#ifdef BUTTON5_PRESSED
+    if (event.bstate & BUTTON5_PRESSED) return keys::PageDown;
+#endif
+    if (event.bstate & (BUTTON_SHIFT | BUTTON_CTRL | BUTTON_ALT)) return 0;
+    if (event.y < 0 || event.y >= kRows || event.x < 0 || event.x >= kColumns) return 0;
+    mousePlace_ = MousePlace{event.y + 1, event.x + 1};
+    if (event.bstate & BUTTON1_DOUBLE_CLICKED) return keys::MouseDoubleClick;
+    if (event.bstate & BUTTON1_CLICKED) return keys::MouseClick;
+    return 0;
+}
+
+// The sequences of the last screen printed in colour once the terminal is given back: made now,
+// while the terminal's entry is at hand. None where the screen has no colours.
+void TerminalConsole::chooseColourCodes() {
+    if (!colours_) return;
+    std::string reset = terminfoString("sgr0");
+    std::string setaf = terminfoString("setaf");
+    std::string setab = terminfoString("setab");
+    std::string bold = terminfoString("bold");
+    if (reset.empty() || setaf.empty() || setab.empty()) return;
+    for (int fg = 0; fg < 16; ++fg)
+        for (int bg = 0; bg < 8; ++bg) {
+            TerminalColour colour = terminalColour(fg, bg, brightColours_);
+            std::string code = reset;
+            if (colour.bold) code += bold;
+            code += tiparm(setaf.c_str(), colour.foreground);
+            code += tiparm(setab.c_str(), colour.background);
+            colourCodes_.push_back(code);
+        }
+    colourReset_ = reset;
 }
 
 void TerminalConsole::chooseCursorShapes() {
@@ -402,6 +502,8 @@ int TerminalConsole::nextKey(int timeoutMs) {
         int code = 0;
         if (kind == KEY_CODE_YES && input == KEY_RESIZE) {
             repaint();
+        } else if (kind == KEY_CODE_YES && input == KEY_MOUSE) {
+            code = mouseKey();
         } else if (kind == KEY_CODE_YES) {
             code = dosKeyFromCurses(static_cast<int>(input));
         } else if (input == kCtrlL) {
@@ -430,6 +532,20 @@ void TerminalConsole::beep() {
 }
 
 std::string TerminalConsole::finalImageText() const {
+    if (!colourCodes_.empty()) {
+        ImageCells cells;
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column) {
+                const Cell& cell = image_[row][column];
+                cells[row][column] = vc::Cell{cell.ch, cell.fg, cell.bg};
+            }
+        auto colourOf = [](void* context, int fg, int bg) {
+            const auto* codes = static_cast<const std::vector<std::string>*>(context);
+            return (*codes)[static_cast<std::size_t>(fg * 8 + bg)];
+        };
+        return colouredImageText(cells, appendLocaleGlyph, colourOf,
+                                 const_cast<std::vector<std::string>*>(&colourCodes_), colourReset_);
+    }
     ImageBytes bytes;
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) bytes[row][column] = image_[row][column].ch;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/Console.h"
 #include "platform/CursorShapeCodes.h"
@@ -44,6 +45,7 @@ public:
     int pollKey() override;
     int waitKey() override;
     void beep() override;
+    MousePlace mousePlace() const override { return mousePlace_; }
 
     // Gives the terminal back as it was found; later calls do nothing.
     void restore();
@@ -71,6 +73,9 @@ private:
 
     void chooseGlyphs();
     void chooseCursorShapes();
+    void chooseColourCodes();
+    std::string askForMouse();
+    int mouseKey();
     void sendCursorShape(CursorShape shape);
     int nextKey(int timeoutMs);  // -1 waits; 0 when the time ran out or the key means nothing
     int decodeCharacter(unsigned int character);
@@ -83,12 +88,15 @@ private:
     bool tooSmall_ = false;
     bool colours_ = false;
     bool brightColours_ = false;
+    MousePlace mousePlace_;
     Cell image_[kRows][kColumns];
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
     CursorShape cursorShape_ = CursorShape::Thin;
     Glyph glyphs_[256];
     CursorShapeCodes cursorShapes_;
+    std::vector<std::string> colourCodes_;  // by fg * 8 + bg; empty: the last screen in plain text
+    std::string colourReset_;
     CursorShape shapeSent_ = CursorShape::Hidden;  // Hidden: none sent yet
     void* screen_ = nullptr;  // the curses SCREEN
     std::chrono::steady_clock::time_point lastFlush_{};

@@ -19,15 +19,23 @@ void showClosingReport(const RunContext& run) {
     screen.foreground(palette::titleColour);
     drawTitleBlock(screen, 2);
 
-    std::string finished = "ZORBIK has finished.  Check the results with FRCHK";
-    const std::string& directory = run.dataDirectory;
-    if (directory.size() > 1) {
-        std::string shown = directory;
-        if (shown.back() == '\\' || shown.back() == '/') shown.pop_back();
-        finished += " " + shown;
+    // The directory as the disk spells it, so that the shell finds it; the line breaks before
+    // the path rather than inside it.
+    const std::string finished = "ZORBIK has finished.  Check the results with FRCHK";
+    std::string shown;
+    if (run.dataDirectory.size() > 1) {
+        shown = run.fs.hostPath(run.dataDirectory);
+        if (shown.size() > 1 && (shown.back() == '\\' || shown.back() == '/')) shown.pop_back();
     }
     screen.locate(7, 1);
-    screen.printLine(finished + ".");
+    if (shown.empty()) {
+        screen.printLine(finished + ".");
+    } else if (finished.size() + 1 + shown.size() + 1 <= static_cast<std::size_t>(Console::kColumns)) {
+        screen.printLine(finished + " " + shown + ".");
+    } else {
+        screen.printLine(finished);
+        screen.printLine(shown + ".");
+    }
     screen.printLine("The original copies of INDIV2.DAT, MARR2.DAT, and NAME2.DAT have been renamed");
     screen.printLine("to INDIV2.OLD, MARR2.OLD, and NAME2.OLD.  If there are any problems reported");
     screen.printLine("by FRCHK, you can delete the new files ZORBIK has made and rename the .OLD");

@@ -9,8 +9,9 @@ namespace vc {
 struct ProgramEnd {
     int exitCode = 0;
     std::string message;  // printed on stderr after the terminal is restored, when not empty
-    // The last screen says the same: where stderr is that terminal, the message would read
-    // twice, so it is not printed there.
+    std::string closingLine;  // printed on the normal screen under the last screen, when not empty
+    // The last screen says the same as message: where stderr is that terminal, the message
+    // would read twice, so it is not printed there.
     bool onScreen = false;
 };
 
@@ -21,7 +22,7 @@ struct ProgramEnd {
 // The end of a refusal that the screen has just shown: message is what stderr gets, unless
 // stderr is the terminal that shows the screen.
 [[noreturn]] inline void endProgramShown(int exitCode, std::string message) {
-    throw ProgramEnd{exitCode, std::move(message), true};
+    throw ProgramEnd{exitCode, std::move(message), {}, true};
 }
 
 }  // namespace vc

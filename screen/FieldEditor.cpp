@@ -108,7 +108,7 @@ void editField(Screen& screen, std::string& text, int maxLength) {
             default:
                 if (key >= 32 && key <= 255) {
                     if (!field.type(static_cast<char>(key))) screen.beep();
-                } else {
+                } else if (!keys::isMouse(key)) {  // a click beside the field is no refusal
                     screen.beep();
                 }
         }

@@ -44,6 +44,8 @@ public:
     // Key readers; the visible cursor is placed at the print position first.
     int pollKey();
     int waitKey();
+    // Where the last click read happened.
+    MousePlace mousePlace() const { return console_.mousePlace(); }
     void beep() { console_.beep(); }
 
 private:

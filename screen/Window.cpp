@@ -67,6 +67,14 @@ void paintItem(Screen& screen, const WindowSpec& spec, const std::vector<std::st
     screen.printAt(spec.top + item, spec.left + 2, fitted(lines[static_cast<std::size_t>(item - 1)], width));
 }
 
+// The item under a click: 1 to count, or 0 when the click is beside the items.
+int itemAt(const Screen& screen, const WindowSpec& spec, int count, int width) {
+    const MousePlace place = screen.mousePlace();
+    const int item = place.row - spec.top;
+    if (item < 1 || item > count || place.column < spec.left || place.column > spec.left + width + 3) return 0;
+    return item;
+}
+
 void runMenu(Screen& screen, WindowSpec& spec, const std::vector<std::string>& lines, int width) {
     int count = static_cast<int>(lines.size());
     int selected = (spec.result >= 1 && spec.result <= count) ? spec.result : 1;
@@ -85,6 +93,12 @@ void runMenu(Screen& screen, WindowSpec& spec, const std::vector<std::string>& l
             spec.result = static_cast<std::int16_t>(selected);
         } else if (key == keys::Esc) {
             spec.result = -1;
+        } else if (keys::isMouse(key)) {
+            // A click on an item chooses it, as its hot key does.
+            if (int item = itemAt(screen, spec, count, width); item != 0) {
+                selected = item;
+                spec.result = static_cast<std::int16_t>(selected);
+            }
         } else if (key >= 1 && key <= 255) {
             auto it = std::find(hot.begin(), hot.end(), static_cast<unsigned char>(key));
             if (it != hot.end()) {

@@ -443,7 +443,7 @@ TEST_P(DamagedInput, EndsAsItMustAndKeepsTheDatabase) {
     const Listing before = listingOf(dir);
     if (c.needsPermissions) c.damage(dir);
 
-    const ChildEnd child = runInChild([&] { return runCase(c, dir); });
+    const ChildRun child = runInChild([&] { return runCase(c, dir); });
     fsys::permissions(dir.path(), fsys::perms::owner_all, fsys::perm_options::add);
     ASSERT_TRUE(child.returned) << child.describe();
     const RunEnd end = decode(child.output);

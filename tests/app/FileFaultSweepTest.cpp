@@ -185,7 +185,8 @@ TEST_P(FileFaultSweep, APowerCutBeforeEveryOperationLeavesOneWholeDatabase) {
     {
         TempDir dir;
         writeFixture(dir, beyond);
-        CrashFileSystem counting(dir.path().string());
+        PosixFileSystem posix;
+        CrashFileSystem counting(posix, dir.path().string());
         VirtualConsole console;
         scriptEditRun(console, beyond);
         ASSERT_EQ(runProgramInProcess(console, counting, dir.dir()).exitCode, 0);
@@ -198,7 +199,8 @@ TEST_P(FileFaultSweep, APowerCutBeforeEveryOperationLeavesOneWholeDatabase) {
     for (int k = 1; k <= operations; ++k) {
         TempDir dir;
         writeFixture(dir, beyond);
-        CrashFileSystem crashing(dir.path().string());
+        PosixFileSystem posix;
+        CrashFileSystem crashing(posix, dir.path().string());
         crashing.cutPowerAt(k);
         VirtualConsole console;
         scriptEditRun(console, beyond);

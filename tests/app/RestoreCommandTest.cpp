@@ -90,7 +90,8 @@ TEST(RestoreCommand, APowerCutBeforeEveryOperationIsFinishedByTheNextStart) {
     const Snapshot before = snapshot(model);
     int operations = 0;
     {
-        CrashFileSystem counting(model.path().string());
+        PosixFileSystem posix;
+        CrashFileSystem counting(posix, model.path().string());
         std::ostringstream out, err;
         ASSERT_EQ(runRestoreCommand(counting, model.dir(), out, err), 0) << err.str();
         operations = counting.total();
@@ -100,7 +101,8 @@ TEST(RestoreCommand, APowerCutBeforeEveryOperationIsFinishedByTheNextStart) {
     for (int k = 1; k <= operations; ++k) {
         TempDir dir;
         for (const auto& [name, bytes] : before) dir.write(name, bytes);
-        CrashFileSystem crashing(dir.path().string());
+        PosixFileSystem posix;
+        CrashFileSystem crashing(posix, dir.path().string());
         crashing.cutPowerAt(k);
         std::ostringstream out, err;
         EXPECT_THROW(runRestoreCommand(crashing, dir.dir(), out, err), PowerCut) << "crash point " << k;

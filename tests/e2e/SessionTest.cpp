@@ -241,8 +241,9 @@ TEST_F(SessionTest, AWholeSessionRewritesTheDatabaseWithTheChangesThatRemain) {
     // The closing report stays readable after the terminal is given back.
     EXPECT_EQ(session.paneFormat("#{alternate_on}"), "0") << "still on the alternate screen";
     std::string shown = session.capture();
-    // The directory as the command line gave it, in upper case, without its final separator.
-    const std::string reportLine = std::string(kReportLine) + " DATA.";
+    // The directory as the disk spells it (the settings step worked in DATA), without its
+    // final separator.
+    const std::string reportLine = std::string(kReportLine) + " data.";
     EXPECT_EQ(PaneImage(shown).textAt(7, 1, 80), reportLine + std::string(80 - reportLine.size(), ' ')) << shown;
     EXPECT_NE(shown.find("to INDIV2.OLD, MARR2.OLD, and NAME2.OLD.  If there are any problems reported"),
               std::string::npos)

@@ -175,7 +175,7 @@ TEST_F(TerminalKindsTest, TheCursorIsABarWhenInsertingABlockWhenOverwritingAndCo
     };
     const Case cases[] = {
         {"screen", "", "\x1b[5 q", "\x1b[1 q", "\x1b[0 q"},             // tmux takes DECSCUSR
-        {"xterm-256color", "", "\x1b[5 q", "\x1b[1 q", "\x1b[2 q"},     // terminfo's Ss and Se
+        {"xterm-256color", "", "\x1b[5 q", "\x1b[1 q", "\x1b[0 q"},     // Ss; Se is a steady block
         {"vt100", "-u TMUX", "", "", ""},                              // no way to shape it
     };
     for (const Case& c : cases) {

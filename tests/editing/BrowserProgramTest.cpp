@@ -47,6 +47,7 @@ TEST(BrowserProgram, AltF5EndsTheRunWithTheDatabaseAsItWas) {
     EXPECT_TRUE(console.scriptDone());
     EXPECT_EQ(filesOf(dir), before) << "no CHANGES.LST, the three files byte for byte";
     EXPECT_EQ(console.dump(), std::string(25, '\n'));
+    EXPECT_EQ(result.closingLine, "Nothing was changed: the database is as it was.");
 }
 
 TEST(BrowserProgram, ChangesShowInTheReviewAndAltF5ThereLeavesTheDatabaseAsItWas) {

@@ -5,14 +5,14 @@
 #include "editing/ChangeReview.h"
 #include "platform/KeyCodes.h"
 #include "run/ChangeList.h"
-#include "tests/editing/ListScreenFixture.h"
+#include "tests/editing/ListScreenRig.h"
 #include "tests/support/PafFixture.h"
 
 namespace vc::test {
 namespace {
 
 // Change r replaces name 100 + r by name 130 + r and marks the old name.
-void recordChanges(ListScreen& world, int changes) {
+void recordChanges(ListScreenRig& world, int changes) {
     world.makeNumberedTable(160);
     world.state.changes.open(world.state.run.fs, world.state.run.dataDirectory);
     for (int r = 1; r <= changes; ++r) {
@@ -66,7 +66,7 @@ TEST(ChangeReview, PagesAndScrollsByItsArithmetic) {
         {1, repeated({}, D, 2), "1-1", 1},
     };
     for (const Case& c : cases) {
-        ListScreen world;
+        ListScreenRig world;
         recordChanges(world, c.changes);
         for (int key : c.keys) world.console.key(key);
         world.console.check([&] {
@@ -74,7 +74,7 @@ TEST(ChangeReview, PagesAndScrollsByItsArithmetic) {
             EXPECT_EQ(world.rowHighlight(), std::to_string(c.highlightRow)) << c.page << " after " << c.keys.size();
         });
         world.console.key(keys::Esc);
-        EXPECT_EQ(world.run(ListScreen::review), -1);
+        EXPECT_EQ(world.run(ListScreenRig::review), -1);
         EXPECT_TRUE(world.console.scriptDone());
     }
 }
@@ -125,7 +125,7 @@ TEST_F(ChangeReviewTest, DrawsRowsAndHelpLinesInTheListColours) {
     });
     console.key(keys::Home).check([&] { EXPECT_EQ(console.rowText(3), padded("This change deleted")); });
     console.key(keys::Esc);
-    EXPECT_EQ(run(ListScreen::review), -1);
+    EXPECT_EQ(run(ListScreenRig::review), -1);
 }
 
 TEST_F(ChangeReviewTest, WithdrawingMakesTheCountPositiveAndKeepsTheHighlight) {
@@ -144,7 +144,7 @@ TEST_F(ChangeReviewTest, WithdrawingMakesTheCountPositiveAndKeepsTheHighlight) {
     // Withdrawing it again reads entry 0 and changes nothing.
     console.key(keys::CtrlF10);
     console.key(keys::Esc);
-    EXPECT_EQ(run(ListScreen::review), -1);
+    EXPECT_EQ(run(ListScreenRig::review), -1);
     EXPECT_EQ(state.changes.count(), 25);
     ChangeRecord withdrawn = state.changes.record(21);
     EXPECT_EQ(withdrawn.oldName, 0);
@@ -171,7 +171,7 @@ TEST_F(ChangeReviewTest, WithdrawingOneOfTwoChangesOfANameMakesItsCountPositive)
         EXPECT_EQ(console.rowText(1), padded("SMITH            replaced by JONES           "));
     });
     console.key(keys::Esc);
-    run(ListScreen::review);
+    run(ListScreenRig::review);
     EXPECT_EQ(entry(1).useCount, 3);
     EXPECT_EQ(state.changes.record(1).oldName, 1);
     EXPECT_EQ(state.changes.record(1).newName, 2);
@@ -183,7 +183,7 @@ TEST_F(ChangeReviewTest, WithdrawingTheSecondChangeOfANameLeavesItsCountPositive
     state.changes.append(1, 2);
     state.changes.append(1, 3);
     console.keys({keys::CtrlF10, keys::Down, keys::CtrlF10, keys::Esc});
-    run(ListScreen::review);
+    run(ListScreenRig::review);
     EXPECT_EQ(entry(1).useCount, 3);
     EXPECT_EQ(state.changes.record(2).oldName, 0);
 }
@@ -193,7 +193,7 @@ TEST_F(ChangeReviewTest, WithdrawingAChangeOfAZeroCountNameKeepsZero) {
     state.changes.open(state.run.fs, state.run.dataDirectory);
     state.changes.append(1, 2);
     console.keys({keys::CtrlF10, keys::Esc});
-    run(ListScreen::review);
+    run(ListScreenRig::review);
     EXPECT_EQ(entry(1).useCount, 0);
     EXPECT_EQ(entry(2).useCount, 1) << "the raised count of the replacement stays";
 }
@@ -205,7 +205,7 @@ TEST_F(ChangeReviewTest, IgnoresKeysOutsideItsTable) {
         EXPECT_EQ(rowHighlight(), "2");
     });
     console.key(keys::Esc);
-    EXPECT_EQ(run(ListScreen::review), -1);
+    EXPECT_EQ(run(ListScreenRig::review), -1);
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(state.changes.record(r).oldName, 100 + r);
 }
 
@@ -220,7 +220,7 @@ TEST_F(ChangeReviewTest, AltF5DeletesTheChangeListAndLeavesTheDatabaseAlone) {
     state.changes.open(state.run.fs, state.run.dataDirectory);
     state.changes.append(3, 1);
     console.keys({keys::Down, keys::AltF5});
-    EXPECT_EQ(run(ListScreen::review), 0);
+    EXPECT_EQ(run(ListScreenRig::review), 0);
     EXPECT_TRUE(console.scriptDone());
     EXPECT_FALSE(state.changes.isOpen());
     EXPECT_EQ(dir.read("NAME2.DAT"), name2);

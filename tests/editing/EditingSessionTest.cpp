@@ -7,7 +7,7 @@
 #include "platform/KeyCodes.h"
 #include "run/AlphabetizeNames.h"
 #include "run/ChangeList.h"
-#include "tests/editing/ListScreenFixture.h"
+#include "tests/editing/ListScreenRig.h"
 
 namespace vc::test {
 namespace {

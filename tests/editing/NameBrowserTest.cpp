@@ -6,7 +6,7 @@
 #include "editing/NameBrowser.h"
 #include "platform/KeyCodes.h"
 #include "run/ChangeList.h"
-#include "tests/editing/ListScreenFixture.h"
+#include "tests/editing/ListScreenRig.h"
 #include "tests/support/PafFixture.h"
 
 namespace vc::test {
@@ -61,7 +61,7 @@ TEST(NameBrowser, TurnsPagesByItsArithmetic) {
         {1, {keys::End, keys::PageUp}, "1-1"},
     };
     for (const Case& c : cases) {
-        ListScreen fresh;
+        ListScreenRig fresh;
         fresh.makeNumberedTable(c.n);
         for (int key : c.keys) fresh.console.key(key);
         fresh.console.check([&] {
@@ -69,7 +69,7 @@ TEST(NameBrowser, TurnsPagesByItsArithmetic) {
             EXPECT_EQ(fresh.cellHighlight(), "1,1") << "N = " << c.n;
         });
         fresh.console.key(keys::Esc);
-        EXPECT_EQ(fresh.run(ListScreen::browse), -1);
+        EXPECT_EQ(fresh.run(ListScreenRig::browse), -1);
         EXPECT_TRUE(fresh.console.scriptDone());
     }
 }
@@ -82,7 +82,7 @@ TEST_F(NameBrowserTest, PageDownOnTheLastPageDoesNotRedraw) {
     });
     console.keys({keys::Down, keys::PageDown}).check([&] { EXPECT_EQ(cellHighlight(), "2,1"); });
     console.key(keys::Esc);
-    run(ListScreen::browse);
+    run(ListScreenRig::browse);
 }
 
 struct ArrowCase {
@@ -111,7 +111,7 @@ TEST_P(BrowserArrows, MoveTheHighlightByTheirRules) {
         EXPECT_EQ(pageShown(), c.page) << "every cell keeps its name, the old one in normal colours";
     });
     console.key(keys::Esc);
-    run(ListScreen::browse);
+    run(ListScreenRig::browse);
 }
 
 constexpr int D = keys::Down;
@@ -206,7 +206,7 @@ TEST_F(NameBrowserTest, DrawsCellsAndHelpLinesInTheListColours) {
         EXPECT_EQ(console.textAt(2, 1, 19), "JONES            -5");
     });
     console.key(keys::Esc);
-    EXPECT_EQ(run(ListScreen::browse), -1);
+    EXPECT_EQ(run(ListScreenRig::browse), -1);
 }
 
 TEST_F(NameBrowserTest, ArrowsReadBothNamesAfresh) {
@@ -221,14 +221,14 @@ TEST_F(NameBrowserTest, ArrowsReadBothNamesAfresh) {
         EXPECT_EQ(console.textAt(2, 1, 19), "P0002           555");
     });
     console.key(keys::Esc);
-    run(ListScreen::browse);
+    run(ListScreenRig::browse);
 }
 
 TEST(NameBrowser, TheDialogReturnsToTheSamePageAndName) {
     // Ctrl-F10 on a used name marks it without waiting for more; Enter and an empty field
     // change nothing.
     for (int mode : {keys::CtrlF10, keys::Enter}) {
-        ListScreen fresh;
+        ListScreenRig fresh;
         fresh.makeNumberedTable(250);
         fresh.state.changes.open(fresh.state.run.fs, fresh.state.run.dataDirectory);
         fresh.console.keys({keys::PageDown, keys::PageDown, keys::End, keys::PageUp, keys::PageDown});
@@ -251,7 +251,7 @@ TEST(NameBrowser, TheDialogReturnsToTheSamePageAndName) {
             EXPECT_EQ(fresh.cellHighlight(), "1,1");
         });
         fresh.console.key(keys::Esc);
-        EXPECT_EQ(fresh.run(ListScreen::browse), -1);
+        EXPECT_EQ(fresh.run(ListScreenRig::browse), -1);
         EXPECT_TRUE(fresh.console.scriptDone());
     }
 }
@@ -269,7 +269,7 @@ TEST_F(NameBrowserTest, AltF5LeavesTheDatabaseAloneAndDeletesTheChangeList) {
     state.changes.open(state.run.fs, state.run.dataDirectory);
     ASSERT_TRUE(dir.exists("CHANGES.LST"));
     console.keys({keys::Down, keys::PageDown, keys::AltF5});
-    EXPECT_EQ(run(ListScreen::browse), 0);
+    EXPECT_EQ(run(ListScreenRig::browse), 0);
     EXPECT_TRUE(console.scriptDone());
     EXPECT_FALSE(dir.exists("CHANGES.LST"));
     EXPECT_FALSE(state.changes.isOpen());
@@ -292,7 +292,7 @@ TEST_F(NameBrowserTest, IgnoresKeysOutsideItsTable) {
         EXPECT_EQ(cellHighlight(), "2,1");
     });
     console.key(keys::Esc);
-    EXPECT_EQ(run(ListScreen::browse), -1);
+    EXPECT_EQ(run(ListScreenRig::browse), -1);
 }
 
 }  // namespace

@@ -16,8 +16,10 @@ TEST(CursorShapeCodes, FromTerminfoOrTheTerminalsFamily) {
         std::string bar, block, reset;  // all empty: the cursor is not shaped
     };
     const Case cases[] = {
-        {"terminfo has Ss and Se", "\x1b[5 q", "\x1b[1 q", "\x1b[2 q", "xterm-256color", false, "\x1b[5 q", "\x1b[1 q",
-         "\x1b[2 q"},
+        {"terminfo's Se is a steady block", "\x1b[5 q", "\x1b[1 q", "\x1b[2 q", "xterm-256color", false, "\x1b[5 q",
+         "\x1b[1 q", "\x1b[0 q"},
+        {"terminfo's Se is its own", "<bar>", "<block>", "<reset>", "kitty", false, "<bar>", "<block>", "<reset>"},
+        {"xterm with a steady-block Se", "", "", "\x1b[2 q", "xterm", false, "\x1b[5 q", "\x1b[1 q", "\x1b[0 q"},
         {"Ss without Se", "<bar>", "<block>", "", "foot", false, "<bar>", "<block>", "\x1b[0 q"},
         {"xterm without Ss", "", "", "", "xterm", false, "\x1b[5 q", "\x1b[1 q", "\x1b[0 q"},
         {"rxvt-unicode", "", "", "", "rxvt-unicode-256color", false, "\x1b[5 q", "\x1b[1 q", "\x1b[0 q"},

@@ -16,6 +16,7 @@
 
 #include "platform/Existence.h"
 #include "platform/PosixFileSystem.h"
+#include "tests/support/CrashFileSystem.h"
 #include "tests/support/FaultFileSystem.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/TempDir.h"
@@ -188,7 +189,7 @@ TEST_F(PosixFileSystemTest, OnlyRegularFilesOpenAndAFifoNeverHoldsTheCaller) {
          "open failed on /dev/null: it is a device, not a regular file"},
     };
     for (const auto& c : cases) {
-        ChildEnd end = runInChild([&] { return errorOf(c.action); });
+        ChildRun end = runInChild([&] { return errorOf(c.action); });
         EXPECT_TRUE(end.returned) << c.what << ": " << end.describe();
         EXPECT_EQ(end.output, c.expected) << c.what;
     }
@@ -405,6 +406,31 @@ TEST_F(FaultFileSystemTest, LookupsCountAsLooksAndFailAsLookUps) {
     EXPECT_EQ(errorOf([&] { directoryExists(fs, dir.dir()); }),
               "look up failed on " + dir.path().string() + ": Permission denied (injected)");
     EXPECT_EQ(fs.injected(), "look up " + dir.path().string());
+}
+
+// The two doubles stacked, the fault over the crash: an injected failure never reaches the
+// layer below, and a power cut below passes up through the fault layer, which counted it.
+TEST(StackedDoubles, AFaultOverACrashStopsTheOperationAndAPowerCutComesUpThroughIt) {
+    TempDir dir;
+    dir.writeText("A.DAT", "kept");
+    PosixFileSystem posix;
+    CrashFileSystem crash(posix, dir.path().string());
+    FaultFileSystem fault(crash);
+    fault.failAt(FileOp::Rename, 1);
+
+    EXPECT_THROW(fault.rename(dir.file("A.DAT"), dir.file("B.DAT")), FileError);
+    EXPECT_EQ(crash.total(), 0) << "the failed rename never reached the crash layer";
+    EXPECT_EQ(dir.listing(), std::vector<std::string>{"A.DAT"});
+
+    auto file = fault.open(dir.file("A.DAT"), OpenMode::ReadWrite);
+    EXPECT_EQ(crash.total(), 1);
+    crash.cutPowerAt(2);
+    EXPECT_THROW(file->writeAt(0, "lost", 4), PowerCut);
+    EXPECT_EQ(fault.count(FileOp::Write), 1) << "the fault layer counted the write it passed on";
+    EXPECT_TRUE(crash.powerCut());
+    EXPECT_EQ(fault.separator(), '/') << "what neither double changes is forwarded";
+    crash.restoreDurable();
+    EXPECT_EQ(dir.readText("A.DAT"), "kept");
 }
 
 }  // namespace

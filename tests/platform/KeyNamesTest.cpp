@@ -20,6 +20,7 @@ TEST(KeyNames, TheKeysOfTheKeyTable) {
         {keys::Esc, "Esc"},         {' ', "Space"},             {'a', "a"},
         {'0', "0"},                 {130, "\x82"},              {255, "\xFF"},
         {1, "Ctrl-A"},              {12, "Ctrl-L"},             {26, "Ctrl-Z"},
+        {keys::MouseClick, "Mouse click"}, {keys::MouseDoubleClick, "Mouse double click"},
     };
     for (auto [code, name] : cases) EXPECT_EQ(keyName(code), name) << std::hex << code;
 }

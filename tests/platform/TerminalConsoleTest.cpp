@@ -11,7 +11,7 @@
 #include "screen/Backdrop.h"
 #include "screen/Screen.h"
 #include "screen/StandardWindows.h"
-#include "tests/support/PtyChild.h"
+#include "tests/support/ForkedChild.h"
 #include "tests/support/TerminalModel.h"
 
 namespace vc::test {
@@ -23,7 +23,7 @@ constexpr auto kNever = std::chrono::hours(24 * 365);
 std::string line(const std::string& name, std::uint64_t value) { return name + "=" + std::to_string(value) + "\n"; }
 
 TEST(TerminalConsole, ACellThatAlreadyShowsWhatIsAskedCostsNoCursesCall) {
-    PtyRun run = runOnPty([](PtyChild&) {
+    ChildRun run = runOnPty([](ChildSide&) {
         TerminalConsole console;
         std::ostringstream out;
         const std::uint64_t start = console.cellsDrawn();
@@ -48,14 +48,14 @@ TEST(TerminalConsole, ACellThatAlreadyShowsWhatIsAskedCostsNoCursesCall) {
         out << line("shown", shown.ch) << line("shown fg", static_cast<std::uint64_t>(shown.fg));
         return out.str();
     });
-    ASSERT_TRUE(run.returned) << run.result << " signal " << run.signal;
-    EXPECT_EQ(run.result,
+    ASSERT_TRUE(run.returned) << run.output << " signal " << run.signal;
+    EXPECT_EQ(run.output,
               "first=1\nsame again=1\nother colour=2\nother background=3\nrun=8\nrun again=8\n"
               "run with two changed=10\nrun after a cell of it changed=12\nshown=100\nshown fg=7\n");
 }
 
 TEST(TerminalConsole, FlushSendsAFrameOnlyForSomethingNewAndNotWithinTheFramePeriod) {
-    PtyRun run = runOnPty([](PtyChild&) {
+    ChildRun run = runOnPty([](ChildSide&) {
         TerminalConsole console;
         std::ostringstream out;
         console.flushNow();
@@ -77,15 +77,15 @@ TEST(TerminalConsole, FlushSendsAFrameOnlyForSomethingNewAndNotWithinTheFramePer
         out << line("a new cell", console.framesSent() - start);
         return out.str();
     });
-    ASSERT_TRUE(run.returned) << run.result << " signal " << run.signal;
-    EXPECT_EQ(run.result, "held back=0\nnow=1\nnothing new=1\nthe same cell again=1\na new cell=2\n");
+    ASSERT_TRUE(run.returned) << run.output << " signal " << run.signal;
+    EXPECT_EQ(run.output, "held back=0\nnow=1\nnothing new=1\nthe same cell again=1\na new cell=2\n");
 }
 
 // With a frame period that never ends, only flushNow can send anything; the announcement of a
 // phase must, and text written after it with an ordinary flush must still be held back.
 TEST(TerminalConsole, APhaseAnnouncedReachesTheTerminalAtOnce) {
     const std::string status = "Search each individual and count the names";
-    PtyRun run = runOnPty([&](PtyChild& self) {
+    ChildRun run = runOnPty([&](ChildSide& self) {
         TerminalConsole console;
         Screen screen(console);
         console.flushNow();
@@ -98,7 +98,7 @@ TEST(TerminalConsole, APhaseAnnouncedReachesTheTerminalAtOnce) {
         self.pause();
         return std::string("done");
     });
-    ASSERT_TRUE(run.returned) << run.result << " signal " << run.signal;
+    ASSERT_TRUE(run.returned) << run.output << " signal " << run.signal;
     ASSERT_EQ(run.atPauses.size(), 2u);
     TerminalModel afterAnnouncement;
     afterAnnouncement.feed(run.atPauses[0]);

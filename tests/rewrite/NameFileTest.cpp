@@ -325,3 +325,49 @@ INSTANTIATE_TEST_SUITE_P(Directories, ClosingReport, testing::ValuesIn(kReportCa
 
 }  // namespace
 }  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+// The directory worked in may be in capitals (a command line is taken in upper case); the
+// report names it as the disk spells it, and breaks its first line before a path too long
+// to follow FRCHK, never inside it.
+TEST(ClosingReportPath, TheDirectoryAsTheDiskSpellsItUnbroken) {
+    struct Case {
+        const char* what;
+        std::string subdirectory;
+        bool ownLine;
+    };
+    const Case cases[] = {
+        {"short", "", false},
+        {"too long to follow FRCHK", "a-directory-name-that-is-rather-long", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RewriteRig rig;
+        std::filesystem::path real = rig.dir.path();
+        if (!c.subdirectory.empty()) {
+            real /= c.subdirectory;
+            std::filesystem::create_directory(real);
+        }
+        rig.state.run.dataDirectory = upperAscii(real.string() + "/");
+        ASSERT_NE(rig.state.run.dataDirectory, real.string() + "/");
+        showClosingReport(rig.state.run);
+        const std::string finished = "ZORBIK has finished.  Check the results with FRCHK";
+        int next = 8;
+        if (c.ownLine) {
+            EXPECT_EQ(trimTrailingBlanks(rig.console.rowText(7)), finished);
+            EXPECT_EQ(trimTrailingBlanks(rig.console.rowText(8)), real.string() + ".");
+            next = 9;
+        } else {
+            EXPECT_EQ(trimTrailingBlanks(rig.console.rowText(7)), finished + " " + real.string() + ".");
+        }
+        EXPECT_EQ(trimTrailingBlanks(rig.console.rowText(next)),
+                  "The original copies of INDIV2.DAT, MARR2.DAT, and NAME2.DAT have been renamed");
+        EXPECT_EQ(trimTrailingBlanks(rig.console.rowText(next + 4)), "If you have any questions, read the ZORBIKxx.DOC file.");
+        EXPECT_EQ(rig.state.run.dataDirectory, upperAscii(real.string() + "/")) << "the directory worked in";
+    }
+}
+
+}  // namespace
+}  // namespace vc::test

@@ -30,8 +30,10 @@ TEST(RewriteProgram, ARunWithoutEditsEndsOnTheClosingReport) {
     ASSERT_TRUE(result.fileError.empty()) << result.fileError;
     EXPECT_EQ(result.exitCode, 0) << console.dump();
 
-    // The settings step keeps the directory as DOS shows it, in capitals.
-    std::string shown = upperAscii(dir.dir());
+    // The settings step works in the directory as DOS shows it, in capitals; the report names
+    // it as the disk spells it, for the shell to find.
+    ASSERT_NE(upperAscii(dir.dir()), dir.dir()) << "the test needs a directory with small letters";
+    std::string shown = dir.dir();
     shown.pop_back();
     EXPECT_EQ(trimTrailingBlanks(console.rowText(7)), "ZORBIK has finished.  Check the results with FRCHK " + shown + ".")
         << console.dump();

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/PosixFileSystem.h"
+
 namespace vc::test {
 
 namespace {
@@ -16,44 +18,41 @@ std::string readWhole(File& file) {
     return contents;
 }
 
-class CrashFile : public File {
+class CrashFile : public ForwardingFile {
 public:
-    CrashFile(CrashFileSystem& owner, std::unique_ptr<File> inner, int inode)
-        : owner_(owner), inner_(std::move(inner)), inode_(inode) {}
+    CrashFile(CrashFileSystem& owner, std::unique_ptr<File> target, int inode)
+        : ForwardingFile(std::move(target)), owner_(owner), inode_(inode) {}
 
     std::size_t readAt(std::uint64_t offset, void* data, std::size_t length) override {
         owner_.step();
-        return inner_->readAt(offset, data, length);
+        return ForwardingFile::readAt(offset, data, length);
     }
     void writeAt(std::uint64_t offset, const void* data, std::size_t length) override {
         owner_.step();
-        inner_->writeAt(offset, data, length);
+        ForwardingFile::writeAt(offset, data, length);
     }
-    std::uint64_t size() override { return inner_->size(); }
     void truncate(std::uint64_t length) override {
         owner_.step();
-        inner_->truncate(length);
+        ForwardingFile::truncate(length);
     }
     void sync() override {
         owner_.step();
-        inner_->sync();
-        if (inode_ >= 0) owner_.recordSync(inode_, readWhole(*inner_));
+        ForwardingFile::sync();
+        if (inode_ >= 0) owner_.recordSync(inode_, readWhole(target()));
     }
     void close() override {
         owner_.step();
-        inner_->close();
+        ForwardingFile::close();
     }
-    const std::string& path() const override { return inner_->path(); }
-
 private:
     CrashFileSystem& owner_;
-    std::unique_ptr<File> inner_;
     int inode_;  // -1 for a file outside the modelled directory
 };
 
 }  // namespace
 
-CrashFileSystem::CrashFileSystem(std::string directory) : directory_(std::move(directory)) {
+CrashFileSystem::CrashFileSystem(FileSystem& target, std::string directory)
+    : ForwardingFileSystem(target), directory_(std::move(directory)) {
     while (directory_.size() > 1 && directory_.back() == '/') directory_.pop_back();
     for (const auto& entry : std::filesystem::directory_iterator(directory_)) {
         if (!entry.is_regular_file()) continue;
@@ -98,7 +97,7 @@ void CrashFileSystem::restoreDurable() {
 std::unique_ptr<File> CrashFileSystem::open(const std::string& path, OpenMode mode) {
     step();
     const std::string name = nameOf(path);
-    auto file = inner_.open(path, mode);
+    auto file = target().open(path, mode);
     int inode = -1;
     if (!name.empty()) {
         auto it = live_.find(name);
@@ -111,40 +110,40 @@ std::unique_ptr<File> CrashFileSystem::open(const std::string& path, OpenMode mo
 
 EntryKind CrashFileSystem::kind(const std::string& path) {
     step();
-    return inner_.kind(path);
+    return target().kind(path);
 }
 
 bool CrashFileSystem::isSymbolicLink(const std::string& path) {
     step();
-    return inner_.isSymbolicLink(path);
+    return target().isSymbolicLink(path);
 }
 
 bool CrashFileSystem::isDirectory(const std::string& path) {
     step();
-    return inner_.isDirectory(path);
+    return target().isDirectory(path);
 }
 
 bool CrashFileSystem::anyFileMatches(const std::string& pattern) {
     step();
-    return inner_.anyFileMatches(pattern);
+    return target().anyFileMatches(pattern);
 }
 
 std::string CrashFileSystem::readText(const std::string& path) {
     step();
-    return inner_.readText(path);
+    return target().readText(path);
 }
 
 void CrashFileSystem::appendText(const std::string& path, std::string_view text) {
     step();
     const std::string name = nameOf(path);
     if (!name.empty() && !live_.count(name)) live_[name] = newInode({});
-    inner_.appendText(path, text);
+    target().appendText(path, text);
 }
 
 void CrashFileSystem::remove(const std::string& path) {
     step();
     const std::string name = nameOf(path);
-    inner_.remove(path);
+    target().remove(path);
     live_.erase(name);
 }
 
@@ -152,7 +151,7 @@ void CrashFileSystem::rename(const std::string& from, const std::string& to) {
     step();
     const std::string fromName = nameOf(from);
     const std::string toName = nameOf(to);
-    inner_.rename(from, to);
+    target().rename(from, to);
     auto it = live_.find(fromName);
     if (it == live_.end()) return;
     int inode = it->second;
@@ -162,13 +161,13 @@ void CrashFileSystem::rename(const std::string& from, const std::string& to) {
 
 void CrashFileSystem::syncDirectory(const std::string& path) {
     step();
-    inner_.syncDirectory(path);
+    target().syncDirectory(path);
     durable_ = live_;
 }
 
 std::unique_ptr<DirectoryLock> CrashFileSystem::lockDirectory(const std::string& path) {
     step();
-    return inner_.lockDirectory(path);
+    return target().lockDirectory(path);
 }
 
 }  // namespace vc::test

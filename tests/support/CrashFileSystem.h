@@ -1,5 +1,5 @@
-// A file system for crash tests: every operation goes to the real file system, while beside
-// it is kept what a power cut would leave of one directory: each file's contents as of its
+// A file system for crash tests: every operation goes on to the file system below (the real
+// one, or another double), while beside it is kept what a power cut would leave of one directory: each file's contents as of its
 // last sync, and the directory's entries as of its last directory sync. At the chosen
 // operation the power goes: that operation and every later one throw PowerCut, which the
 // program does not catch; restoreDurable() then leaves the directory as it would come back.
@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/PosixFileSystem.h"
+#include "platform/ForwardingFileSystem.h"
 
 namespace vc::test {
 
 // Not a std::exception and not a FileError: nothing in the program catches it.
 struct PowerCut {};
 
-class CrashFileSystem : public FileSystem {
+class CrashFileSystem : public ForwardingFileSystem {
 public:
     // directory: the host path of the directory whose durability is modelled. What it holds
     // now counts as durable.
-    explicit CrashFileSystem(std::string directory);
+    CrashFileSystem(FileSystem& target, std::string directory);
 
     // The k-th operation (counting from 1) does not happen: the power goes before it.
     void cutPowerAt(int k) { cutAt_ = k; }
@@ -40,7 +40,6 @@ public:
     void rename(const std::string& from, const std::string& to) override;
     void syncDirectory(const std::string& path) override;
     std::unique_ptr<DirectoryLock> lockDirectory(const std::string& path) override;
-    char separator() const override { return inner_.separator(); }
 
     // Counts an operation; throws PowerCut at and after the chosen one.
     void step();
@@ -52,7 +51,6 @@ private:
     std::string nameOf(const std::string& path) const;
     int newInode(std::string durableContents);
 
-    PosixFileSystem inner_;
     std::string directory_;
     std::vector<std::string> durableData_;  // by inode
     std::map<std::string, int> live_;       // name -> inode, as the directory is now

@@ -2,7 +2,7 @@
 // with a FileError, as a full disk or a broken medium would.
 #include "tests/support/FaultFileSystem.h"
 
-namespace vc {
+namespace vc::test {
 
 const char* fileOpName(FileOp op) {
     switch (op) {
@@ -21,27 +21,25 @@ const char* fileOpName(FileOp op) {
 
 namespace {
 
-class FaultFile : public File {
+class FaultFile : public ForwardingFile {
 public:
-    FaultFile(FaultFileSystem& owner, std::unique_ptr<File> inner)
-        : owner_(owner), inner_(std::move(inner)) {}
+    FaultFile(FaultFileSystem& owner, std::unique_ptr<File> target) : ForwardingFile(std::move(target)), owner_(owner) {}
 
     std::size_t readAt(std::uint64_t offset, void* data, std::size_t length) override {
         owner_.step(FileOp::Read, path());
-        return inner_->readAt(offset, data, length);
+        return ForwardingFile::readAt(offset, data, length);
     }
     void writeAt(std::uint64_t offset, const void* data, std::size_t length) override {
         owner_.step(FileOp::Write, path());
-        inner_->writeAt(offset, data, length);
+        ForwardingFile::writeAt(offset, data, length);
     }
-    std::uint64_t size() override { return inner_->size(); }
     void truncate(std::uint64_t length) override {
         owner_.step(FileOp::Write, path());
-        inner_->truncate(length);
+        ForwardingFile::truncate(length);
     }
     void sync() override {
         owner_.step(FileOp::Sync, path());
-        inner_->sync();
+        ForwardingFile::sync();
     }
     void close() override {
         // A failed close still lets go of the file, as close(2) does.
@@ -54,14 +52,11 @@ public:
                 }
             }
         };
-        Release release{*inner_};
+        Release release{target()};
         owner_.step(FileOp::Close, path());
     }
-    const std::string& path() const override { return inner_->path(); }
-
 private:
     FaultFileSystem& owner_;
-    std::unique_ptr<File> inner_;
 };
 
 }  // namespace
@@ -87,59 +82,59 @@ void FaultFileSystem::step(FileOp op, const std::string& path, const std::string
 
 std::unique_ptr<File> FaultFileSystem::open(const std::string& path, OpenMode mode) {
     step(FileOp::Open, path);
-    return std::make_unique<FaultFile>(*this, inner_.open(path, mode));
+    return std::make_unique<FaultFile>(*this, target().open(path, mode));
 }
 
 EntryKind FaultFileSystem::kind(const std::string& path) {
     step(FileOp::Look, path);
-    return inner_.kind(path);
+    return target().kind(path);
 }
 
 bool FaultFileSystem::isSymbolicLink(const std::string& path) {
     step(FileOp::Look, path);
-    return inner_.isSymbolicLink(path);
+    return target().isSymbolicLink(path);
 }
 
 bool FaultFileSystem::isDirectory(const std::string& path) {
     step(FileOp::Look, path);
-    return inner_.isDirectory(path);
+    return target().isDirectory(path);
 }
 
 bool FaultFileSystem::anyFileMatches(const std::string& pattern) {
     step(FileOp::Look, pattern);
-    return inner_.anyFileMatches(pattern);
+    return target().anyFileMatches(pattern);
 }
 
 std::string FaultFileSystem::readText(const std::string& path) {
     step(FileOp::Open, path);
     step(FileOp::Read, path);
-    return inner_.readText(path);
+    return target().readText(path);
 }
 
 void FaultFileSystem::appendText(const std::string& path, std::string_view text) {
     step(FileOp::Open, path);
     step(FileOp::Write, path);
-    inner_.appendText(path, text);
+    target().appendText(path, text);
 }
 
 void FaultFileSystem::remove(const std::string& path) {
     step(FileOp::Delete, path);
-    inner_.remove(path);
+    target().remove(path);
 }
 
 void FaultFileSystem::rename(const std::string& from, const std::string& to) {
     step(FileOp::Rename, from, to);
-    inner_.rename(from, to);
+    target().rename(from, to);
 }
 
 void FaultFileSystem::syncDirectory(const std::string& path) {
     step(FileOp::Sync, path);
-    inner_.syncDirectory(path);
+    target().syncDirectory(path);
 }
 
 std::unique_ptr<DirectoryLock> FaultFileSystem::lockDirectory(const std::string& path) {
     step(FileOp::Lock, path);
-    return inner_.lockDirectory(path);
+    return target().lockDirectory(path);
 }
 
-}  // namespace vc
+}  // namespace vc::test

@@ -1,14 +1,15 @@
 // A file system for tests that wraps another and makes chosen operations fail: the k-th
 // operation of one kind, every one of that kind from the k-th on, or the k-th operation of
-// any kind. It also counts every operation, so a sweep can fail each one in turn.
+// any kind. It also counts every operation, so a sweep can fail each one in turn. It counts
+// what it forwards, so it stacks over any other file system, a crashing one included.
 #pragma once
 
 #include <map>
 #include <string>
 
-#include "platform/FileSystem.h"
+#include "platform/ForwardingFileSystem.h"
 
-namespace vc {
+namespace vc::test {
 
 // Look is an existence test or a directory listing; Close is the checked close of a file;
 // Lock takes a directory's lock.
@@ -16,9 +17,9 @@ enum class FileOp { Open, Read, Write, Sync, Rename, Delete, Look, Close, Lock }
 
 const char* fileOpName(FileOp op);
 
-class FaultFileSystem : public FileSystem {
+class FaultFileSystem : public ForwardingFileSystem {
 public:
-    explicit FaultFileSystem(FileSystem& inner) : inner_(inner) {}
+    explicit FaultFileSystem(FileSystem& target) : ForwardingFileSystem(target) {}
 
     // The k-th operation of this kind (counting from 1) fails; with fromThenOn, also all later ones.
     void failAt(FileOp op, int k, bool fromThenOn = false);
@@ -44,7 +45,6 @@ public:
     void rename(const std::string& from, const std::string& to) override;
     void syncDirectory(const std::string& path) override;
     std::unique_ptr<DirectoryLock> lockDirectory(const std::string& path) override;
-    char separator() const override { return inner_.separator(); }
 
     // Counts an operation and throws when it is set to fail. Used by the wrapped files too.
     void step(FileOp op, const std::string& path, const std::string& target = {});
@@ -54,7 +54,6 @@ private:
         int at = 0;
         bool fromThenOn = false;
     };
-    FileSystem& inner_;
     std::map<FileOp, Rule> rules_;
     std::map<FileOp, int> counts_;
     int total_ = 0;
@@ -63,4 +62,4 @@ private:
     std::string injected_;
 };
 
-}  // namespace vc
+}  // namespace vc::test

@@ -13,6 +13,7 @@ ProgramResult runProgramInProcess(VirtualConsole& console, FileSystem& fs, const
     } catch (const ProgramEnd& end) {
         result.exitCode = end.exitCode;
         result.message = end.message;
+        result.closingLine = end.closingLine;
     } catch (const FileError& error) {
         result.exitCode = 1;
         result.fileError = error.what();

@@ -12,6 +12,7 @@ namespace vc::test {
 struct ProgramResult {
     int exitCode = -1;
     std::string message;     // the ProgramEnd message, if any
+    std::string closingLine; // the ProgramEnd line for the normal screen, if any
     std::string fileError;   // the FileError text when a file error ended the run
     bool scriptRanDry = false;
 };

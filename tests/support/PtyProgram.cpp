@@ -65,6 +65,7 @@ bool PtyProgram::readSome(int timeoutMs) {
         return false;
     }
     bytes_ += static_cast<std::size_t>(got);
+    output_.append(buffer, static_cast<std::size_t>(got));
     lastChunk_ = now;
     // A slow reader can find two frames in one chunk; the screen is looked at before each
     // escape sequence as well, so that a frame replaced within the chunk is still seen.

@@ -43,8 +43,9 @@ public:
     int waitExit(std::chrono::milliseconds limit = std::chrono::seconds(60));
 
     const TerminalModel& screen() const { return screen_; }
-    // Every byte the program sent to the terminal.
+    // Every byte the program sent to the terminal: how many, and the bytes themselves.
     std::size_t bytesReceived() const { return bytes_; }
+    const std::string& output() const { return output_; }
     // The processor time the program used (user and system), once it has ended.
     double cpuMs() const { return cpuMs_; }
 
@@ -57,6 +58,7 @@ private:
     Clock::time_point started_;
     Clock::time_point lastChunk_;
     std::size_t bytes_ = 0;
+    std::string output_;
     double cpuMs_ = 0;
     TerminalModel screen_;
 };

@@ -1,6 +1,8 @@
 // The in-memory test console: grid writes, the key script and screen inspection.
 #include "tests/support/VirtualConsole.h"
 
+#include "platform/KeyCodes.h"
+
 namespace vc {
 
 namespace {
@@ -43,6 +45,11 @@ int VirtualConsole::waitKey() { return nextKey(true); }
 VirtualConsole& VirtualConsole::key(int code) {
     script_.emplace_back(code);
     return *this;
+}
+
+VirtualConsole& VirtualConsole::click(int row, int column, bool twice) {
+    check([this, row, column] { mouse_ = MousePlace{row, column}; });
+    return key(twice ? vc::keys::MouseDoubleClick : vc::keys::MouseClick);
 }
 
 VirtualConsole& VirtualConsole::keys(std::initializer_list<int> codes) {

@@ -37,6 +37,9 @@ public:
     VirtualConsole& keys(const std::vector<int>& codes);
     VirtualConsole& text(const std::string& typed);  // one key per character
     VirtualConsole& check(std::function<void()> checkpoint);
+    // A click of the left button (twice: a double click) at a screen position.
+    VirtualConsole& click(int row, int column, bool twice = false);
+    MousePlace mousePlace() const override { return mouse_; }
     bool scriptDone() const { return script_.empty(); }
 
     // Inspection.
@@ -63,6 +66,7 @@ private:
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
     CursorShape cursorShape_ = CursorShape::Thin;
+    MousePlace mouse_;
 };
 
 }  // namespace vc

@@ -1,6 +1,6 @@
-// A run state built directly for the browser and review tests: a name table in a record
-// store, CHANGES.LST in a temporary data directory, a virtual console, and readers of the
-// screen that tell which names or changes a page shows and where the highlight is.
+// The rig of the browser and review tests: a run state built directly, with a name table,
+// CHANGES.LST in a temporary data directory and a virtual console, and readers of the screen
+// that tell which names or changes a page shows and where the highlight is.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@
 namespace vc::test {
 
 // One screen's world; a table of cases builds a fresh one per case.
-struct ListScreen : RunRig {
-    ListScreen();
+struct ListScreenRig : RunRig {
+    ListScreenRig();
 
     // Entries 1 to N with these names and counts; oldNumber is the index.
     void makeTable(const std::vector<std::pair<std::string, std::int32_t>>& names);
@@ -54,6 +54,6 @@ struct ListScreen : RunRig {
 
 };
 
-class ListScreenTest : public ::testing::Test, public ListScreen {};
+class ListScreenTest : public ::testing::Test, public ListScreenRig {};
 
 }  // namespace vc::test

@@ -1,5 +1,5 @@
 // The browser and review fixture: table set-up and the screen readers.
-#include "tests/editing/ListScreenFixture.h"
+#include "tests/editing/ListScreenRig.h"
 
 #include <cstdio>
 
@@ -11,44 +11,44 @@
 
 namespace vc::test {
 
-ListScreen::ListScreen() { screen.color(7, 0); }
+ListScreenRig::ListScreenRig() { screen.color(7, 0); }
 
-void ListScreen::makeTable(const std::vector<std::pair<std::string, std::int32_t>>& names) {
+void ListScreenRig::makeTable(const std::vector<std::pair<std::string, std::int32_t>>& names) {
     std::vector<TableRow> rows;
     for (const auto& [name, count] : names) rows.push_back(TableRow{name, count});
     ASSERT_GT(buildNameTable(state.names, rows), 0);
     state.counts.nameCount = static_cast<std::int32_t>(names.size());
 }
 
-std::string ListScreen::numberedName(int index) {
+std::string ListScreenRig::numberedName(int index) {
     char text[8];
     std::snprintf(text, sizeof text, "P%04d", index);
     return text;
 }
 
-void ListScreen::makeNumberedTable(int n) {
+void ListScreenRig::makeNumberedTable(int n) {
     std::vector<std::pair<std::string, std::int32_t>> names;
     for (int i = 1; i <= n; ++i) names.emplace_back(numberedName(i), i);
     makeTable(names);
 }
 
-NameEntry ListScreen::entry(std::int32_t index) {
+NameEntry ListScreenRig::entry(std::int32_t index) {
     EXPECT_GE(index, 0);
     EXPECT_LE(index, state.names.count());
     return state.names.entry(index);
 }
 
-void ListScreen::setCount(std::int32_t index, std::int32_t count) {
+void ListScreenRig::setCount(std::int32_t index, std::int32_t count) {
     NameEntry e = entry(index);
     e.useCount = count;
     storeEntry(state.names, index, e);
 }
 
-void ListScreen::browse(RunState& s) { runNameBrowser(s.run, s.counts, s.names, s.changes); }
+void ListScreenRig::browse(RunState& s) { runNameBrowser(s.run, s.counts, s.names, s.changes); }
 
-void ListScreen::review(RunState& s) { runChangeReview(s.run, s.names, s.changes); }
+void ListScreenRig::review(RunState& s) { runChangeReview(s.run, s.names, s.changes); }
 
-int ListScreen::run(void (*phase)(RunState&)) {
+int ListScreenRig::run(void (*phase)(RunState&)) {
     try {
         phase(state);
     } catch (const ProgramEnd& end) {
@@ -72,9 +72,9 @@ constexpr int kColumnStarts[] = {1, 21, 41, 61};
 
 }  // namespace
 
-int ListScreen::cellIndex(int row, int column) const { return numberIn(console.textAt(row, column, 16)); }
+int ListScreenRig::cellIndex(int row, int column) const { return numberIn(console.textAt(row, column, 16)); }
 
-std::string ListScreen::pageShown() const {
+std::string ListScreenRig::pageShown() const {
     const int first = cellIndex(1, 1);
     if (first == 0) return "no name in the first cell";
     int shownCount = 0;
@@ -90,12 +90,12 @@ std::string ListScreen::pageShown() const {
     return std::to_string(first) + "-" + std::to_string(first + shownCount - 1);
 }
 
-bool ListScreen::isColour(int row, int column, int fg, int bg) const {
+bool ListScreenRig::isColour(int row, int column, int fg, int bg) const {
     const Cell& cell = console.at(row, column);
     return cell.fg == fg && cell.bg == bg;
 }
 
-std::string ListScreen::cellHighlight() const {
+std::string ListScreenRig::cellHighlight() const {
     std::string found;
     int highlightedCells = 0;
     for (int row = 1; row <= 20; ++row)
@@ -114,12 +114,12 @@ std::string ListScreen::cellHighlight() const {
     return found;
 }
 
-int ListScreen::rowRecord(int row) const {
+int ListScreenRig::rowRecord(int row) const {
     int old = numberIn(console.textAt(row, 1, 16));
     return old > 100 ? old - 100 : 0;
 }
 
-std::string ListScreen::changesShown() const {
+std::string ListScreenRig::changesShown() const {
     const int first = rowRecord(1);
     if (first == 0) return "no change on the first row";
     int shownCount = 0;
@@ -133,7 +133,7 @@ std::string ListScreen::changesShown() const {
     return std::to_string(first) + "-" + std::to_string(first + shownCount - 1);
 }
 
-std::string ListScreen::rowHighlight() const {
+std::string ListScreenRig::rowHighlight() const {
     std::string found;
     for (int row = 1; row <= 20; ++row) {
         int run = 0;

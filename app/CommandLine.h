@@ -1,0 +1,30 @@
+// The command line: at most one option (a tool with its directory, --help, --version,
+// --key-test), or the words of the data directory joined into one; "--" ends the options.
+// A line that is neither is refused with the reason.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+namespace vc {
+
+enum class CommandKind { Program, Help, Version, KeyTest, Tool, Refused };
+
+// A tool's entry: the file system, its directory, standard output and standard error; the exit code.
+using ToolFunction = int (*)(FileSystem&, const std::string&, std::ostream&, std::ostream&);
+
+struct Command {
+    CommandKind kind = CommandKind::Program;
+    std::string directory;  // Program: the words joined with blanks; Tool: its one directory
+    ToolFunction tool = nullptr;
+    bool checkedOutput = false;  // a tool whose standard output is read by the shell
+    std::string refusal;         // Refused: why, as "unknown option '--bogus'"
+};
+
+// arguments: argv without the program's name.
+Command parseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace vc
