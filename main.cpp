@@ -149,12 +149,12 @@ int runCommandLine(int argc, char** argv) {
             return out.finish(0);
         }
         case vc::CommandKind::Tool: {
-            // Names go out in the locale's character set; every line of stderr fits 80 columns.
+            // Names go out in the locale's character set.
             std::setlocale(LC_CTYPE, "");
-            vc::WrappingBuffer wrapping(std::cerr);
-            std::ostream err(&wrapping);
             vc::PosixFileSystem posix;
             vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
+            vc::WrappingBuffer wrapping(std::cerr);
+            std::ostream err(&wrapping);
             if (!command.checkedOutput) return command.tool(fs, command.directory, std::cout, err);
             vc::CheckedOutput out;
             const int status = command.tool(fs, command.directory, out.stream(), err);

@@ -22,7 +22,7 @@ namespace vc {
 
 namespace {
 
-void runPhases(Console& console, FileSystem& fs, const std::string& commandLine) {
+[[noreturn]] void runPhases(Console& console, FileSystem& fs, const std::string& commandLine) {
     Screen screen(console);
     RunState state(screen, fs);
     RunContext& run = state.run;

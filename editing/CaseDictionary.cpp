@@ -12,18 +12,19 @@ namespace vc {
 void replayCaseDictionary(const RunContext& run, NameTable& names) {
     std::string path = run.path(kDictionaryFileName);
     if (!fileExists(run.fs, path)) return;
-    std::vector<std::string> lines = splitLines(run.fs.readText(path));
-    for (const std::string& line : lines) {
-        if (line.empty()) continue;
+    const std::string text = run.fs.readText(path);
+    forEachLine(text, [&](std::string_view line) {
+        if (line.empty()) return;
         NameEntry key{};
         setNameField(key, line);
-        std::int32_t j = names.findName(nameField(key));
+        const std::string_view field(key.name, kNameLength);
+        std::int32_t j = names.findName(field);
         if (j >= 1) {
             NameEntry recased = names.entry(j);
-            setNameField(recased, nameField(key));
+            setNameField(recased, field);
             names.setEntry(j, recased);
         }
-    }
+    });
 }
 
 void appendCaseDictionary(const RunContext& run, std::string_view name) {

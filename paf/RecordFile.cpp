@@ -9,7 +9,7 @@
 namespace vc {
 
 namespace {
-constexpr std::size_t kWindowBytes = 64 * 1024;
+constexpr std::size_t kWindowBytes = 1024 * 1024;
 constexpr std::uint64_t kWritebackBytes = 1024 * 1024;
 }
 

@@ -8,19 +8,25 @@
 
 namespace vc {
 
-inline std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
+// Calls line(text of the line, without its end) for each line in turn.
+template <class LineFunction>
+void forEachLine(std::string_view text, LineFunction&& line) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
+            line(text.substr(start));
             break;
         }
         std::size_t stop = (end > start && text[end - 1] == '\r') ? end - 1 : end;
-        lines.emplace_back(text.substr(start, stop - start));
+        line(text.substr(start, stop - start));
         start = end + 1;
     }
+}
+
+inline std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    forEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

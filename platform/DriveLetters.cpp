@@ -65,7 +65,7 @@ EntryKind DriveLetterFileSystem::kind(const std::string& path) {
 
 bool DriveLetterFileSystem::isSymbolicLink(const std::string& path) {
     std::optional<std::string> mapped = mapDriveLetter(path, drives_);
-    return mapped ? inner_.isSymbolicLink(*mapped) : false;
+    return mapped && inner_.isSymbolicLink(*mapped);
 }
 
 bool DriveLetterFileSystem::isDirectory(const std::string& path) {

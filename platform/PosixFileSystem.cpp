@@ -287,6 +287,10 @@ EntryKind PosixFileSystem::kind(const std::string& path) {
     fail("look up", host);
 }
 
+std::string PosixFileSystem::hostPath(const std::string& path) {
+    return kind(path) == EntryKind::Missing ? path : resolve(path);
+}
+
 bool PosixFileSystem::isSymbolicLink(const std::string& path) {
     if (path.empty()) return false;
     std::string host = resolve(path);
@@ -294,10 +298,6 @@ bool PosixFileSystem::isSymbolicLink(const std::string& path) {
     if (::lstat(host.c_str(), &info) == 0) return S_ISLNK(info.st_mode);
     if (isAbsence(errno)) return false;
     fail("look up", host);
-}
-
-std::string PosixFileSystem::hostPath(const std::string& path) {
-    return kind(path) == EntryKind::Missing ? path : resolve(path);
 }
 
 bool PosixFileSystem::isDirectory(const std::string& path) { return kind(path) == EntryKind::Directory; }

@@ -6,11 +6,12 @@
 #include <bit>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
-#include "paf/TreeOrder.h"
 #include "run/ProgramEnd.h"
 #include "screen/Palette.h"
 #include "screen/ProgressGauge.h"
+#include "store/FoldedKeySort.h"
 
 namespace vc {
 
@@ -27,8 +28,6 @@ constexpr std::string_view kContactLines[] = {
     "INDIV2.DAT and MARR2.DAT from this data directory, which are unchanged, and",
     "say which version of Vellumcraft you ran",
 };
-
-bool nameGreater(const NameEntry& a, const NameEntry& b) { return compareTreeFields(a.name, b.name) > 0; }
 
 struct Links {
     std::int32_t newNumber;
@@ -55,7 +54,8 @@ void clearUnusedNames(RunContext& run, const RecordCounts& counts, NameTable& na
     keptCount = s;
 }
 
-// A Shell sort with halving gaps over entries 1 to keptCount; equal names are never swapped.
+// A Shell sort with halving gaps over entries 1 to keptCount, in the tree's order (the name
+// fields with a-z turned into A-Z, byte by byte); equal names are never swapped.
 void sortKeptNames(RunContext& run, NameTable& names, std::int32_t keptCount) {
     announcePhase(run, "Alphabetizing the names");
     const std::int32_t n = keptCount;
@@ -64,19 +64,26 @@ void sortKeptNames(RunContext& run, NameTable& names, std::int32_t keptCount) {
     // The integer part of ln n / ln 2, taken exactly so that the last pass shows 50.
     const int k = std::bit_width(static_cast<std::uint32_t>(n)) - 1;
     float p = 100.0f / static_cast<float>(std::uint32_t{1} << k);
+
+    // The passes move keys folded once (a-z to A-Z) instead of whole entries; the swaps are
+    // the same, so equal names end in the same order. Then each entry moves once.
+    std::vector<NameEntry> entries(static_cast<std::size_t>(n));
+    std::vector<FoldedKey> keys(static_cast<std::size_t>(n));
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const NameEntry& entry = entries[static_cast<std::size_t>(i - 1)] = names.entry(i);
+        keys[static_cast<std::size_t>(i - 1)] =
+            textKey(reinterpret_cast<const unsigned char*>(entry.name), kNameLength, KeyFold::ToUpper, i - 1);
+    }
     for (std::int32_t gap = n / 2; gap > 0; gap /= 2) {
         showGaugeScale(run.screen);
         showGaugeStep(run.screen, p);
-        for (std::int32_t i = gap; i <= n - 1; ++i) {
-            for (std::int32_t j = i - gap + 1; j >= 1; j -= gap) {
-                const NameEntry lower = names.entry(j);
-                const NameEntry upper = names.entry(j + gap);
-                if (!nameGreater(lower, upper)) break;
-                names.setEntry(j, upper);
-                names.setEntry(j + gap, lower);
-            }
-        }
+        shellSortPass(keys, gap);
         p *= 2;
+    }
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t from = keys[static_cast<std::size_t>(i - 1)].entry;
+        if (from == i - 1) continue;
+        names.setEntry(i, entries[static_cast<std::size_t>(from)]);
     }
 }
 

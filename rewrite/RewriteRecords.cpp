@@ -47,6 +47,11 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
     // A .NEW file left by an interrupted run must not keep records beyond the ones written now.
     output.truncate();
 
+    // The new number of every old one, read from the table once: the pass looks each
+    // reference up here. Index 0 (no name) holds 0.
+    std::vector<std::int32_t> newNumbers(static_cast<std::size_t>(nameCount) + 1, 0);
+    for (std::int32_t v = 1; v <= nameCount; ++v) newNumbers[static_cast<std::size_t>(v)] = names.entry(v).newNumber;
+
     std::vector<std::uint8_t> record(static_cast<std::size_t>(layout.recordLength));
     input.read(1, record.data());
     output.write(1, record.data());
@@ -70,9 +75,8 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
                 named += static_cast<std::size_t>((number >= 1) & (number <= nameCount));
                 encodeNumber(0, field);
             }
-            for (std::size_t k = 0; k < named; ++k) {
-                encodeNumber(names.entry(numbers[k]).newNumber, fields[k]);
-            }
+            for (std::size_t k = 0; k < named; ++k)
+                encodeNumber(newNumbers[static_cast<std::size_t>(numbers[k])], fields[k]);
             for (PlaceholderField placeholder : layout.placeholders)
                 clearPlaceholder(record.data() + placeholder.offset, placeholder.width);
         }

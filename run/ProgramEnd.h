@@ -10,13 +10,13 @@ struct ProgramEnd {
     int exitCode = 0;
     std::string message;  // printed on stderr after the terminal is restored, when not empty
     std::string closingLine;  // printed on the normal screen under the last screen, when not empty
-    // The last screen says the same as message: where stderr is that terminal, the message
-    // would read twice, so it is not printed there.
+    // The last screen says the same: where stderr is that terminal, the message would read
+    // twice, so it is not printed there.
     bool onScreen = false;
 };
 
 [[noreturn]] inline void endProgram(int exitCode = 0, std::string message = {}) {
-    throw ProgramEnd{exitCode, std::move(message)};
+    throw ProgramEnd{exitCode, std::move(message), {}, false};
 }
 
 // The end of a refusal that the screen has just shown: message is what stderr gets, unless

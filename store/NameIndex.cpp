@@ -5,25 +5,33 @@
 
 #include <algorithm>
 
-#include "platform/AsciiLetters.h"
-
 namespace vc {
 
-namespace {
-// Room reserved for at most this many names; a larger table grows the index as it goes.
-constexpr std::int64_t kNameCountReserve = 32768;
-}  // namespace
-
 // Folded as the name search folds: A-Z to a-z.
-NameIndex::Folded NameIndex::folded(const char* name) {
-    Folded out;
-    for (int i = 0; i < kNameLength; ++i) out[static_cast<std::size_t>(i)] = lowerLetter(name[i]);
-    return out;
+FoldedKey NameIndex::folded(const char* name, std::int32_t index) {
+    return textKey(reinterpret_cast<const unsigned char*>(name), kNameLength, KeyFold::ToLower, index);
+}
+
+std::size_t NameIndex::hashOf(const FoldedKey& key) {
+    std::uint64_t h = key.high * 0x9E3779B97F4A7C15ull ^ (key.low + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>(h ^ (h >> 31));
+}
+
+void NameIndex::insert(const FoldedKey& key) {
+    for (std::size_t at = hashOf(key) & mask_;; at = (at + 1) & mask_) {
+        FoldedKey& slot = slots_[at];
+        if (slot.entry < 0) {
+            slot = key;
+            return;
+        }
+        if (compare(slot, key) == 0) return;
+    }
 }
 
 void NameIndex::clear() {
     indexed_ = false;
-    lowest_.clear();
+    slots_.clear();
+    mask_ = 0;
 }
 
 void NameIndex::build(const RecordStore& store, const ArrayRequest& request) {
@@ -38,18 +46,29 @@ void NameIndex::build(const RecordStore& store, const ArrayRequest& request) {
     const std::int32_t first = std::max<std::int32_t>(request.elementCount, 0);
     NameEntry entry{};
     if (first > request.last || store.getRecord(request.handle, first, entry) != 0) return;
-    lowest_.reserve(static_cast<std::size_t>(std::min<std::int64_t>(std::int64_t{request.last} - first, kNameCountReserve)) + 1);
+    std::vector<FoldedKey> keys;
     for (std::int32_t i = first; i <= request.last; ++i) {
         if (i > first && store.getRecord(request.handle, i, entry) != 0) break;
-        lowest_.emplace(folded(entry.name), i);  // keeps the first, the lowest index
+        keys.push_back(folded(entry.name, i));
     }
+    std::size_t size = 16;
+    while (size < 2 * keys.size()) size *= 2;
+    FoldedKey free;
+    free.entry = -1;
+    slots_.assign(size, free);
+    mask_ = size - 1;
+    for (const FoldedKey& key : keys) insert(key);  // in ascending index order
     indexed_ = true;
 }
 
 std::int32_t NameIndex::find(const RecordStore& store, const ArrayRequest& request, const NameEntry& key) const {
     if (!indexed_) return store.findElement(&key, request);
-    auto it = lowest_.find(folded(key.name));
-    return it == lowest_.end() ? -2 : it->second;
+    const FoldedKey wanted = folded(key.name, 0);
+    for (std::size_t at = hashOf(wanted) & mask_;; at = (at + 1) & mask_) {
+        const FoldedKey& slot = slots_[at];
+        if (slot.entry < 0) return -2;
+        if (compare(slot, wanted) == 0) return slot.entry;
+    }
 }
 
 }  // namespace vc

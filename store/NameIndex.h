@@ -3,11 +3,10 @@
 // from a folded-name index built once. It holds while the order and folded names do not change.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
+#include "store/FoldedKeySort.h"
 #include "store/NameEntry.h"
 #include "store/RecordStore.h"
 
@@ -23,17 +22,15 @@ public:
     std::int32_t find(const RecordStore& store, const ArrayRequest& request, const NameEntry& key) const;
 
 private:
-    // A name field folded, kept in place (a 16-byte std::string would be one allocation each).
-    using Folded = std::array<char, kNameLength>;
-    struct FoldedHash {
-        std::size_t operator()(const Folded& name) const {
-            return std::hash<std::string_view>{}(std::string_view(name.data(), name.size()));
-        }
-    };
-    static Folded folded(const char* name);
+    // An open-addressed table of the folded names (A-Z to a-z, packed in two numbers) with
+    // the lowest index of each; a free slot has the entry -1. At most half full.
+    static FoldedKey folded(const char* name, std::int32_t index);
+    static std::size_t hashOf(const FoldedKey& key);
+    void insert(const FoldedKey& key);  // keeps the first, the lowest index
 
     bool indexed_ = false;  // false: the description is not the plain name search, so search linearly
-    std::unordered_map<Folded, std::int32_t, FoldedHash> lowest_;
+    std::vector<FoldedKey> slots_;
+    std::size_t mask_ = 0;
 };
 
 }  // namespace vc

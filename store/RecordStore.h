@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace vc {
@@ -32,6 +33,8 @@ struct ArrayRequest {
     std::int16_t& keyOffset() { return storage; }
     std::int32_t& first() { return elementCount; }
 };
+
+struct KeyDescription;
 
 class RecordStore {
 public:
@@ -67,6 +70,8 @@ public:
 private:
     struct Array;
     Array* live(std::int16_t handle) const;
+    static bool sortByPackedKeys(Array& array, const KeyDescription& key, std::int64_t first, std::int64_t last,
+                                 std::span<std::uint32_t> stack);
     std::unique_ptr<Array> slots_[kSlots];
     bool denyWorkspace_ = false;
 };

@@ -1,9 +1,11 @@
 // vellumcraft_whole_run: a whole run without edits of the real program on the largest
 // database, on a pseudo-terminal, timed phase by phase as its status texts reach the
-// terminal, side by side with the I/O floor on the same file system; prints the table.
+// terminal, side by side with the plain-array reference of the same work (whose files must
+// equal the program's byte for byte) and the I/O floor on the same file system.
 //
 //   vellumcraft_whole_run [--binary PATH] [--dir DIR] [--runs N] [--terminal-log PATH]
 //   vellumcraft_whole_run --make-database DIR     only writes the database into DIR
+//   vellumcraft_whole_run --reference DIR         only runs the reference on DIR's database
 //
 // The program is the vellumcraft beside this one unless --binary says otherwise. With the
 // terminal-log library (built with the tests) one more, untimed run counts the write calls.
@@ -23,6 +25,7 @@
 
 #include "bench/wholerun/IoFloor.h"
 #include "bench/wholerun/LargeDatabase.h"
+#include "bench/wholerun/Reference.h"
 #include "tests/support/PtyProgram.h"
 #include "tests/support/TerminalLog.h"
 #include "tests/support/TerminalModel.h"
@@ -57,6 +60,8 @@ constexpr Phase kPhases[] = {
 };
 constexpr std::size_t kPhaseCount = std::size(kPhases);
 constexpr std::size_t kFirstAfterBrowser = 4;
+// Each phase has the reference's step of the same work in the same place.
+static_assert(kPhaseCount == kRefStepCount);
 
 const char* const kF1 = "\x1bOP";
 const char* const kPageDown = "\x1b[6~";
@@ -72,6 +77,7 @@ struct RunTimes {
     double browserKey = 0;        // PgDn to the next page shown
     std::size_t runBytes = 0;
     double cpuMs = 0;             // the program's processor time, start to end
+    double peakMb = 0;            // its peak resident memory
     std::optional<double> phase[kPhaseCount];  // from its status text to the next one shown
     std::optional<double> firstPhaseAfterProceed;
     int statusTextsShown = 0;
@@ -126,8 +132,13 @@ RunTimes timeRun(const std::string& binary, const std::string& dir, const std::s
     }
     PtyProgram program({binary, dir}, environment);
     PhaseWatch watch;
-    program.onChunk = [&](const vc::test::TerminalModel& screen, Clock::time_point at) { watch.look(screen, at); };
     RunTimes times;
+    // The peak as the program's own status tells it, looked at whenever it has drawn: once it
+    // has ended the status is gone.
+    program.onChunk = [&](const vc::test::TerminalModel& screen, Clock::time_point at) {
+        watch.look(screen, at);
+        times.peakMb = std::max(times.peakMb, static_cast<double>(program.peakKb()) / 1024.0);
+    };
 
     times.startToWarning = ms(program.waitFor("Push the F1 key") - program.started());
     program.waitQuiet(std::chrono::milliseconds(20));
@@ -215,6 +226,35 @@ void printRow(const char* what, double value, const char* unit = "ms") {
     std::printf("| %-52s | %9.1f %s |\n", what, value, unit);
 }
 
+std::vector<char> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes(static_cast<std::size_t>(fs::file_size(path)));
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error("cannot read " + path);
+    return bytes;
+}
+
+// The database the program left against the one the reference left, file by file.
+void checkSameFiles(const std::string& programDir, const std::string& referenceDir) {
+    for (const char* name : {"NAME2.DAT", "INDIV2.DAT", "MARR2.DAT", "NAME2.OLD", "INDIV2.OLD", "MARR2.OLD"}) {
+        const std::vector<char> program = fileBytes(programDir + "/" + name);
+        const std::vector<char> reference = fileBytes(referenceDir + "/" + name);
+        if (program == reference) continue;
+        std::size_t at = 0;
+        while (at < program.size() && at < reference.size() && program[at] == reference[at]) ++at;
+        throw std::runtime_error(std::string(name) + " of the program differs from the reference's at byte " +
+                                 std::to_string(at) + " (sizes " + std::to_string(program.size()) + " and " +
+                                 std::to_string(reference.size()) + ")");
+    }
+}
+
+void printPair(const char* what, double program, std::optional<double> reference) {
+    if (reference)
+        std::printf("| %-52s | %9.1f ms | %9.1f ms |\n", what, program, *reference);
+    else
+        std::printf("| %-52s | %9.1f ms | %12s |\n", what, program, "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,6 +264,13 @@ int main(int argc, char** argv) {
     int runs = 5;
     if (argc == 3 && std::string(argv[1]) == "--make-database") {
         freshDatabase(argv[2], makeLargeDatabase(DatabaseSize{}));
+        return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--reference") {
+        // For a profile of the reference alone: it rewrites the database in the directory.
+        const ReferenceTimes times = runReference(argv[2]);
+        for (std::size_t i = 0; i < kPhaseCount; ++i) printRow(kPhases[i].label, times.stepMs[i]);
+        printRow("the whole reference", times.totalMs);
         return 0;
     }
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -243,16 +290,23 @@ int main(int argc, char** argv) {
         std::printf("Making the database (32,767 names, 200,000 individuals, 100,000 marriages,\n"
                     "a 200-line ZORBIK.PFX, a 50,000-line ZORBIK.DCT) in %s\n", dir.c_str());
         const std::vector<DatabaseFile> files = makeLargeDatabase(DatabaseSize{});
+        const std::string referenceDir = dir + "-reference";
         std::vector<RunTimes> timed;
+        std::vector<ReferenceTimes> references;
         std::vector<FloorTimes> floors;
         std::vector<double> directorySyncs;
         for (int run = 0; run < runs; ++run) {
             freshDatabase(dir, files);
+            freshDatabase(referenceDir, files);
             floors.push_back(timeIoFloor(dir));
             for (int k = 0; k < 3; ++k) directorySyncs.push_back(timeDirectorySync(dir));
+            // Taken in turns first, so that neither always finds the other's writes in flight.
+            if (run % 2 == 1) references.push_back(runReference(referenceDir));
             timed.push_back(timeRun(binary, dir));
+            if (run % 2 == 0) references.push_back(runReference(referenceDir));
             if (timed.back().exitCode != 0)
                 throw std::runtime_error("the run ended with exit code " + std::to_string(timed.back().exitCode));
+            checkSameFiles(dir, referenceDir);
         }
 
         std::optional<WriteCounts> counts;
@@ -266,6 +320,7 @@ int main(int argc, char** argv) {
         }
         std::error_code ignored;
         fs::remove_all(dir, ignored);
+        fs::remove_all(referenceDir, ignored);
 
         const double floor = median([&] {
             std::vector<double> v;
@@ -276,8 +331,14 @@ int main(int argc, char** argv) {
         constexpr int kExtraDirectorySyncs = 13;  // the rotation's, beyond the floor's one
         const double floorWithSyncs = floor + kExtraDirectorySyncs * directorySync;
 
-        std::printf("\n%s, median of %d runs\n\n", binary.c_str(), runs);
-        std::printf("| %-52s | %12s |\n|%s|%s|\n", "what", "time", std::string(54, '-').c_str(), std::string(14, '-').c_str());
+        auto referenceMedian = [&](auto field) {
+            std::vector<double> values;
+            for (const ReferenceTimes& r : references) values.push_back(field(r));
+            return median(values);
+        };
+        std::printf("\n%s, median of %d runs; its files equal the reference's byte for byte\n\n", binary.c_str(), runs);
+        std::printf("| %-52s | %12s | %12s |\n|%s|%s|%s|\n", "what", "program", "reference", std::string(54, '-').c_str(),
+                    std::string(14, '-').c_str(), std::string(14, '-').c_str());
         printRow("start to the warning screen", medianOf(timed, [](const RunTimes& r) { return r.startToWarning; }));
         printRow("Proceed to the first status text", medianOf(timed, [](const RunTimes& r) {
                      return r.firstPhaseAfterProceed.value_or(0);
@@ -289,16 +350,21 @@ int main(int argc, char** argv) {
             std::vector<double> values;
             for (const RunTimes& r : timed)
                 if (r.phase[i]) values.push_back(*r.phase[i]);
+            const double reference = referenceMedian([i](const ReferenceTimes& r) { return r.stepMs[i]; });
             if (values.size() == timed.size())
-                printRow(kPhases[i].label, median(values));
+                printPair(kPhases[i].label, median(values), reference);
             else
-                std::printf("| %-52s | %12s |\n", kPhases[i].label, "not shown");
+                std::printf("| %-52s | %12s | %9.1f ms |\n", kPhases[i].label, "not shown", reference);
         }
         printRow("loading to the browser shown", medianOf(timed, [](const RunTimes& r) { return r.loadingToBrowser; }));
         printRow("Esc to the closing report", medianOf(timed, [](const RunTimes& r) { return r.escToReport; }));
         printRow("whole run (the two above)", medianOf(timed, [](const RunTimes& r) { return r.wholeMs(); }));
-        printRow("whole run less Esc's wait", medianOf(timed, [](const RunTimes& r) { return r.workMs(); }));
-        printRow("processor time of the whole program", medianOf(timed, [](const RunTimes& r) { return r.cpuMs; }));
+        const double referenceTotal = referenceMedian([](const ReferenceTimes& r) { return r.totalMs; });
+        printPair("whole run less Esc's wait", medianOf(timed, [](const RunTimes& r) { return r.workMs(); }),
+                  referenceTotal);
+        printPair("processor time (the program's from start to end)", medianOf(timed, [](const RunTimes& r) { return r.cpuMs; }),
+                  referenceMedian([](const ReferenceTimes& r) { return r.cpuMs; }));
+        printRow("peak memory of the program", medianOf(timed, [](const RunTimes& r) { return r.peakMb; }), "MB");
         printRow("a browser key (PgDn to the page shown)", medianOf(timed, [](const RunTimes& r) { return r.browserKey; }));
         printRow("I/O floor: 3 reads, 3 writes, 4 fsyncs", floor);
         printRow("  of which the fsyncs", median([&] {
@@ -310,6 +376,8 @@ int main(int argc, char** argv) {
         printRow("floor with the rotation's 13 further directory fsyncs", floorWithSyncs);
         const double whole = medianOf(timed, [](const RunTimes& r) { return r.wholeMs(); });
         const double work = medianOf(timed, [](const RunTimes& r) { return r.workMs(); });
+        printRow("ratio: whole run less Esc's wait / reference", work / referenceTotal, "x ");
+        printRow("ratio: reference / floor", referenceTotal / floor, "x ");
         printRow("ratio: whole run / floor", whole / floor, "x ");
         printRow("ratio: whole run less Esc's wait / floor", work / floor, "x ");
         printRow("ratio: whole run / floor with the directory fsyncs", whole / floorWithSyncs, "x ");

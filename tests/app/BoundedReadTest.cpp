@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LimitedCase{"--restore", "ROTATION.LST", "was not written by Vellumcraft"},
                     LimitedCase{"--list", "INDIV2.DAT", "vellumcraft: out of memory"},
                     LimitedCase{"--check", "INDIV2.DAT", "vellumcraft: out of memory"}),
-    [](const testing::TestParamInfo<LimitedCase>& info) {
-        return std::string(info.param.tool + 2) + "_with_a_huge_" +
-               (std::string(info.param.hugeFile) == "ROTATION.LST" ? "record" : "INDIV2_DAT");
+    [](const testing::TestParamInfo<LimitedCase>& param) {
+        return std::string(param.param.tool + 2) + "_with_a_huge_" +
+               (std::string(param.param.hugeFile) == "ROTATION.LST" ? "record" : "INDIV2_DAT");
     });
 
 }  // namespace

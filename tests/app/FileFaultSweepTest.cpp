@@ -79,9 +79,10 @@ Reference referenceRun(bool beyond) {
     ProgramResult result = runProgramInProcess(console, fs, dir.dir());
     EXPECT_EQ(result.exitCode, 0) << result.fileError << console.dump();
     EXPECT_TRUE(console.contains("ZORBIK has finished.")) << console.dump();
-    if (beyond)
+    if (beyond) {
         EXPECT_TRUE(console.contains("1 record beyond the count of INDIV2.DAT was left behind in INDIV2.OLD."))
             << console.dump();
+    }
     reference.after = filesOf(dir);
     return reference;
 }
@@ -227,8 +228,8 @@ TEST_P(FileFaultSweep, APowerCutBeforeEveryOperationLeavesOneWholeDatabase) {
     EXPECT_GT(recovered, 5) << "power cuts in the rotation are finished at the next start";
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, FileFaultSweep, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
-    return std::string(info.param ? "past_the_notice_of_a_record_beyond_the_count" : "straight");
+INSTANTIATE_TEST_SUITE_P(Paths, FileFaultSweep, testing::Bool(), [](const testing::TestParamInfo<bool>& param) {
+    return std::string(param.param ? "past_the_notice_of_a_record_beyond_the_count" : "straight");
 });
 
 }  // namespace

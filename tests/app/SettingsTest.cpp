@@ -155,8 +155,8 @@ TEST(Settings, ReturnToSystemAndEscEndTheProgramLeavingTheMenu) {
 }
 
 TEST_F(SettingsTest, OtherPromptEchoesInTheMenusColours) {
-    TempDir dir;
-    fill(dir);
+    TempDir scratch;
+    fill(scratch);
     console.key('4').text("ab");
     console.check([this] {
         EXPECT_EQ(console.textAt(21, 25, 26), "Location of NAME2.DAT: ab ");
@@ -167,11 +167,11 @@ TEST_F(SettingsTest, OtherPromptEchoesInTheMenusColours) {
         EXPECT_EQ(console.cursorRow(), 21);
         EXPECT_EQ(console.cursorColumn(), 50);
     });
-    console.keys({keys::Backspace, keys::Backspace}).text(dir.path().string()).key(keys::Enter);
+    console.keys({keys::Backspace, keys::Backspace}).text(scratch.path().string()).key(keys::Enter);
     expectRulesMenuReached();
     console.key('0');
     EXPECT_EQ(choose(), std::nullopt);
-    EXPECT_EQ(state.run.dataDirectory, dir.dir());
+    EXPECT_EQ(state.run.dataDirectory, scratch.dir());
 }
 
 TEST(Settings, TypedDirectoryWithOrWithoutFinalSeparatorSelectsTheSameDirectory) {
@@ -268,13 +268,13 @@ TEST(Settings, DirectoryWithoutNameFileIsRefused) {
 }
 
 TEST_F(SettingsTest, NameFileInLowerCaseIsFound) {
-    TempDir dir;
-    dir.writeText("name2.dat", "");
-    typeLocation(dir.path().string());
+    TempDir scratch;
+    scratch.writeText("name2.dat", "");
+    typeLocation(scratch.path().string());
     expectRulesMenuReached();
     console.key('0');
     EXPECT_EQ(choose(), std::nullopt);
-    EXPECT_EQ(state.run.dataDirectory, dir.dir());
+    EXPECT_EQ(state.run.dataDirectory, scratch.dir());
 }
 
 TEST(Settings, CommandLineDirectoryIsUpperCasedAndFoundWhateverItsCase) {
@@ -322,9 +322,9 @@ TEST(Settings, CommandLineDirectoryThatFailsGoesOnToTheLocationMenu) {
 }
 
 TEST_F(SettingsTest, RulesMenuLayout) {
-    TempDir dir;
-    fill(dir);
-    typeLocation(dir.path().string());
+    TempDir scratch;
+    fill(scratch);
+    typeLocation(scratch.path().string());
     console.check([this] {
         EXPECT_TRUE(showsRulesMenu(console)) << console.dump();
         EXPECT_EQ(console.at(1, 1).ch, 178) << "drawn over the backdrop";
@@ -396,12 +396,12 @@ TEST_F(SettingsTest, ChangeTheDirectoryKeepsTheSwitches) {
 }
 
 TEST_F(SettingsTest, ChangeTheDirectoryAfterTheCommandLineShowsTheLocationMenu) {
-    TempDir dir;
-    fill(dir);
+    TempDir scratch;
+    fill(scratch);
     console.key('2').key('4');
     console.check([this] { EXPECT_TRUE(showsLocationMenu(console)) << console.dump(); });
     console.key(keys::Esc);
-    EXPECT_EQ(choose(dir.path().string()), 0);
+    EXPECT_EQ(choose(scratch.path().string()), 0);
     EXPECT_EQ(state.caseRules.capitalAfterMc, -1);
 }
 

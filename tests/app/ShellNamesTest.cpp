@@ -119,7 +119,9 @@ TEST(ShellText, NoByteOfAnyNameGoesOutAsAControl) {
             for (unsigned char c : out) {
                 EXPECT_FALSE(c < 0x20 || c == 0x7F) << locale << " byte " << byte;
                 // In UTF-8, bytes 0x80-0x9F occur only inside a sequence; alone they are C1.
-                if (out.size() == 1) EXPECT_FALSE(c >= 0x80 && c <= 0x9F) << locale << " byte " << byte;
+                if (out.size() == 1) {
+                    EXPECT_FALSE(c >= 0x80 && c <= 0x9F) << locale << " byte " << byte;
+                }
             }
             if (byte == '\\' || byte < 0x20 || byte == 0x7F) {
                 char hex[5];

@@ -57,8 +57,8 @@ TEST_P(InterruptedRun, StopsWithExitOneAndSaysHowToFinishIt) {
 
 INSTANTIATE_TEST_SUITE_P(ToolsAndRecords, InterruptedRun,
                          testing::Combine(testing::ValuesIn(kTools), testing::ValuesIn(kRecords)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).what;
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).what;
                          });
 
 // A dangling link in the record's name is a record too: the program would refuse it.

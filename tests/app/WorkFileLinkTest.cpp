@@ -49,11 +49,11 @@ std::vector<LinkCase> linkCases() {
     return cases;
 }
 
-std::string caseName(const testing::TestParamInfo<LinkCase>& info) {
-    std::string name = info.param.name;
+std::string caseName(const testing::TestParamInfo<LinkCase>& param) {
+    std::string name = param.param.name;
     for (char& c : name)
         if (c == '.') c = '_';
-    return name + (info.param.dangling ? "_dangling" : "_to_an_outside_file");
+    return name + (param.param.dangling ? "_dangling" : "_to_an_outside_file");
 }
 
 class WrittenFileLink : public testing::TestWithParam<LinkCase> {
@@ -132,8 +132,8 @@ TEST_P(DanglingLink, IsRefusedAtTheStartAndNothingIsCreated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, DanglingLink, testing::Values("INDIV2.DAT", "MARR2.DAT", "ZORBIK.DCT"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
+                         [](const testing::TestParamInfo<const char*>& param) {
+                             std::string name = param.param;
                              for (char& c : name)
                                  if (c == '.') c = '_';
                              return name;
@@ -187,11 +187,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, OpenThroughLink,
                          testing::Values(OpenCase{OpenMode::OwnFile, false}, OpenCase{OpenMode::OwnFile, true},
                                          OpenCase{OpenMode::FreshFile, false}, OpenCase{OpenMode::FreshFile, true},
                                          OpenCase{OpenMode::ReadWrite, true}),
-                         [](const testing::TestParamInfo<OpenCase>& info) {
-                             const char* mode = info.param.mode == OpenMode::OwnFile     ? "own_file"
-                                                : info.param.mode == OpenMode::FreshFile ? "fresh_file"
+                         [](const testing::TestParamInfo<OpenCase>& param) {
+                             const char* mode = param.param.mode == OpenMode::OwnFile     ? "own_file"
+                                                : param.param.mode == OpenMode::FreshFile ? "fresh_file"
                                                                                          : "read_write";
-                             return std::string(mode) + (info.param.dangling ? "_dangling" : "_to_a_file");
+                             return std::string(mode) + (param.param.dangling ? "_dangling" : "_to_a_file");
                          });
 
 TEST(OpenFresh, MakesANewFileSoThatAnotherNameOfTheOldOneKeepsItsBytes) {

@@ -360,6 +360,7 @@ const OwnChangeCase kOwnChangeCases[] = {
 };
 
 class ReplacementWithAChange : public ChangeDialog, public ::testing::WithParamInterface<OwnChangeCase> {};
+void PrintTo(const OwnChangeCase& c, std::ostream* out) { *out << c.what; }
 
 TEST_P(ReplacementWithAChange, IsRefusedLikeAMarkedName) {
     const OwnChangeCase& c = GetParam();

@@ -1,7 +1,6 @@
 // The browser and review fixture: table set-up and the screen readers.
 #include "tests/editing/ListScreenRig.h"
 
-#include <cstdio>
 
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
@@ -21,9 +20,9 @@ void ListScreenRig::makeTable(const std::vector<std::pair<std::string, std::int3
 }
 
 std::string ListScreenRig::numberedName(int index) {
-    char text[8];
-    std::snprintf(text, sizeof text, "P%04d", index);
-    return text;
+    std::string digits = std::to_string(index);
+    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+    return "P" + digits;
 }
 
 void ListScreenRig::makeNumberedTable(int n) {

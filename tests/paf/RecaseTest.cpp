@@ -180,15 +180,19 @@ TEST_P(RecaseWithPrefixes, ReadsTheListFromTheDataDirectory) {
     }
 }
 
+std::string lineEndsName(LineEnds ends) {
+    switch (ends) {
+        case LineEnds::CrLf: return "CrLf";
+        case LineEnds::Lf: return "Lf";
+        default: return "NoFinalEnd";
+    }
+}
+
+void PrintTo(LineEnds ends, std::ostream* out) { *out << lineEndsName(ends); }
+
 INSTANTIATE_TEST_SUITE_P(LineEnds, RecaseWithPrefixes,
                          ::testing::Values(LineEnds::CrLf, LineEnds::Lf, LineEnds::NoFinalEnd),
-                         [](const ::testing::TestParamInfo<LineEnds>& param) {
-                             switch (param.param) {
-                                 case LineEnds::CrLf: return std::string("CrLf");
-                                 case LineEnds::Lf: return std::string("Lf");
-                                 default: return std::string("NoFinalEnd");
-                             }
-                         });
+                         [](const ::testing::TestParamInfo<LineEnds>& param) { return lineEndsName(param.param); });
 
 TEST(PrefixList, AnAbsentFileSkipsTheLookups) {
     TempDir dir;

@@ -33,8 +33,8 @@ class Wrapping : public testing::TestWithParam<WrapCase> {};
 
 TEST_P(Wrapping, BreaksBetweenWords) { EXPECT_EQ(wrappedLines(GetParam().text, GetParam().width), GetParam().wrapped); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Wrapping, testing::ValuesIn(kCases), [](const testing::TestParamInfo<WrapCase>& info) {
-    std::string name = info.param.what;
+INSTANTIATE_TEST_SUITE_P(Cases, Wrapping, testing::ValuesIn(kCases), [](const testing::TestParamInfo<WrapCase>& param) {
+    std::string name = param.param.what;
     for (char& c : name)
         if (c == ' ') c = '_';
     return name;

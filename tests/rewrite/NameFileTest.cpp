@@ -182,6 +182,7 @@ const RotationFault kRotationFaults[] = {
 };
 
 class Rotation : public testing::TestWithParam<RotationFault> {};
+void PrintTo(const RotationFault& c, std::ostream* out) { *out << c.step; }
 
 TEST_P(Rotation, AFailingStepLeavesTheStateOfTheTable) {
     const RotationFault& c = GetParam();
@@ -276,6 +277,7 @@ const ReportCase kReportCases[] = {
 };
 
 class ClosingReport : public testing::TestWithParam<ReportCase> {};
+void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.what; }
 
 TEST_P(ClosingReport, TellsWhereTheOldFilesWent) {
     const ReportCase& c = GetParam();

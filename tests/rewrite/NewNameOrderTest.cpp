@@ -55,6 +55,7 @@ const NumberCase kNumberCases[] = {
 };
 
 class NumberTable : public testing::TestWithParam<NumberCase> {};
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.what; }
 
 // The table comes in alphabetical order, as the editing screens leave it.
 std::vector<TableEntry> alphabetical(const NumberCase& c) {
@@ -154,6 +155,7 @@ struct SortFailureCase {
 };
 
 class ReorderFailure : public testing::TestWithParam<SortFailureCase> {};
+void PrintTo(const SortFailureCase& c, std::ostream* out) { *out << c.what; }
 
 TEST_P(ReorderFailure, ShowsTheMessageOverTheStatusScreenAndEndsAfterAKey) {
     const SortFailureCase& c = GetParam();

@@ -23,6 +23,7 @@ struct RenamedRootCase {
 };
 
 class RenamedRoot : public testing::TestWithParam<RenamedRootCase> {};
+void PrintTo(const RenamedRootCase& c, std::ostream* out) { *out << c.what; }
 
 TEST_P(RenamedRoot, TheRenamedNameFollowsItsChangeAndARootIsAdded) {
     const RenamedRootCase& c = GetParam();

@@ -73,6 +73,7 @@ const Interrupted kInterrupted[] = {
 };
 
 class FinishRotation : public testing::TestWithParam<Interrupted> {};
+void PrintTo(const Interrupted& c, std::ostream* out) { *out << c.when; }
 
 TEST_P(FinishRotation, EndsAsACompleteRotationAndSaysWhatItDid) {
     const Interrupted& c = GetParam();

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace vc::test {
@@ -120,6 +121,16 @@ int PtyProgram::waitExit(std::chrono::milliseconds limit) {
     cpuMs_ = ms(usage.ru_utime) + ms(usage.ru_stime);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return WEXITSTATUS(status);
+}
+
+// VmHWM of the running program: its own peak, without the image of the process it was forked
+// from (which a peak taken after the end, from wait4, would count).
+std::size_t PtyProgram::peakKb() const {
+    std::ifstream status("/proc/" + std::to_string(child_) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return static_cast<std::size_t>(std::strtoull(line.c_str() + 6, nullptr, 10));
+    return 0;
 }
 
 }  // namespace vc::test

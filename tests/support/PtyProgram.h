@@ -48,6 +48,8 @@ public:
     const std::string& output() const { return output_; }
     // The processor time the program used (user and system), once it has ended.
     double cpuMs() const { return cpuMs_; }
+    // Its peak resident memory so far in kilobytes, while it runs; 0 when unknown.
+    std::size_t peakKb() const;
 
 private:
     bool readSome(int timeoutMs);  // false once the output has ended

@@ -20,7 +20,7 @@ const char* const kNamePool[] = {
     "Van Der Berg", "de la Cruz", "O'Brien", "M\x81ller", "Johansson", "Wolfeschlegelsteinhausen", "Smith  ",
     "Mary", "John", "Ann", "ANN", "Elizabeth", "William", "Jean-Luc", "St. John", "Kent", "London", "England",
     "Salt Lake City", "Utah", "USA", "Kensington", "Middlesex", "Nova Scotia", "Halifax", "_under", "[bracket]",
-    "", "  ", "Names", "Nam", "Adams", "adams", "Zed", "zz top", "\x8e" "berg", "Quincy", "Yarrow",
+    "", "  ", "Names", "Nam", "Adams", "adams", "Zed", "zz top", "\216berg", "Quincy", "Yarrow",
 };
 
 const char* const kRootSpellings[] = {"Name", "NAME", "name", "Name  ", "nAmE"};
