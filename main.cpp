@@ -23,7 +23,8 @@
 namespace {
 
 constexpr const char* kUsage = R"(Usage: vellumcraft [DIRECTORY]
-       vellumcraft --list DIRECTORY | --check DIRECTORY | --restore DIRECTORY
+       vellumcraft --list DIRECTORY | --similar DIRECTORY | --check DIRECTORY
+       vellumcraft --restore DIRECTORY
        vellumcraft --help | -h | --version | --key-test
 
 Vellumcraft cleans up the names of a PAF 2.x genealogy database: the files
@@ -42,6 +43,9 @@ Tools that need no terminal:
   --list DIRECTORY    every name with its number and how often it is used,
                       as a tab-separated table (number, count, name); writes
                       nothing
+  --similar DIRECTORY the groups of names that are probably one name (F3 in
+                      the name list), tab-separated (group, number, count,
+                      name); writes nothing
   --check DIRECTORY   checks the headers, the name tree and every reference;
                       one line per problem, then notes and a summary; writes
                       nothing. Exit 0: no problem, 1: problems, 2: cannot check
@@ -58,11 +62,19 @@ Keys:
   Up, Down, PgUp, PgDn, Home, End
                       move in the name list and the change review
   Enter               change the highlighted name
+  letters             in the name list: go to the first name that begins with
+                      them; Backspace takes one back, Esc clears them
+  F3                  in the name list: the similar names; there Enter merges
+                      a name into the first of its group, Ins makes it the
+                      first, F1 shows the keys, Esc goes back
   Ctrl+F10            delete the highlighted name; withdraw a change
   Alt+F5              quit, leaving the database untouched
   Left, Right, Home, End, Ins, Del, Backspace, Ctrl+Left, Ctrl+Right
                       edit a name
   Ctrl-L              redraw the screen
+  F1                  in the name list and the review: the keys of that screen
+  Mouse               a click chooses or highlights, a double click is Enter,
+                      the wheel pages
 
 Terminals that cannot send some of these keys (the Linux console, where
 Alt+F5 switches consoles) have control keys in their place, in every terminal:

@@ -7,6 +7,7 @@
 #include "app/CheckCommand.h"
 #include "app/ListCommand.h"
 #include "app/RestoreCommand.h"
+#include "app/SimilarCommand.h"
 
 namespace vc {
 
@@ -21,6 +22,7 @@ struct OptionSpec {
 
 const OptionSpec kOptions[] = {
     {"--list", CommandKind::Tool, runListCommand, true},
+    {"--similar", CommandKind::Tool, runSimilarCommand, true},
     {"--check", CommandKind::Tool, runCheckCommand, true},
     {"--restore", CommandKind::Tool, runRestoreCommand, false},
     {"--help", CommandKind::Help, nullptr, true},

@@ -28,13 +28,8 @@ struct Listed {
 
 int runListCommand(FileSystem& fs, const std::string& directory, std::ostream& out, std::ostream& err) {
     return lookAtDatabase(fs, directory, err, [&](const std::string&, const DatabaseImage& image) {
-        const RecordHeader header = image.names.header();
-        const std::int32_t n = header.count;
-        if (header.tooLarge || n > header.recordsHeld) {
-            err << "vellumcraft: NAME2.DAT announces " << (header.tooLarge ? header.digits : std::to_string(n))
-                << " names but holds " << header.recordsHeld << "; it cannot be read\n";
-            return kToolCannotRun;
-        }
+        const std::int32_t n = readableNameCount(image, err);
+        if (n < 0) return kToolCannotRun;
         const std::vector<std::int64_t> uses = countUses(image, n);
         std::vector<Listed> names;
         names.reserve(static_cast<std::size_t>(n));

@@ -27,6 +27,16 @@ bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostrea
     return true;
 }
 
+std::int32_t readableNameCount(const DatabaseImage& image, std::ostream& err) {
+    const RecordHeader header = image.names.header();
+    if (header.tooLarge || header.count > header.recordsHeld) {
+        err << "vellumcraft: NAME2.DAT announces " << (header.tooLarge ? header.digits : std::to_string(header.count))
+            << " names but holds " << header.recordsHeld << "; it cannot be read\n";
+        return -1;
+    }
+    return header.count;
+}
+
 void reportToolError(std::ostream& err, const FileError& error) { err << "vellumcraft: " << error.what() << "\n"; }
 
 int lookAtDatabase(FileSystem& fs, const std::string& argument, std::ostream& err,

@@ -26,6 +26,10 @@ inline constexpr int kToolCannotRun = 2;   // no such directory, no NAME2.DAT, a
 bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostream& err, ToolDirectory& out,
                         int& exitCode);
 
+// The number of names of NAME2.DAT, or -1 after a line on err when its header announces more
+// names than the file holds, or a count too large to read.
+std::int32_t readableNameCount(const DatabaseImage& image, std::ostream& err);
+
 // The one line of a file error for the tools.
 void reportToolError(std::ostream& err, const FileError& error);
 

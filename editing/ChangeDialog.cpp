@@ -3,11 +3,11 @@
 // or the deletion; refusals show in the message box.
 #include "editing/ChangeDialog.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "editing/CaseDictionary.h"
+#include "editing/NameReplacement.h"
 #include "platform/KeyCodes.h"
 #include "run/ChangeList.h"
 #include "screen/FieldEditor.h"
@@ -76,22 +76,6 @@ struct Dialog {
         screen.printAt(14, kTextColumn, "New Name: ");
     }
 
-    // A replacement of k by j, or a deletion when j is 0: the record, then k's count made negative.
-    void recordChange(std::int32_t j) {
-        changes.append(k, j);
-        NameEntry changed = names.entry(k);
-        changed.useCount = -std::abs(changed.useCount);
-        names.setEntry(k, changed);
-    }
-
-    // True when a record still standing names entry j as the name to be replaced. Such a name
-    // counts as marked whatever its count says: a name of count 0 stays at 0 when it is replaced.
-    bool hasChangeOfItsOwn(std::int32_t j) {
-        for (std::int32_t r = 1; r <= changes.count(); ++r)
-            if (changes.tableChange(r).oldIndex == j) return true;
-        return false;
-    }
-
     void askNewName() {
         std::string typed;
         editField(run.screen, typed, kNameLength);
@@ -119,21 +103,7 @@ struct Dialog {
             return;
         }
 
-        NameEntry replacement = names.entry(j);
-        // A marked replacement would start a chain that could close on itself and take the
-        // references of both names with it.
-        if (replacement.useCount < 0 || hasChangeOfItsOwn(j)) {
-            showMessage("Sorry",
-                        {"The replacement name is marked for", "replacement or deletion.  You cannot",
-                         "do this with this ZORBIK version."});
-            return;
-        }
-        if (replacement.useCount == 0) {
-            // An unused replacement would be dropped by the rewrite; one use keeps it.
-            replacement.useCount = 1;
-            names.setEntry(j, replacement);
-        }
-        recordChange(j);
+        replaceName(run, names, changes, k, j);
     }
 
     void askDeletion() {
@@ -146,7 +116,7 @@ struct Dialog {
                         {"Any name with a zero (0) count", "will be deleted from NAME2.DAT",
                          "without any action on your part"});
         } else {
-            recordChange(0);
+            recordChange(names, changes, k, 0);
         }
     }
 };
@@ -156,9 +126,7 @@ struct Dialog {
 void openChangeDialog(RunContext& run, NameTable& names, ChangeList& changes, int mode, std::int32_t k) {
     Dialog dialog{run, names, changes, k, names.entry(k)};
     if (isSpecialName(nameField(dialog.current))) {
-        dialog.showMessage("Sorry",
-                    {"Name is a special case in the", "PAF database.  Therefore, you",
-                     "can not change it in anyway."});
+        refuseSpecialName(run);
         return;
     }
     dialog.drawWindow();

@@ -28,6 +28,7 @@ public:
         drawPage(1);
         for (;;) {
             lastKey_ = screen_.waitKey();
+            if (takeKey(lastKey_)) continue;
             switch (lastKey_) {
                 case keys::Esc: return;
                 case keys::Home: drawPage(1); break;
@@ -56,6 +57,8 @@ protected:
     virtual void drawPage(std::int32_t first) = 0;
     // A key that is not a page key, Esc, Alt-F5, F1 or a click.
     virtual void otherKey(int key) = 0;
+    // Sees every key first; true when it has dealt with the key, which then goes no further.
+    virtual bool takeKey(int) { return false; }
     // The place of the item shown at a screen position, if one is.
     virtual std::optional<Place> placeAt(int row, int column) const = 0;
     // Moves the highlight to a place on the page, as the arrow keys do.

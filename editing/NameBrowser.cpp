@@ -1,5 +1,6 @@
 // The name browser: pages of 80 names drawn column by column, a highlight moved by the
-// arrow keys, the page keys, the change dialog on Enter or Ctrl-F10, Esc and Alt-F5.
+// arrow keys, the page keys, the change dialog on Enter or Ctrl-F10, Esc and Alt-F5; typed
+// characters find the first name that begins with them, F3 shows the similar names.
 #include "editing/NameBrowser.h"
 
 #include <cstdint>
@@ -10,6 +11,9 @@
 #include "editing/ChangeDialog.h"
 #include "editing/ListScreen.h"
 #include "editing/NameCell.h"
+#include "editing/SimilarNames.h"
+#include "editing/TypeAhead.h"
+#include "screen/Window.h"
 
 namespace vc {
 
@@ -41,6 +45,23 @@ std::string helpLineArrows() {
     return text;
 }
 
+// A character the user types, as opposed to a key: the browser gives none of them a meaning.
+bool isTypedCharacter(int key) { return key >= 32 && key <= 255 && key != 127; }
+
+// The search text's box: one line over the middle of the help lines.
+WindowSpec findBox() {
+    WindowSpec spec;
+    spec.kind = kShowOnly;
+    spec.edgeStyle = kSingleEdge;
+    spec.top = 22;
+    spec.left = 28;
+    spec.frameForeground = palette::dialogFrameColours.fg;
+    spec.frameBackground = palette::dialogFrameColours.bg;
+    spec.textForeground = palette::dialogColours.fg;
+    spec.textBackground = palette::dialogColours.bg;
+    return spec;
+}
+
 class NameBrowser : public ListScreen<CellPlace> {
 public:
     NameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes)
@@ -50,10 +71,27 @@ private:
     std::int32_t itemCount() const override { return n_; }
     std::int32_t pageSize() const override { return kPageSize; }
 
+    // The type-ahead sees every key first. While a search is shown, Esc only clears it and
+    // Backspace shortens it; any other key ends it and then does what it always does.
+    bool takeKey(int key) override {
+        if (isTypedCharacter(key)) {
+            typeCharacter(static_cast<char>(key));
+            return true;
+        }
+        if (!search_.active()) return false;
+        if (key == keys::Backspace) {
+            shortenSearch();
+            return true;
+        }
+        endSearch();
+        return key == keys::Esc;
+    }
+
     void otherKey(int key) override {
         switch (key) {
             case keys::Enter: openDialog(keys::Enter); break;
             case keys::CtrlF10: openDialog(keys::CtrlF10); break;
+            case keys::F3: openSimilarNames(); break;
             case keys::Up: arrowUp(); break;
             case keys::Down: arrowDown(); break;
             case keys::Right: arrowRight(); break;
@@ -83,6 +121,8 @@ private:
             {"Enter", "change the highlighted name"},
             {"Ctrl+F10", "delete the highlighted name", keys::CtrlF10},
             {"Esc", "done: go on to the review or the rewrite"},
+            {"Letters", "the first name that begins with them; Esc clears"},
+            {"F3", "the similar names"},
         };
         addCommonHelp(lines);
         return lines;
@@ -114,6 +154,10 @@ private:
         lastShown_ = i;
         highlightColours();
         writeCell(highlight_);
+        drawHelpLines();
+    }
+
+    void drawHelpLines() {
         normalColours();
         screen_.printAt(22, 5, helpLineArrows());
         screen_.printAt(23, 1, "<Esc> to proceed, <Ctrl-F10> to delete the name, <Alt-F5> to quit the program,");
@@ -178,6 +222,84 @@ private:
         moveTo(next.index > n_ ? h : next);
     }
 
+    // Where index stands on the page that starts with first.
+    static CellPlace placeOn(std::int32_t first, std::int32_t index) {
+        const std::int32_t k = index - first;
+        return CellPlace{1 + static_cast<int>(k % kPageRows), kFirstColumn + kColumnStep * static_cast<int>(k / kPageRows),
+                         index};
+    }
+
+    // The highlight on place; its page is drawn when it is not the one shown.
+    void showPlace(std::int32_t first, const CellPlace& place) {
+        if (first == pageStart_) {
+            moveTo(place);
+            return;
+        }
+        highlight_ = place;
+        keepHighlight();
+        drawPage(first);
+    }
+
+    // The highlight on index: on the page shown when it is there, else on its page as Home and
+    // PgDn count them.
+    void showName(std::int32_t index) {
+        if (index >= pageStart_ && index <= lastShown_) {
+            showPlace(pageStart_, placeOn(pageStart_, index));
+            return;
+        }
+        const std::int32_t first = (index - 1) / kPageSize * kPageSize + 1;
+        showPlace(first, placeOn(first, index));
+    }
+
+    void drawSearch() {
+        std::string line = "Find: " + search_.text();
+        line.resize(6 + kNameLength, ' ');
+        WindowSpec box = findBox();
+        showWindow(screen_, box, {line}, "", "");
+        normalColours();
+    }
+
+    void typeCharacter(char c) {
+        if (!search_.active()) {
+            beforeSearch_ = highlight_;
+            pageBeforeSearch_ = pageStart_;
+        }
+        const std::int32_t found = search_.extend(names_, c);
+        if (found == 0) {
+            screen_.beep();
+            return;
+        }
+        showName(found);
+        drawSearch();
+    }
+
+    // Backspace: the first match of the shorter text; with no text left, the search ends
+    // where it began.
+    void shortenSearch() {
+        const std::int32_t found = search_.shorten();
+        if (found == 0) {
+            endSearch();
+            showPlace(pageBeforeSearch_, beforeSearch_);
+            return;
+        }
+        showName(found);
+        drawSearch();
+    }
+
+    // The box goes and the help lines are whole again.
+    void endSearch() {
+        search_.clear();
+        normalColours();
+        for (int row = 22; row <= 24; ++row) screen_.printAt(row, 28, std::string(26, ' '));
+        drawHelpLines();
+    }
+
+    void openSimilarNames() {
+        runSimilarNames(run_, names_, changes_);
+        keepHighlight();
+        drawPage(pageStart_);
+    }
+
     void openDialog(int mode) {
         openChangeDialog(run_, names_, changes_, mode, highlight_.index);
         keepHighlight();
@@ -185,6 +307,9 @@ private:
     }
 
     const std::int32_t n_;
+    TypeAhead search_;
+    CellPlace beforeSearch_;
+    std::int32_t pageBeforeSearch_ = 1;
 };
 
 }  // namespace

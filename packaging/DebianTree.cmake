@@ -1,6 +1,7 @@
 # Run by CPack on the staged tree before it is packed: the manual pages gzipped, and the
-# copyright file and the gzipped changelog put in /usr/share/doc/vellumcraft, as Debian wants
-# them in a package (a plain `cmake --install` has none of this).
+# copyright file, the gzipped changelog and the README with its pictures put in
+# /usr/share/doc/vellumcraft, as Debian wants them in a package (a plain `cmake --install` has
+# none of this).
 set(root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 if(NOT IS_DIRECTORY "${root}/bin")
   message(FATAL_ERROR "no staged program under ${root}")
@@ -24,3 +25,13 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "gzip failed on the changelog")
 endif()
 file(CHMOD "${docs}/changelog.gz" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+# The README with its pictures in pictures/ beside it, its links made to look there.
+file(READ "${CPACK_VELLUMCRAFT_SOURCE_DIR}/README.md" readme)
+string(REPLACE "](doc/pictures/" "](pictures/" readme "${readme}")
+file(WRITE "${docs}/README.md" "${readme}")
+file(CHMOD "${docs}/README.md" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+file(GLOB pictures "${CPACK_VELLUMCRAFT_SOURCE_DIR}/doc/pictures/*.png")
+file(MAKE_DIRECTORY "${docs}/pictures")
+file(COPY ${pictures} DESTINATION "${docs}/pictures"
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

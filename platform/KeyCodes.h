@@ -10,6 +10,7 @@ constexpr int Tab = 9;
 constexpr int Enter = 13;
 constexpr int Esc = 27;
 constexpr int F1 = 0x3B00;
+constexpr int F3 = 0x3D00;
 constexpr int F5 = 0x3F00;
 constexpr int F10 = 0x4400;
 constexpr int Home = 0x4700;

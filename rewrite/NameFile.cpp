@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "paf/PafFiles.h"
@@ -32,7 +33,10 @@ void checkNewNumbers(NameTable& names, std::int32_t keptCount) {
 std::array<std::uint8_t, kNameRecordLength> nameRecordOf(const NameEntry& entry) {
     std::array<std::uint8_t, kNameRecordLength> record{};
     encodeNumber(entry.leftLink, record.data());
-    encodeNameText(trimTrailingBlanks(nameField(entry)), record.data() + kNameTextOffset);
+    // The name field without its trailing blanks, read in place.
+    const std::string_view field(entry.name, kNameLength);
+    const std::size_t end = field.find_last_not_of(' ');
+    encodeNameText(field.substr(0, end == std::string_view::npos ? 0 : end + 1), record.data() + kNameTextOffset);
     encodeNumber(entry.rightLink, record.data() + kNameTextOffset + kNameTextBytes);
     return record;
 }

@@ -4,6 +4,7 @@
 #include "rewrite/NewNameOrder.h"
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "run/ChangeList.h"
@@ -45,7 +46,7 @@ void numberNames(const RecordCounts& counts, NameTable& names, const std::vector
     std::int32_t nextNumber = 2;
     for (std::int32_t i = 1; i <= counts.nameCount; ++i) {
         NameEntry entry = names.entry(i);
-        if (!rootTaken && target[static_cast<std::size_t>(i)] == kNoTarget && isSpecialName(nameField(entry))) {
+        if (!rootTaken && target[static_cast<std::size_t>(i)] == kNoTarget && isSpecialName(std::string_view(entry.name, kNameLength))) {
             rootTaken = true;
             entry.newNumber = 1;
             if (entry.useCount < 1) entry.useCount = 1;

@@ -49,6 +49,9 @@ inline std::string trimTrailingBlanks(std::string_view text) {
 }
 
 // The root of the name tree: a name that reads "NAME" once trimmed and upper-cased.
-inline bool isSpecialName(std::string_view name) { return upperAscii(trimTrailingBlanks(name)) == "NAME"; }
+inline bool isSpecialName(std::string_view name) {
+    const std::size_t end = name.find_last_not_of(' ');
+    return end == 3 && equalLetters(name.substr(0, 4), "NAME");
+}
 
 }  // namespace vc

@@ -323,13 +323,13 @@ void census(const std::string& path, int length, const int* refs, int refCount, 
             // The numbers that name a name, gathered without a branch per field (which
             // fields are empty is random), then counted.
             std::int32_t named[24];
-            int count = 0;
+            int found = 0;
             for (int k = 0; k < refCount; ++k) {
                 std::int16_t v = number16(record + refs[k]);
-                named[count] = v;
-                count += (v >= 1) & (v <= n);
+                named[found] = v;
+                found += (v >= 1) & (v <= n);
             }
-            for (int k = 0; k < count; ++k) uses[named[k]] += 1;
+            for (int k = 0; k < found; ++k) uses[named[k]] += 1;
         }
         done += static_cast<std::int64_t>(records);
     }

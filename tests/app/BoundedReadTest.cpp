@@ -58,6 +58,7 @@ struct LimitedCase {
 };
 
 class UnderAMemoryLimit : public testing::TestWithParam<LimitedCase> {};
+void PrintTo(const LimitedCase& c, std::ostream* out) { *out << c.tool << " with a huge " << c.hugeFile; }
 
 TEST_P(UnderAMemoryLimit, EndsWithALineAndExitOne) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -86,9 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LimitedCase{"--restore", "ROTATION.LST", "was not written by Vellumcraft"},
                     LimitedCase{"--list", "INDIV2.DAT", "vellumcraft: out of memory"},
                     LimitedCase{"--check", "INDIV2.DAT", "vellumcraft: out of memory"}),
-    [](const testing::TestParamInfo<LimitedCase>& param) {
-        return std::string(param.param.tool + 2) + "_with_a_huge_" +
-               (std::string(param.param.hugeFile) == "ROTATION.LST" ? "record" : "INDIV2_DAT");
+    [](const testing::TestParamInfo<LimitedCase>& testCase) {
+        return std::string(testCase.param.tool + 2) + "_with_a_huge_" +
+               (std::string(testCase.param.hugeFile) == "ROTATION.LST" ? "record" : "INDIV2_DAT");
     });
 
 }  // namespace

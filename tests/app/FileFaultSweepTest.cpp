@@ -228,8 +228,8 @@ TEST_P(FileFaultSweep, APowerCutBeforeEveryOperationLeavesOneWholeDatabase) {
     EXPECT_GT(recovered, 5) << "power cuts in the rotation are finished at the next start";
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, FileFaultSweep, testing::Bool(), [](const testing::TestParamInfo<bool>& param) {
-    return std::string(param.param ? "past_the_notice_of_a_record_beyond_the_count" : "straight");
+INSTANTIATE_TEST_SUITE_P(Paths, FileFaultSweep, testing::Bool(), [](const testing::TestParamInfo<bool>& testCase) {
+    return std::string(testCase.param ? "past_the_notice_of_a_record_beyond_the_count" : "straight");
 });
 
 }  // namespace

@@ -29,6 +29,8 @@ struct KindCase {
     Kind kind;
 };
 
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.what << ", " << c.name << " not a regular file"; }
+
 // The directory as each record finds it after a crash: a rotation that has done NAME2 but
 // for the .NEW to .DAT rename; a restore that has moved NAME2.OLD to NAME2.NEW.
 void writeUnderRecord(const TempDir& dir, Record record) {

@@ -7,6 +7,7 @@
 
 #include "app/CheckCommand.h"
 #include "app/ListCommand.h"
+#include "app/SimilarCommand.h"
 #include "rewrite/Rotation.h"
 #include "tests/app/ToolTestSupport.h"
 #include "tests/support/PafFixture.h"
@@ -26,7 +27,10 @@ struct RecordCase {
     std::string text;  // the record's contents
 };
 
-const ToolCase kTools[] = {{"list", runListCommand}, {"check", runCheckCommand}};
+void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.what; }
+
+const ToolCase kTools[] = {{"list", runListCommand}, {"check", runCheckCommand}, {"similar", runSimilarCommand}};
 
 const RecordCase kRecords[] = {
     {"rotation", kRotationRecordText},
@@ -57,8 +61,8 @@ TEST_P(InterruptedRun, StopsWithExitOneAndSaysHowToFinishIt) {
 
 INSTANTIATE_TEST_SUITE_P(ToolsAndRecords, InterruptedRun,
                          testing::Combine(testing::ValuesIn(kTools), testing::ValuesIn(kRecords)),
-                         [](const auto& param) {
-                             return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).what;
+                         [](const auto& testCase) {
+                             return std::string(std::get<0>(testCase.param).name) + "_" + std::get<1>(testCase.param).what;
                          });
 
 // A dangling link in the record's name is a record too: the program would refuse it.

@@ -42,6 +42,8 @@ struct LinkCase {
     bool dangling;
 };
 
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name << (c.dangling ? ", dangling" : ", to an outside file"); }
+
 std::vector<LinkCase> linkCases() {
     std::vector<LinkCase> cases;
     for (const char* name : kWrittenNames)
@@ -132,8 +134,8 @@ TEST_P(DanglingLink, IsRefusedAtTheStartAndNothingIsCreated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, DanglingLink, testing::Values("INDIV2.DAT", "MARR2.DAT", "ZORBIK.DCT"),
-                         [](const testing::TestParamInfo<const char*>& param) {
-                             std::string name = param.param;
+                         [](const testing::TestParamInfo<const char*>& testCase) {
+                             std::string name = testCase.param;
                              for (char& c : name)
                                  if (c == '.') c = '_';
                              return name;
@@ -165,6 +167,10 @@ struct OpenCase {
 };
 
 class OpenThroughLink : public testing::TestWithParam<OpenCase> {};
+void PrintTo(const OpenCase& c, std::ostream* out) {
+    *out << (c.mode == OpenMode::OwnFile ? "own file" : c.mode == OpenMode::FreshFile ? "fresh file" : "read-write")
+         << (c.dangling ? ", dangling link" : ", link to a file");
+}
 
 TEST_P(OpenThroughLink, IsRefusedAndWritesNothing) {
     TempDir dir, outside;
@@ -187,11 +193,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, OpenThroughLink,
                          testing::Values(OpenCase{OpenMode::OwnFile, false}, OpenCase{OpenMode::OwnFile, true},
                                          OpenCase{OpenMode::FreshFile, false}, OpenCase{OpenMode::FreshFile, true},
                                          OpenCase{OpenMode::ReadWrite, true}),
-                         [](const testing::TestParamInfo<OpenCase>& param) {
-                             const char* mode = param.param.mode == OpenMode::OwnFile     ? "own_file"
-                                                : param.param.mode == OpenMode::FreshFile ? "fresh_file"
+                         [](const testing::TestParamInfo<OpenCase>& testCase) {
+                             const char* mode = testCase.param.mode == OpenMode::OwnFile     ? "own_file"
+                                                : testCase.param.mode == OpenMode::FreshFile ? "fresh_file"
                                                                                          : "read_write";
-                             return std::string(mode) + (param.param.dangling ? "_dangling" : "_to_a_file");
+                             return std::string(mode) + (testCase.param.dangling ? "_dangling" : "_to_a_file");
                          });
 
 TEST(OpenFresh, MakesANewFileSoThatAnotherNameOfTheOldOneKeepsItsBytes) {

@@ -4,6 +4,8 @@
 // with the directory as the disk spells it, the line after Alt-F5, the cursor's own shape.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -204,7 +206,30 @@ TEST(PtyTerminal, NoColorSendsNoColourOnTheWayToTheNameList) {
         }
         program.send(kCtrlX);
         EXPECT_EQ(program.waitExit(), 0);
+        // The last screen printed again on the normal screen follows the same rule.
+        EXPECT_EQ(colourParameters(program.output()).empty(), noColor);
+        EXPECT_TRUE(program.screen().shows("Nothing was changed: the database is as it was."));
     }
+}
+
+// A signal while the cursor is shaped: the handler sends its prepared bytes (the cursor's own
+// shape, the normal screen) and the program ends by the signal itself.
+TEST(PtyTerminal, ASignalGivesTheTerminalBackAndEndsTheProgramByTheSignal) {
+    TempDir dir;
+    copySample(dir.path());
+    PtyProgram program({VELLUMCRAFT_BINARY, dir.dir()}, environment());
+    toBrowser(program);
+    program.send(kEnter);
+    program.waitFor("New Name:");
+    program.waitQuiet(std::chrono::milliseconds(100));
+    const std::size_t before = program.output().size();
+    ASSERT_EQ(::kill(program.pid(), SIGTERM), 0);
+    EXPECT_EQ(program.waitExit(), 128 + SIGTERM);
+    EXPECT_TRUE(program.endedBySignal());
+    const std::string last = program.output().substr(before);
+    EXPECT_NE(last.find("\x1b[0 q"), std::string::npos) << "the cursor's own shape";
+    EXPECT_NE(last.find("\x1b[?1049l"), std::string::npos) << "the normal screen";
+    EXPECT_LT(last.find("\x1b[0 q"), last.find("\x1b[?1049l"));
 }
 
 TEST(PtyTerminal, TheClosingReportStaysOnTheNormalScreenInColourWithTheRealPath) {

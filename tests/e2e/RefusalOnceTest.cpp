@@ -104,9 +104,9 @@ TEST_P(RefusalOnce, ReadsOnceAndFitsEightyColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusalOnce, testing::Combine(testing::ValuesIn(kRefusals), testing::Bool()),
-                         [](const auto& param) {
-                             return std::string(std::get<0>(param.param).what) +
-                                    (std::get<1>(param.param) ? "_stderr_to_a_file" : "_stderr_on_the_terminal");
+                         [](const auto& testCase) {
+                             return std::string(std::get<0>(testCase.param).what) +
+                                    (std::get<1>(testCase.param) ? "_stderr_to_a_file" : "_stderr_on_the_terminal");
                          });
 
 }  // namespace

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # cpack -G DEB on the build directory, then the package taken apart without installing
 # anything on the machine: its files, its dependencies, its changelog, the program unpacked
-# into a scratch root and run, and lintian's verdict where lintian is installed.
-# Arguments: the build directory, the cpack program. Exit 77: skipped (no dpkg tools).
+# into a scratch root and run, the hardening of the program, the README with its pictures, and
+# lintian's verdict where lintian is installed.
+# Arguments: the build directory, the cpack program, and "hardened" when the build has the
+# hardening flags (a Debug or sanitizer build has not). Exit 77: skipped (no dpkg tools).
 set -euo pipefail
 build=$1
 cpack=$2
+hardened=${3:-hardened}
 for tool in dpkg-deb dpkg-shlibdeps file gzip; do
   if ! command -v "$tool" > /dev/null; then
     echo "skipped: $tool is not installed (Debian's dpkg-dev and file bring what the package test needs)"
@@ -28,7 +31,9 @@ listing=$(dpkg-deb -c "$deb" | awk '{print $1, $2, $6}')
 for entry in "-rwxr-xr-x root/root ./usr/bin/vellumcraft" \
              "-rw-r--r-- root/root ./usr/share/man/man1/vellumcraft.1.gz" \
              "-rw-r--r-- root/root ./usr/share/doc/vellumcraft/copyright" \
-             "-rw-r--r-- root/root ./usr/share/doc/vellumcraft/changelog.gz"; do
+             "-rw-r--r-- root/root ./usr/share/doc/vellumcraft/changelog.gz" \
+             "-rw-r--r-- root/root ./usr/share/doc/vellumcraft/README.md" \
+             "-rw-r--r-- root/root ./usr/share/doc/vellumcraft/pictures/name-list.png"; do
   grep -qxF -- "$entry" <<< "$listing" || { echo "$listing"; fail "no $entry"; }
 done
 ! grep -q '\.1$' <<< "$listing" || fail "an uncompressed manual page"
@@ -48,6 +53,31 @@ echo "unpacked and run: $ran"
 gzip -t "$scratch/root/usr/share/man/man1/vellumcraft.1.gz"
 head -n 1 <(gzip -dc "$scratch/root/usr/share/doc/vellumcraft/changelog.gz") | grep -q "^vellumcraft ($version) " ||
   fail "the changelog's latest entry is not $version"
+# Every picture the README shows is where its link looks for it.
+readme="$scratch/root/usr/share/doc/vellumcraft/README.md"
+links=$(grep -o '](pictures/[a-z-]*\.png)' "$readme" | sort -u | sed 's/^](//; s/)$//')
+[[ -n "$links" ]] || fail "the packaged README shows no picture"
+for picture in $links; do
+  [[ -f "$scratch/root/usr/share/doc/vellumcraft/$picture" ]] || fail "the README shows $picture, which is not packaged"
+done
+! grep -q '](doc/pictures/' "$readme" || fail "the packaged README links to doc/pictures/, which is not there"
+
+# The program is hardened as dpkg-buildflags would build it: relro and bindnow, a
+# position-independent executable, the stack protector and fortified calls; and stripped.
+program="$scratch/root/usr/bin/vellumcraft"
+if [[ $hardened != hardened ]]; then
+  echo "a build without the hardening flags: its checks are skipped"
+elif command -v readelf > /dev/null; then
+  readelf -lW "$program" | grep -q GNU_RELRO || fail "no relro"
+  readelf -dW "$program" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || fail "no bindnow"
+  readelf -hW "$program" | grep -q 'DYN (' || fail "not a position-independent executable"
+  symbols=$(readelf --dyn-syms -W "$program")
+  grep -q '__stack_chk_fail' <<< "$symbols" || fail "no stack protector"
+  grep -Eq '__[a-z]+_chk' <<< "$symbols" || fail "no fortified calls"
+  echo "hardened: relro, bindnow, PIE, stack protector, fortified calls"
+fi
+file "$program" | grep -q ', stripped' || fail "the packaged program is not stripped: $(file "$program")"
+
 if command -v groff > /dev/null; then
   warnings=$(gzip -dc "$scratch/root/usr/share/man/man1/vellumcraft.1.gz" | groff -man -ww -Tutf8 -z 2>&1)
   [[ -z "$warnings" ]] || { echo "$warnings"; fail "groff warns about the packaged manual page"; }
@@ -56,6 +86,7 @@ fi
 if command -v lintian > /dev/null; then
   lintian --allow-root --fail-on error --pedantic -I "$deb" > "$scratch/lintian.log" 2>&1 ||
     { cat "$scratch/lintian.log"; fail "lintian reports an error"; }
+  [[ $hardened != hardened ]] || ! grep -q 'hardening-no-' "$scratch/lintian.log" || { cat "$scratch/lintian.log"; fail "lintian finds the program not hardened"; }
   echo "lintian: $(grep -c '^[EWIP]:' "$scratch/lintian.log" || true) tags, no error"
   cat "$scratch/lintian.log"
 else

@@ -57,5 +57,26 @@ TEST(ImageText, AGlyphWriterChoosesEachCellsText) {
     EXPECT_EQ(imageText(image.bytes, bracketed), "a#b\n#\n");
 }
 
+// In colour: a run of one pair opens with its sequence, every shown row closes with the reset,
+// a blank on a colour is kept at a row's end, and blank rows at the bottom go whatever their
+// colour (the warning's red rows would scroll the screen's first row away).
+TEST(ImageText, InColourEachRunOpensWithItsPairAndEachRowEndsWithTheReset) {
+    ImageCells cells;
+    auto write = [&](int row, int column, const std::string& text, int fg, int bg) {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            cells[row - 1][column - 1 + static_cast<int>(i)] = Cell{static_cast<std::uint8_t>(text[i]), fg, bg};
+    };
+    write(1, 1, "AB", 7, 0);
+    write(1, 3, "C", 14, 4);
+    write(1, 4, "  ", 14 + 16, 4);  // blinking: the blink is left out
+    write(3, 2, "x", 7, 1);
+    for (int row = 20; row <= 25; ++row) write(row, 1, std::string(80, ' '), 14, 4);
+    auto pair = [](void*, int fg, int bg) { return "<" + std::to_string(fg) + "," + std::to_string(bg) + ">"; };
+    EXPECT_EQ(colouredImageText(cells, nullptr, pair, nullptr, "</>"),
+              "<7,0>AB<14,4>C  </>\n"
+              "\n"
+              "<7,0> <7,1>x</>\n");
+}
+
 }  // namespace
 }  // namespace vc

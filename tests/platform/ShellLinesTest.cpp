@@ -30,11 +30,12 @@ const WrapCase kCases[] = {
 };
 
 class Wrapping : public testing::TestWithParam<WrapCase> {};
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.what; }
 
 TEST_P(Wrapping, BreaksBetweenWords) { EXPECT_EQ(wrappedLines(GetParam().text, GetParam().width), GetParam().wrapped); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Wrapping, testing::ValuesIn(kCases), [](const testing::TestParamInfo<WrapCase>& param) {
-    std::string name = param.param.what;
+INSTANTIATE_TEST_SUITE_P(Cases, Wrapping, testing::ValuesIn(kCases), [](const testing::TestParamInfo<WrapCase>& testCase) {
+    std::string name = testCase.param.what;
     for (char& c : name)
         if (c == ' ') c = '_';
     return name;

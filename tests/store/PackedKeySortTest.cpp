@@ -189,8 +189,8 @@ TEST(PackedKeySortPlacement, DistinctConsecutiveNumbersEndAsThePlainSortOrdersTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PackedKeySort, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<SortCase>& info) {
-                             std::string name = info.param.label;
+                         [](const ::testing::TestParamInfo<SortCase>& p) {
+                             std::string name = p.param.label;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;

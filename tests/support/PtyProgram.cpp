@@ -119,6 +119,7 @@ int PtyProgram::waitExit(std::chrono::milliseconds limit) {
     if (::wait4(child_, &status, 0, &usage) < 0) return -1;
     auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
     cpuMs_ = ms(usage.ru_utime) + ms(usage.ru_stime);
+    signalled_ = WIFSIGNALED(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return WEXITSTATUS(status);
 }

@@ -43,6 +43,9 @@ public:
     int waitExit(std::chrono::milliseconds limit = std::chrono::seconds(60));
 
     const TerminalModel& screen() const { return screen_; }
+    pid_t pid() const { return child_; }
+    // Once waitExit has returned: whether a signal ended the program.
+    bool endedBySignal() const { return signalled_; }
     // Every byte the program sent to the terminal: how many, and the bytes themselves.
     std::size_t bytesReceived() const { return bytes_; }
     const std::string& output() const { return output_; }
@@ -57,6 +60,7 @@ private:
     pid_t child_ = -1;
     int master_ = -1;
     bool ended_ = false;
+    bool signalled_ = false;
     Clock::time_point started_;
     Clock::time_point lastChunk_;
     std::size_t bytes_ = 0;

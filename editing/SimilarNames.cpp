@@ -1,0 +1,246 @@
+// The similar-names screen on the list-screen core: one name to a row, 20 rows to a page,
+// groups one after the other with the leader first; a highlighted row moved by Up and Down
+// with a one-row scroll at the page edges, as in the change review.
+#include "editing/SimilarNames.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editing/ListScreen.h"
+#include "editing/NameReplacement.h"
+#include "editing/TableGroups.h"
+#include "screen/Window.h"
+
+namespace vc {
+
+namespace {
+
+constexpr int kPageRows = 20;
+constexpr std::size_t kRowWidth = 72;
+
+// A row of the page and the name listed there (from 1).
+struct RowPlace {
+    int row = 1;
+    std::int32_t item = 1;
+};
+
+struct Row {
+    std::int32_t index;  // in the name table
+    std::size_t group;   // from 0
+};
+
+std::string rightAligned(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+class SimilarNames : public ListScreen<RowPlace> {
+public:
+    SimilarNames(RunContext& run, NameTable& names, ChangeList& changes, std::vector<std::vector<std::int32_t>> groups)
+        : ListScreen(run, names, changes), groups_(std::move(groups)) {
+        for (std::int32_t r = 1; r <= changes_.count(); ++r) noteChange(r);
+        listRows();
+    }
+
+private:
+    std::int32_t itemCount() const override { return static_cast<std::int32_t>(rows_.size()); }
+    std::int32_t pageSize() const override { return kPageRows; }
+
+    void otherKey(int key) override {
+        switch (key) {
+            case keys::Up: arrowUp(); break;
+            case keys::Down: arrowDown(); break;
+            case keys::Enter: merge(); break;
+            case keys::Ins: makeLeader(); break;
+            default: break;
+        }
+    }
+
+    std::optional<RowPlace> placeAt(int row, int column) const override {
+        (void)column;
+        if (row < 1 || row > kPageRows) return std::nullopt;
+        const std::int32_t item = pageStart_ + row - 1;
+        if (item > lastShown_) return std::nullopt;
+        return RowPlace{row, item};
+    }
+
+    void highlightAt(const RowPlace& place) override { twoRowRedraw(place); }
+
+    std::string helpTitle() const override { return " Keys of the similar names "; }
+
+    std::vector<KeyHelpLine> keyHelp() const override {
+        std::vector<KeyHelpLine> lines = {
+            {"Up, Down", "the name above or below"},
+            {"PgUp, PgDn", "the previous, the next page"},
+            {"Home, End", "the first, the last page"},
+            {"Enter", "merge the name into the first of its group"},
+            {"Ins", "make the name the first of its group"},
+            {"Esc", "back to the name list"},
+        };
+        addCommonHelp(lines);
+        return lines;
+    }
+
+    // The rows in group order, each group's leader first.
+    void listRows() {
+        rows_.clear();
+        for (std::size_t g = 0; g < groups_.size(); ++g)
+            for (std::int32_t index : groups_[g]) rows_.push_back(Row{index, g});
+    }
+
+    // The standing change of each name, from record r on: the last one wins, a withdrawn one
+    // names nothing.
+    void noteChange(std::int32_t r) {
+        const TableChange change = changes_.tableChange(r);
+        if (change.oldIndex != 0) standing_[change.oldIndex] = change.newIndex;
+    }
+
+    NameEntry entryAt(std::int32_t index) const { return names_.entry(index); }
+
+    std::string rowText(std::int32_t item) const {
+        const Row& row = rows_[static_cast<std::size_t>(item - 1)];
+        const bool leader = groups_[row.group].front() == row.index;
+        const NameEntry entry = entryAt(row.index);
+        std::string text = leader ? rightAligned(std::to_string(row.group + 1), 5) + "  " : std::string(9, ' ');
+        text += nameField(entry);
+        if (leader) text += "  ";
+        text += rightAligned(std::to_string(entry.useCount), 7);
+        if (entry.useCount < 0) {
+            auto change = standing_.find(row.index);
+            if (change == standing_.end())
+                text += "  marked";
+            else if (change->second == 0)
+                text += "  to be deleted";
+            else
+                text += "  merged into " + trimTrailingBlanks(nameField(entryAt(change->second)));
+        }
+        text.resize(kRowWidth, ' ');
+        return text;
+    }
+
+    void writeRow(const RowPlace& place) {
+        screen_.locate(place.row, 1);
+        screen_.print(rowText(place.item));
+    }
+
+    void drawPage(std::int32_t s) override {
+        normalColours();
+        screen_.clear();
+        int row = 1;
+        std::int32_t i = s;
+        for (;; ++i) {
+            writeRow(RowPlace{row, i});
+            if (row == 1 && lastKey_ != keys::Down) {
+                pageStart_ = i;
+                placeHighlight(RowPlace{1, i});
+            }
+            if (++row > kPageRows || i == itemCount()) break;
+        }
+        lastShown_ = i;
+        highlightColours();
+        writeRow(highlight_);
+        normalColours();
+        std::string arrows = {static_cast<char>(24), ' ', static_cast<char>(25)};
+        screen_.printAt(22, 1, "Similar names.  <Enter> to merge the name into the first of its group,");
+        screen_.printAt(23, 1, "<Ins> to make it the first, <F1> for the keys, <Esc> to return to the names,");
+        screen_.printAt(24, 1, "and <PageUp>, <PageDown>, <Home>, <End> and " + arrows + " to move.");
+    }
+
+    void twoRowRedraw(const RowPlace& target) {
+        previous_ = highlight_;
+        highlight_ = target;
+        normalColours();
+        writeRow(previous_);
+        highlightColours();
+        writeRow(highlight_);
+        normalColours();
+    }
+
+    void arrowUp() {
+        if (highlight_.row > 1)
+            twoRowRedraw(RowPlace{highlight_.row - 1, highlight_.item - 1});
+        else
+            drawPage(pageStart_ > 1 ? pageStart_ - 1 : 1);
+    }
+
+    void arrowDown() {
+        const RowPlace h = highlight_;
+        if (h.item + 1 > itemCount()) {
+            twoRowRedraw(h);
+        } else if (h.row == kPageRows) {
+            // The scroll keeps the highlight on the last row, on the name that comes in.
+            pageStart_ = pageStart_ + 1;
+            highlight_ = RowPlace{kPageRows, h.item + 1};
+            drawPage(pageStart_);
+        } else {
+            twoRowRedraw(RowPlace{h.row + 1, h.item + 1});
+        }
+    }
+
+    // Enter: the highlighted name replaced by its group's leader, as the change dialog
+    // records a replacement. The leader itself has nothing to merge into, and a name already
+    // merged into it is not recorded twice (withdrawing one of two such records in the review
+    // would make the name's count positive while the other still takes its references).
+    void merge() {
+        const Row& row = rows_[static_cast<std::size_t>(highlight_.item - 1)];
+        const std::int32_t leader = groups_[row.group].front();
+        auto standing = standing_.find(row.index);
+        if (row.index == leader || (standing != standing_.end() && standing->second == leader &&
+                                    entryAt(row.index).useCount < 0)) {
+            screen_.beep();
+            return;
+        }
+        if (replaceName(run_, names_, changes_, row.index, leader)) noteChange(changes_.count());
+        keepHighlight();
+        drawPage(pageStart_);
+    }
+
+    // Ins: the highlighted name leads its group; the others follow by count, the group keeps
+    // its place in the list, and the highlight goes with the name.
+    void makeLeader() {
+        const Row row = rows_[static_cast<std::size_t>(highlight_.item - 1)];
+        std::vector<std::int32_t>& group = groups_[row.group];
+        if (group.front() == row.index) return;
+        std::vector<std::int32_t> others;
+        for (std::int32_t index : group)
+            if (index != row.index) others.push_back(index);
+        std::stable_sort(others.begin(), others.end(), [&](std::int32_t a, std::int32_t b) {
+            const auto ca = std::abs(static_cast<std::int64_t>(entryAt(a).useCount));
+            const auto cb = std::abs(static_cast<std::int64_t>(entryAt(b).useCount));
+            return ca != cb ? ca > cb : a < b;
+        });
+        group.assign(1, row.index);
+        group.insert(group.end(), others.begin(), others.end());
+        listRows();
+        std::int32_t first = 1;
+        while (rows_[static_cast<std::size_t>(first - 1)].group != row.group) ++first;
+        if (first >= pageStart_) {
+            highlight_ = RowPlace{static_cast<int>(first - pageStart_) + 1, first};
+            keepHighlight();
+            drawPage(pageStart_);
+        } else {
+            drawPage(first);
+        }
+    }
+
+    std::vector<std::vector<std::int32_t>> groups_;
+    std::vector<Row> rows_;
+    std::map<std::int32_t, std::int32_t> standing_;  // a marked name's index: its replacement, 0 for a deletion
+};
+
+}  // namespace
+
+void runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) {
+    std::vector<std::vector<std::int32_t>> groups = similarGroupsOf(names);
+    if (groups.empty()) {
+        showWindow(run.screen, run.messageBox, {"No two names of the list look", "like one name written in", "two ways."},
+                   "Similar names", "Hit any key to continue");
+        return;
+    }
+    SimilarNames(run, names, changes, std::move(groups)).run();
+}
+
+}  // namespace vc

@@ -1,0 +1,15 @@
+// "Similar names", opened by F3 in the name browser: the groups of names that are probably one
+// name, each name with its count; Enter merges a name into the first of its group, Ins makes
+// it the first, F1 shows the keys, Esc returns to the browser, Alt-F5 abandons the run.
+#pragma once
+
+#include "run/ChangeList.h"
+#include "run/RunContext.h"
+#include "store/NameTable.h"
+
+namespace vc {
+
+// Returns on Esc (at once, after a message, when no names look alike); not after Alt-F5.
+void runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes);
+
+}  // namespace vc
