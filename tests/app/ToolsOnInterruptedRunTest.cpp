@@ -30,7 +30,7 @@ struct RecordCase {
 void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.name; }
 void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.what; }
 
-const ToolCase kTools[] = {{"list", runListCommand}, {"similar", runSimilarCommand}, {"check", runCheckCommand}};
+const ToolCase kTools[] = {{"list", runListCommand}, {"check", runCheckCommand}, {"similar", runSimilarCommand}};
 
 const RecordCase kRecords[] = {
     {"rotation", kRotationRecordText},
