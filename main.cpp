@@ -72,7 +72,8 @@ Keys:
   Left, Right, Home, End, Ins, Del, Backspace, Ctrl+Left, Ctrl+Right
                       edit a name
   Ctrl-L              redraw the screen
-  F1                  in the name list and the review: the keys of that screen
+  F1                  in the name list, the review and the similar names: the
+                      keys of that screen
   Mouse               a click chooses or highlights, a double click is Enter,
                       the wheel pages
 

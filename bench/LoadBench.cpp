@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchFiles.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
 #include "paf/RecordFile.h"
@@ -17,6 +16,7 @@
 #include "run/LoadNames.h"
 #include "run/RunState.h"
 #include "screen/ProgressGauge.h"
+#include "tests/support/PafFixture.h"
 #include "tests/support/VirtualConsole.h"
 
 namespace {
@@ -53,13 +53,13 @@ struct BenchDatabase {
         for (int i = static_cast<int>(std::size(known)); i < kPrefixLines; ++i)
             prefixes += "Prefix" + std::to_string(i) + "\r\n";
 
-        std::vector<std::uint8_t> nameBytes = bench::headerRecord(kNames, kNameRecordLength);
+        std::vector<std::uint8_t> nameBytes = test::headerRecord(kNames, kNameRecordLength);
         for (const std::string& name : names) {
             std::uint8_t record[kNameRecordLength] = {};
             encodeNameText(name, record + kNameTextOffset);
             nameBytes.insert(nameBytes.end(), record, record + kNameRecordLength);
         }
-        std::vector<std::uint8_t> individualBytes = bench::headerRecord(kIndividuals, kIndividualRecordLength);
+        std::vector<std::uint8_t> individualBytes = test::headerRecord(kIndividuals, kIndividualRecordLength);
         for (int i = 0; i < kIndividuals; ++i) {
             std::uint8_t record[kIndividualRecordLength] = {};
             for (int offset : individualRefOffsets)
@@ -67,7 +67,7 @@ struct BenchDatabase {
             if (i % 50 == 0) record[kIndividualDeletedOffset] = 'D';
             individualBytes.insert(individualBytes.end(), record, record + kIndividualRecordLength);
         }
-        std::vector<std::uint8_t> marriageBytes = bench::headerRecord(kMarriages, kMarriageRecordLength);
+        std::vector<std::uint8_t> marriageBytes = test::headerRecord(kMarriages, kMarriageRecordLength);
         for (int i = 0; i < kMarriages; ++i) {
             std::uint8_t record[kMarriageRecordLength] = {};
             for (int offset : marriageRefOffsets)

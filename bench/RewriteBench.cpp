@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchFiles.h"
 #include "paf/PafFiles.h"
 #include "platform/PosixFileSystem.h"
 #include "rewrite/NameFile.h"
@@ -22,6 +21,7 @@
 #include "run/ChangeList.h"
 #include "run/LoadNames.h"
 #include "run/RunState.h"
+#include "tests/support/PafFixture.h"
 #include "tests/support/VirtualConsole.h"
 
 namespace {
@@ -45,7 +45,7 @@ struct BenchDatabase {
         std::filesystem::create_directories(path);
         dir = path.string() + "/";
 
-        names = bench::headerRecord(nameCount, kNameRecordLength);
+        names = test::headerRecord(nameCount, kNameRecordLength);
         for (int i = 0; i < nameCount; ++i) {
             std::string name = i == 0 ? "Name" : "";
             for (int c = 0, length = 3 + static_cast<int>(random() % 10); i > 0 && c < length; ++c)
@@ -55,7 +55,7 @@ struct BenchDatabase {
             names.insert(names.end(), record, record + kNameRecordLength);
         }
         auto reference = [&] { return random() % 10 == 0 ? 0 : static_cast<std::int32_t>(2 + random() % static_cast<unsigned>(nameCount - 1)); };
-        individuals = bench::headerRecord(kIndividuals, kIndividualRecordLength);
+        individuals = test::headerRecord(kIndividuals, kIndividualRecordLength);
         for (int i = 0; i < kIndividuals; ++i) {
             std::uint8_t record[kIndividualRecordLength] = {};
             for (int offset : individualRefOffsets)
@@ -64,7 +64,7 @@ struct BenchDatabase {
             record[14] = 2;
             individuals.insert(individuals.end(), record, record + kIndividualRecordLength);
         }
-        marriages = bench::headerRecord(kMarriages, kMarriageRecordLength);
+        marriages = test::headerRecord(kMarriages, kMarriageRecordLength);
         for (int i = 0; i < kMarriages; ++i) {
             std::uint8_t record[kMarriageRecordLength] = {};
             for (int offset : marriageRefOffsets) encodeNumber(reference(), record + offset);

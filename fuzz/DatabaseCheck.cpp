@@ -1,5 +1,6 @@
 // The data-directory check after a fuzz run. The layouts are written out here again, apart
-// from the program's own codecs, so that a fault in those cannot hide itself.
+// from the program's own codecs, so that a fault in those cannot hide itself; the tree is
+// walked by the tree check the rewrite tests use.
 #include "fuzz/DatabaseCheck.h"
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <utility>
+
+#include "tests/support/TreeCheck.h"
 
 namespace vc::fuzz {
 
@@ -16,7 +19,6 @@ constexpr std::size_t kNameRecord = 21;
 constexpr std::size_t kNameTextAt = 2;
 constexpr std::size_t kNameTextBytes = 17;
 constexpr std::size_t kRightLinkAt = 19;
-constexpr std::size_t kNameKeyBytes = 16;
 constexpr long kMostNames = 32767;
 
 struct RecordLayout {
@@ -80,13 +82,6 @@ std::string nameTextOf(const std::uint8_t* record) {
     return text;
 }
 
-// The key the tree is ordered by: 16 characters, blank-padded, a-z folded to A-Z.
-std::string treeKey(const std::string& text) {
-    std::string key = upper(text.substr(0, kNameKeyBytes));
-    key.resize(kNameKeyBytes, ' ');
-    return key;
-}
-
 bool sameFile(const std::optional<Bytes>& now, const std::optional<Bytes>& before, bool mayBeCreatedEmpty) {
     if (before) return now == before;
     return !now || (mayBeCreatedEmpty && now->empty());
@@ -136,7 +131,6 @@ std::optional<long> checkNameFile(const std::optional<Bytes>& file, Problems& pr
     }
 
     std::vector<unsigned> left(static_cast<std::size_t>(s) + 1, 0), right(static_cast<std::size_t>(s) + 1, 0);
-    std::vector<std::string> keys(static_cast<std::size_t>(s) + 1);
     bool linksInRange = true;
     for (long k = 1; k <= s; ++k) {
         const std::uint8_t* record = bytes.data() + static_cast<std::size_t>(k) * kNameRecord;
@@ -156,7 +150,6 @@ std::optional<long> checkNameFile(const std::optional<Bytes>& file, Problems& pr
                 break;
             }
         if (!text.empty() && text.back() == ' ') problems.push_back(where + " (\"" + text + "\") ends in a blank");
-        keys[k] = treeKey(text);
     }
     if (upper(nameTextOf(bytes.data() + kNameRecord)) != "NAME")
         problems.push_back("name 1, the root of the tree, is \"" + nameTextOf(bytes.data() + kNameRecord) +
@@ -165,41 +158,8 @@ std::optional<long> checkNameFile(const std::optional<Bytes>& file, Problems& pr
 
     // From the root every name is reached once, and the order of a walk left - name - right
     // is the alphabetical order in which PAF searches the tree.
-    std::vector<bool> reached(static_cast<std::size_t>(s) + 1, false);
-    std::vector<unsigned> path;
-    std::string previousKey;
-    long previous = 0, reachedCount = 0;
-    unsigned at = 1;
-    bool cycle = false;
-    while ((at != 0 || !path.empty()) && !cycle) {
-        while (at != 0) {
-            if (reached[at]) {
-                problems.push_back("name " + std::to_string(at) + " is reached twice from the root: the links hold a cycle or a shared child");
-                cycle = true;
-                break;
-            }
-            reached[at] = true;
-            ++reachedCount;
-            path.push_back(at);
-            at = left[at];
-        }
-        if (cycle) break;
-        at = path.back();
-        path.pop_back();
-        if (previous != 0 && keys[at] < previousKey)
-            problems.push_back("name " + std::to_string(at) + " (\"" + keys[at] + "\") follows name " +
-                               std::to_string(previous) + " (\"" + previousKey + "\") in the tree, out of order");
-        previous = at;
-        previousKey = keys[at];
-        at = right[at];
-    }
-    if (!cycle && reachedCount != s)
-        for (long k = 1; k <= s; ++k)
-            if (!reached[k]) {
-                problems.push_back(std::to_string(s - reachedCount) + " of the " + std::to_string(s) +
-                                   " names cannot be reached from the root, the first being name " + std::to_string(k));
-                break;
-            }
+    const std::string tree = vc::test::checkTree(vc::test::treeOfNameFile(bytes));
+    if (!tree.empty()) problems.push_back("the NAME2.DAT tree: " + tree);
     return s;
 }
 

@@ -4,7 +4,8 @@
 // Each input is cut into the five files as fuzz/InputFraming.h describes (the separator
 // "--8<--"), written into this process's scratch data directory (on /dev/shm when present)
 // and run with the keys of a run without edits: F1 on the warning screen, Esc in the
-// capitalisation-rules menu, Esc in the name browser. Afterwards fuzz/DatabaseCheck.h judges
+// capitalisation-rules menu, F1 at each notice of records beyond a header's count, Esc in
+// the name browser. Afterwards fuzz/DatabaseCheck.h judges
 // the directory: a finished run must leave a sound new database and the old files as .OLD,
 // any other end the database untouched. A problem is printed and the process aborts, as does
 // any sanitizer report or an exception the program does not expect; the directory of an
@@ -32,6 +33,7 @@
 #include "fuzz/ScratchDirectory.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
+#include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/VirtualConsole.h"
 
@@ -59,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     directory.reset(input);
 
     vc::VirtualConsole console;
-    console.keys({vc::keys::F1, vc::keys::Esc, vc::keys::Esc});
+    console.keys(vc::test::keysOfAnUneditedRun(directory.dataDirectory()));
     vc::PosixFileSystem fs;
     vc::test::ProgramResult result;
     try {

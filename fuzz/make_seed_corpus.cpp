@@ -1,5 +1,6 @@
 // Writes the seed inputs of the fuzz target into a directory (fuzz/corpus/ in the source
-// tree): small hand-made databases, framed as fuzz/InputFraming.h describes.
+// tree): small hand-made databases written by the tests' PAF writer, framed as
+// fuzz/InputFraming.h describes.
 //   make_seed_corpus DIRECTORY
 #include <cstdio>
 #include <fstream>
@@ -8,55 +9,32 @@
 #include <vector>
 
 #include "fuzz/InputFraming.h"
+#include "tests/support/PafFixture.h"
 
 namespace {
 
 using vc::fuzz::Bytes;
 using vc::fuzz::DatabaseFiles;
 
-Bytes header(long count, std::size_t length) {
-    Bytes bytes(length, ' ');
-    const std::string digits = std::to_string(count);
-    for (std::size_t i = 0; i < digits.size(); ++i) bytes[1 + i] = static_cast<std::uint8_t>(digits[i]);
-    return bytes;
-}
-
-void putNumber(Bytes& record, std::size_t offset, int value) {
-    record[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    record[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-}
-
-Bytes nameFile(const std::vector<std::string>& names) {
-    Bytes bytes = header(static_cast<long>(names.size()), 21);
-    for (const std::string& name : names) {
-        Bytes record(21, 0);
-        for (std::size_t i = 0; i < name.size() && i < 17; ++i) record[2 + i] = static_cast<std::uint8_t>(name[i]);
-        bytes.insert(bytes.end(), record.begin(), record.end());
-    }
-    return bytes;
-}
+using vc::test::nameFile;
 
 struct Record {
-    std::vector<std::pair<std::size_t, int>> refs;  // (offset, name number)
+    std::vector<std::pair<int, int>> refs;  // (offset, name number)
     bool deleted = false;
-    std::vector<std::pair<std::size_t, Bytes>> raw;  // bytes at offsets
+    std::vector<std::pair<int, Bytes>> raw;  // bytes at offsets
 };
 
-Bytes recordFile(const std::vector<Record>& records, std::size_t length, std::size_t deletedAt) {
-    Bytes bytes = header(static_cast<long>(records.size()), length);
-    for (const Record& spec : records) {
-        Bytes record(length, 0);
-        for (auto [offset, number] : spec.refs) putNumber(record, offset, number);
-        for (const auto& [offset, raw] : spec.raw)
-            for (std::size_t i = 0; i < raw.size(); ++i) record[offset + i] = raw[i];
-        if (spec.deleted) record[deletedAt] = 'D';
-        bytes.insert(bytes.end(), record.begin(), record.end());
-    }
-    return bytes;
+template <class Spec>
+std::vector<Spec> specsOf(const std::vector<Record>& records) {
+    std::vector<Spec> specs;
+    for (const Record& record : records) specs.push_back(Spec{record.refs, record.deleted, record.raw});
+    return specs;
 }
 
-Bytes individuals(const std::vector<Record>& records) { return recordFile(records, 92, 10); }
-Bytes marriages(const std::vector<Record>& records) { return recordFile(records, 28, 27); }
+Bytes individuals(const std::vector<Record>& records) {
+    return vc::test::individualFile(specsOf<vc::test::IndividualSpec>(records));
+}
+Bytes marriages(const std::vector<Record>& records) { return vc::test::marriageFile(specsOf<vc::test::MarriageSpec>(records)); }
 Bytes text(const std::string& content) { return Bytes(content.begin(), content.end()); }
 
 DatabaseFiles database(Bytes names, std::optional<Bytes> people = {}, std::optional<Bytes> couples = {},

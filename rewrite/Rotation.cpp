@@ -310,6 +310,15 @@ RotationCheck checkRotation(FileSystem& fs, const std::string& dataDirectory) {
                         "Vellumcraft writes that file itself, and never through a link.  Nothing has",
                         "been changed.  Move the link away, then start Vellumcraft again."});
     }
+    // These may be links to files kept elsewhere, but a missing one is created, and never at
+    // the end of a link that points nowhere.
+    for (const char* name : {kIndividualFileName, kMarriageFileName, kDictionaryFileName}) {
+        const std::string path = dataDirectory + name;
+        if (!fs.isSymbolicLink(path) || fs.kind(path) != EntryKind::Missing) continue;
+        return refused({std::string(name) + " in the data directory is a symbolic link that points nowhere.",
+                        "Vellumcraft would have to create that file outside the data directory.",
+                        "Nothing has been changed.  Put the file in place, or move the link away."});
+    }
     if (fs.kind(dataDirectory + kRotationRecordName) == EntryKind::Missing) return checkMixedFiles(fs, dataDirectory);
     return finishUnderRecord(fs, dataDirectory);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/PosixFileSystem.h"
+#include "tests/support/PafFixture.h"
 #include "tools/SampleNames.h"
 
 namespace {
@@ -194,13 +195,6 @@ bool before(const std::string& a, const std::string& b) {
     return a.size() < b.size();
 }
 
-std::vector<std::uint8_t> header(std::size_t count, std::size_t length) {
-    std::vector<std::uint8_t> bytes(length, ' ');
-    std::string digits = std::to_string(count);
-    for (std::size_t i = 0; i < digits.size(); ++i) bytes[1 + i] = static_cast<std::uint8_t>(digits[i]);
-    return bytes;
-}
-
 void writeFile(vc::FileSystem& fs, const std::string& path, const std::vector<std::uint8_t>& bytes) {
     auto file = fs.open(path, vc::OpenMode::ReadWrite);
     file->truncate(0);
@@ -223,18 +217,15 @@ void Database::write(const std::string& directory) {
             at = link;
         }
     }
-    std::vector<std::uint8_t> nameFile = header(texts.size(), 21);
+    std::vector<std::uint8_t> nameFile = vc::test::headerRecord(static_cast<std::int64_t>(texts.size()), 21);
     for (int k = 1; k <= static_cast<int>(texts.size()); ++k) {
-        std::array<std::uint8_t, 21> record{};
-        putNumber(record, 0, left[static_cast<std::size_t>(k)]);
-        const std::string& text = texts[static_cast<std::size_t>(k - 1)];
-        for (std::size_t i = 0; i < text.size(); ++i) record[2 + i] = static_cast<std::uint8_t>(text[i]);
-        putNumber(record, 19, right[static_cast<std::size_t>(k)]);
+        const std::vector<std::uint8_t> record = vc::test::nameRecord(
+            texts[static_cast<std::size_t>(k - 1)], left[static_cast<std::size_t>(k)], right[static_cast<std::size_t>(k)]);
         nameFile.insert(nameFile.end(), record.begin(), record.end());
     }
-    std::vector<std::uint8_t> individualFile = header(individuals_.size(), 92);
+    std::vector<std::uint8_t> individualFile = vc::test::headerRecord(static_cast<std::int64_t>(individuals_.size()), 92);
     for (const auto& record : individuals_) individualFile.insert(individualFile.end(), record.begin(), record.end());
-    std::vector<std::uint8_t> marriageFile = header(marriages_.size(), 28);
+    std::vector<std::uint8_t> marriageFile = vc::test::headerRecord(static_cast<std::int64_t>(marriages_.size()), 28);
     for (const auto& record : marriages_) marriageFile.insert(marriageFile.end(), record.begin(), record.end());
 
     vc::PosixFileSystem fs;

@@ -10,8 +10,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "bench/BenchFiles.h"
 #include "paf/PafFiles.h"
+#include "tests/support/PafFixture.h"
 
 namespace vc::bench {
 
@@ -41,7 +41,7 @@ std::string nameText(std::mt19937& random) {
 }
 
 std::vector<std::uint8_t> nameFile(const std::vector<std::string>& names) {
-    std::vector<std::uint8_t> bytes = headerRecord(static_cast<std::int64_t>(names.size()), kNameRecordLength);
+    std::vector<std::uint8_t> bytes = test::headerRecord(static_cast<std::int64_t>(names.size()), kNameRecordLength);
     for (const std::string& name : names) {
         std::uint8_t record[kNameRecordLength] = {};
         encodeNameText(name.substr(0, kNameTextBytes), record + kNameTextOffset);
@@ -88,7 +88,7 @@ std::vector<DatabaseFile> makeLargeDatabase(const DatabaseSize& size, unsigned s
     while (static_cast<int>(names.size()) < size.names) names.push_back(nameText(random));
 
     References reference(random, size.names);
-    std::vector<std::uint8_t> individuals = headerRecord(size.individuals, kIndividualRecordLength);
+    std::vector<std::uint8_t> individuals = test::headerRecord(size.individuals, kIndividualRecordLength);
     for (int i = 0; i < size.individuals; ++i) {
         std::uint8_t record[kIndividualRecordLength] = {};
         for (int offset : individualRefOffsets)
@@ -96,7 +96,7 @@ std::vector<DatabaseFile> makeLargeDatabase(const DatabaseSize& size, unsigned s
         if (i % 50 == 49) record[kIndividualDeletedOffset] = 'D';
         individuals.insert(individuals.end(), record, record + kIndividualRecordLength);
     }
-    std::vector<std::uint8_t> marriages = headerRecord(size.marriages, kMarriageRecordLength);
+    std::vector<std::uint8_t> marriages = test::headerRecord(size.marriages, kMarriageRecordLength);
     for (int i = 0; i < size.marriages; ++i) {
         std::uint8_t record[kMarriageRecordLength] = {};
         for (int offset : marriageRefOffsets)

@@ -46,7 +46,7 @@ TEST(BoundedRecordRead, AHugeRecordIsRefusedAsForeignByTheProgram) {
 }
 
 // The shell line that runs the binary on dir with the tool under a limit of its address space.
-std::string limited(const std::string& tool, const TempDir& dir, const TempDir& out) {
+[[maybe_unused]] std::string limited(const std::string& tool, const TempDir& dir, const TempDir& out) {
     return "ulimit -v 400000; exec '" VELLUMCRAFT_BINARY "' " + tool + " '" + dir.path().string() + "' >'" +
            out.file("stdout") + "' 2>'" + out.file("stderr") + "'";
 }

@@ -80,8 +80,8 @@ std::vector<KindCase> kindCases() {
     return cases;
 }
 
-std::string caseName(const testing::TestParamInfo<KindCase>& info) {
-    return std::string(info.param.what) + (info.param.kind == Kind::Directory ? "_a_directory" : "_a_FIFO");
+std::string caseName(const testing::TestParamInfo<KindCase>& param) {
+    return std::string(param.param.what) + (param.param.kind == Kind::Directory ? "_a_directory" : "_a_FIFO");
 }
 
 // Names and kinds of the entries, and the bytes of the regular files.

@@ -7,6 +7,7 @@
 
 #include "app/CheckCommand.h"
 #include "app/ListCommand.h"
+#include "app/SimilarCommand.h"
 #include "rewrite/Rotation.h"
 #include "tests/app/ToolTestSupport.h"
 #include "tests/support/PafFixture.h"
@@ -29,7 +30,7 @@ struct RecordCase {
 void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.name; }
 void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.what; }
 
-const ToolCase kTools[] = {{"list", runListCommand}, {"check", runCheckCommand}};
+const ToolCase kTools[] = {{"list", runListCommand}, {"check", runCheckCommand}, {"similar", runSimilarCommand}};
 
 const RecordCase kRecords[] = {
     {"rotation", kRotationRecordText},

@@ -51,11 +51,11 @@ std::vector<LinkCase> linkCases() {
     return cases;
 }
 
-std::string caseName(const testing::TestParamInfo<LinkCase>& info) {
-    std::string name = info.param.name;
+std::string caseName(const testing::TestParamInfo<LinkCase>& param) {
+    std::string name = param.param.name;
     for (char& c : name)
         if (c == '.') c = '_';
-    return name + (info.param.dangling ? "_dangling" : "_to_an_outside_file");
+    return name + (param.param.dangling ? "_dangling" : "_to_an_outside_file");
 }
 
 class WrittenFileLink : public testing::TestWithParam<LinkCase> {
@@ -111,6 +111,53 @@ TEST_P(WrittenFileLink, IsRefusedByRestoreBeforeAnythingIsMoved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachName, WrittenFileLink, testing::ValuesIn(linkCases()), caseName);
+
+// The files that may be links (a database kept elsewhere): a link that points nowhere would
+// make the program create its file outside the directory, so it is refused at the start.
+class DanglingLink : public testing::TestWithParam<const char*> {};
+
+TEST_P(DanglingLink, IsRefusedAtTheStartAndNothingIsCreated) {
+    TempDir dir, outside;
+    writeDatabase(dir, {"Name", "SMITH"}, {IndividualSpec{{{0, 2}}, false, {}}}, {MarriageSpec{{{10, 2}}, false, {}}});
+    fs::remove(dir.path() / GetParam());
+    fs::create_symlink(outside.path() / "elsewhere", dir.path() / GetParam());
+    const auto before = entriesOf(dir.path());
+    VirtualConsole console;
+    console.keys({keys::F1, keys::Esc, keys::Esc});
+    PosixFileSystem posix;
+    ProgramResult result = runProgramInProcess(console, posix, dir.dir());
+    EXPECT_EQ(result.exitCode, 1) << result.fileError << console.dump();
+    EXPECT_TRUE(console.contains(std::string(GetParam()) + " in the data directory is a symbolic link that points nowhere."))
+        << console.dump();
+    EXPECT_EQ(entriesOf(dir.path()), before);
+    EXPECT_TRUE(fs::is_empty(outside.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DanglingLink, testing::Values("INDIV2.DAT", "MARR2.DAT", "ZORBIK.DCT"),
+                         [](const testing::TestParamInfo<const char*>& testCase) {
+                             std::string name = testCase.param;
+                             for (char& c : name)
+                                 if (c == '.') c = '_';
+                             return name;
+                         });
+
+// A .DAT file kept elsewhere through a link: the rotation renames the link to .OLD and never
+// writes the file it points to.
+TEST(DatLink, IsRenamedToOldAndItsFileIsNeverWritten) {
+    TempDir dir, outside;
+    writeDatabase(dir, {"Name", "SMITH", "Unused"}, {IndividualSpec{{{0, 2}}, false, {}}}, {});
+    fs::rename(dir.path() / "INDIV2.DAT", outside.path() / "INDIV2.DAT");
+    fs::create_symlink(outside.path() / "INDIV2.DAT", dir.path() / "INDIV2.DAT");
+    const auto outsideBefore = entriesOf(outside.path());
+    VirtualConsole console;
+    console.keys({keys::F1, keys::Esc, keys::Esc});
+    PosixFileSystem posix;
+    ProgramResult result = runProgramInProcess(console, posix, dir.dir());
+    EXPECT_EQ(result.exitCode, 0) << result.fileError << console.dump();
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "INDIV2.OLD"));
+    EXPECT_FALSE(fs::is_symlink(dir.path() / "INDIV2.DAT"));
+    EXPECT_EQ(entriesOf(outside.path()), outsideBefore);
+}
 
 // The same names opened by the file system itself, for a link that appears after the check:
 // refused by the open, nothing written through it.

@@ -104,7 +104,7 @@ TEST(ShellOutput, ADirectoryNamedLikeAnOptionFollowsTheDoubleDash) {
 }
 
 const std::vector<std::vector<std::string>> kWriters = {
-    {"--list", "DIR"}, {"--check", "DIR"}, {"--help"}, {"--version"}};
+    {"--list", "DIR"}, {"--check", "DIR"}, {"--similar", "DIR"}, {"--help"}, {"--version"}};
 
 TEST(ShellOutput, AFullDiskIsAWriteErrorWithExitTwo) {
     for (const auto& arguments : kWriters) {

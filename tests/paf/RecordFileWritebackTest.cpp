@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "paf/RecordFile.h"
+#include "platform/ForwardingFileSystem.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/support/TempDir.h"
 
@@ -16,34 +17,28 @@ namespace {
 using Span = std::pair<std::uint64_t, std::uint64_t>;  // offset, length
 
 // A real file that notes the writeback hints it is given.
-class HintedFile : public File {
+class HintedFile : public ForwardingFile {
 public:
-    HintedFile(std::unique_ptr<File> file, std::vector<Span>& hints) : file_(std::move(file)), hints_(hints) {}
-    std::size_t readAt(std::uint64_t offset, void* data, std::size_t length) override {
-        return file_->readAt(offset, data, length);
-    }
-    void writeAt(std::uint64_t offset, const void* data, std::size_t length) override {
-        file_->writeAt(offset, data, length);
-    }
-    std::uint64_t size() override { return file_->size(); }
-    void truncate(std::uint64_t length) override { file_->truncate(length); }
-    void sync() override { file_->sync(); }
+    HintedFile(std::unique_ptr<File> file, std::vector<Span>& hints) : ForwardingFile(std::move(file)), hints_(hints) {}
     void startWriteback(std::uint64_t offset, std::uint64_t length) override {
         hints_.emplace_back(offset, length);
-        file_->startWriteback(offset, length);
+        ForwardingFile::startWriteback(offset, length);
     }
-    void close() override { file_->close(); }
-    const std::string& path() const override { return file_->path(); }
 
 private:
-    std::unique_ptr<File> file_;
     std::vector<Span>& hints_;
 };
 
-class HintingFileSystem : public PosixFileSystem {
+// The real file system, made before the forwarding base that is handed it.
+struct RealFileSystem {
+    PosixFileSystem posix;
+};
+
+class HintingFileSystem : private RealFileSystem, public ForwardingFileSystem {
 public:
+    HintingFileSystem() : ForwardingFileSystem(posix) {}
     std::unique_ptr<File> open(const std::string& path, OpenMode mode) override {
-        return std::make_unique<HintedFile>(PosixFileSystem::open(path, mode), hints);
+        return std::make_unique<HintedFile>(ForwardingFileSystem::open(path, mode), hints);
     }
     std::vector<Span> hints;
 };

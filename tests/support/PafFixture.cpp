@@ -2,6 +2,8 @@
 #include "tests/support/PafFixture.h"
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 
 #include "platform/KeyCodes.h"
 
@@ -45,29 +47,38 @@ std::int64_t wholeRecordsBeyond(const std::vector<std::uint8_t>& file, std::size
 
 }  // namespace
 
-int beyondCountNotices(const TempDir& dir) {
+int beyondCountNotices(const std::filesystem::path& dir) {
     int notices = 0;
     for (const auto& [name, length] : {std::pair<const char*, std::size_t>{"INDIV2.DAT", 92}, {"MARR2.DAT", 28}}) {
-        if (!dir.exists(name)) continue;
-        const std::int64_t beyond = wholeRecordsBeyond(dir.read(name), length);
+        std::ifstream in(dir / name, std::ios::binary);
+        if (!in) continue;
+        const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::int64_t beyond = wholeRecordsBeyond(file, length);
         if (beyond < 0) break;
         if (beyond > 0) ++notices;
     }
     return notices;
 }
 
-std::vector<int> keysOfAnUneditedRun(const TempDir& dir) {
+std::vector<int> keysOfAnUneditedRun(const std::filesystem::path& dir) {
     std::vector<int> codes = {keys::F1, keys::Esc};
     codes.insert(codes.end(), static_cast<std::size_t>(beyondCountNotices(dir)), keys::F1);
     codes.push_back(keys::Esc);
     return codes;
 }
 
+std::vector<std::uint8_t> nameRecord(const std::string& name, int left, int right) {
+    std::vector<std::uint8_t> record(21, 0);
+    putNumber(record, 0, left);
+    for (std::size_t i = 0; i < name.size() && i < 17; ++i) record[2 + i] = static_cast<std::uint8_t>(name[i]);
+    putNumber(record, 19, right);
+    return record;
+}
+
 std::vector<std::uint8_t> nameFile(const std::vector<std::string>& names) {
     std::vector<std::uint8_t> bytes = headerRecord(static_cast<std::int64_t>(names.size()), 21);
     for (const std::string& name : names) {
-        std::vector<std::uint8_t> record(21, 0);
-        for (std::size_t i = 0; i < name.size() && i < 17; ++i) record[2 + i] = static_cast<std::uint8_t>(name[i]);
+        const std::vector<std::uint8_t> record = nameRecord(name, 0, 0);
         bytes.insert(bytes.end(), record.begin(), record.end());
     }
     return bytes;

@@ -1,8 +1,10 @@
-// Builds small PAF databases for tests, byte by byte and independently of the program's
-// own codecs: names, individuals and marriages with chosen references and marks.
+// The PAF writer of the tests, the fuzz seeds, the benchmarks and the sample: databases
+// built byte by byte and independently of the program's own codecs, with names, individuals
+// and marriages of chosen references and marks.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ struct MarriageSpec {
 // A header record of recordLength bytes: a blank, the count's digits, blanks.
 std::vector<std::uint8_t> headerRecord(std::int64_t count, int recordLength);
 
+// A NAME2 record: the left link, the name text (at most 17 bytes, NUL filled), the right link.
+std::vector<std::uint8_t> nameRecord(const std::string& name, int left, int right);
+// NAME2.DAT of these names in this order, their links 0.
 std::vector<std::uint8_t> nameFile(const std::vector<std::string>& names);
 std::vector<std::uint8_t> individualFile(const std::vector<IndividualSpec>& individuals);
 std::vector<std::uint8_t> marriageFile(const std::vector<MarriageSpec>& marriages);
@@ -36,11 +41,13 @@ void writeDatabase(const TempDir& dir, const std::vector<std::string>& names,
 // How many notices of whole records beyond a header's count the loading phase of dir shows
 // (INDIV2.DAT, then MARR2.DAT), each answered by one key; a damaged header ends the run
 // before the notices after it.
-int beyondCountNotices(const TempDir& dir);
+int beyondCountNotices(const std::filesystem::path& dir);
+inline int beyondCountNotices(const TempDir& dir) { return beyondCountNotices(dir.path()); }
 
 // The keys of a run without edits: F1 at the warning, Esc in the rules menu, F1 for each
 // notice of records beyond a count, Esc in the name list.
-std::vector<int> keysOfAnUneditedRun(const TempDir& dir);
+std::vector<int> keysOfAnUneditedRun(const std::filesystem::path& dir);
+inline std::vector<int> keysOfAnUneditedRun(const TempDir& dir) { return keysOfAnUneditedRun(dir.path()); }
 
 // A 16-bit little-endian name number read from bytes.
 int numberAt(const std::vector<std::uint8_t>& bytes, std::size_t offset);
