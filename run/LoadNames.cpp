@@ -66,7 +66,7 @@ std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, in
     }
     if (const std::int64_t beyond = header.wholeRecordsBeyond(); beyond > 0) {
         showLines(run.screen, beyondCountLines(fileName, header.count, beyond));
-        if (run.screen.waitKey() != keys::F1) {
+        if (run.screen.waitKeyPress() != keys::F1) {
             run.screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
             endProgram(0);
         }

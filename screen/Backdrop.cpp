@@ -46,7 +46,7 @@ int showWarning(Screen& screen, int fg, int bg) {
     screen.printAt(14, 5, "that may inadvertently be lost.");
     screen.printAt(17, 15, "HAVE YOU MADE A BACK UP OR ARE YOU USING A COPY?");
     screen.printAt(20, 14, "Push the F1 key to continue, any other key to abort.");
-    return screen.waitKey();
+    return screen.waitKeyPress();
 }
 
 void announcePhase(Screen& screen, WindowSpec& statusWindow, std::string& statusText,

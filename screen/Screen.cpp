@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/KeyCodes.h"
+
 namespace vc {
 
 void Screen::locate(int row, int column) {
@@ -78,6 +80,12 @@ int Screen::pollKey() {
 int Screen::waitKey() {
     syncCursor();
     return console_.waitKey();
+}
+
+int Screen::waitKeyPress() {
+    int key = waitKey();
+    while (keys::isMouse(key)) key = waitKey();
+    return key;
 }
 
 }  // namespace vc

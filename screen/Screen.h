@@ -44,6 +44,9 @@ public:
     // Key readers; the visible cursor is placed at the print position first.
     int pollKey();
     int waitKey();
+    // The next key of the keyboard, passing over clicks: where any key but one ends the
+    // program, a click that only brings the window to the front must not.
+    int waitKeyPress();
     // Where the last click read happened.
     MousePlace mousePlace() const { return console_.mousePlace(); }
     void beep() { console_.beep(); }

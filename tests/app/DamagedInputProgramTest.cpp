@@ -210,6 +210,12 @@ const DamageCase kCases[] = {
          return dir.read("MARR2.OLD").size() == 3u * 28 ? "" : "MARR2.OLD does not hold the marriage beyond the count";
      },
      .noticeKeys = {keys::F1}},
+    {.what = "MARR2.DAT counts fewer than it holds, a click passed over, then F1",
+     .damage = counting("MARR2.DAT", "1"),
+     .exitCode = 0,
+     .shown = {kFinished, "1 record beyond the count of MARR2.DAT was left behind in MARR2.OLD."},
+     .kept = Kept::Rewritten,
+     .noticeKeys = {keys::MouseClick, keys::F1}},
     {.what = "MARR2.DAT counts fewer than it holds, another key",
      .damage = counting("MARR2.DAT", "1"),
      .exitCode = 0,

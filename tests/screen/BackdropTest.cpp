@@ -88,6 +88,11 @@ TEST_F(BackdropTest, TheWarningScreenIsYellowOnRedWithFiveBlinkingLines) {
     EXPECT_EQ(showWarning(screen, 14, 4), keys::F1);
     console.key('x');
     EXPECT_EQ(showWarning(screen, 14, 4), 'x');
+    // A click, single or double, neither goes on nor stops: the next key decides.
+    console.click(10, 40).click(3, 3, true).key('q');
+    EXPECT_EQ(showWarning(screen, 14, 4), 'q');
+    console.click(10, 40).key(keys::F1);
+    EXPECT_EQ(showWarning(screen, 14, 4), keys::F1);
 }
 
 TEST_F(BackdropTest, ThePhaseWindowIsCentredOverAFreshBackdrop) {
