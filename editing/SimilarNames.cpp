@@ -33,6 +33,7 @@ public:
     SimilarNames(RunContext& run, NameTable& names, ChangeList& changes, std::vector<std::vector<std::int32_t>> groups)
         : RowList(run, names, changes), groups_(std::move(groups)) {
         for (std::int32_t r = 1; r <= changes_.count(); ++r) noteChange(r);
+        keepChosenLeaders();
         listRows();
     }
 
@@ -79,6 +80,30 @@ private:
     }
 
     NameEntry entryAt(std::int32_t index) const { return names_.entry(index); }
+
+    // A leader already merged into a name of its own group was left for that name, chosen
+    // earlier (Ins, then Enter): that name leads again, so Enter merges the rest into it.
+    void keepChosenLeaders() {
+        for (std::vector<std::int32_t>& group : groups_) {
+            auto standing = standing_.find(group.front());
+            if (standing == standing_.end() || standing->second == 0 || entryAt(group.front()).useCount >= 0) continue;
+            if (std::find(group.begin(), group.end(), standing->second) != group.end()) lead(group, standing->second);
+        }
+    }
+
+    // index leads group; the others follow by count, most first, ties in table order.
+    void lead(std::vector<std::int32_t>& group, std::int32_t index) const {
+        std::vector<std::int32_t> others;
+        for (std::int32_t member : group)
+            if (member != index) others.push_back(member);
+        std::stable_sort(others.begin(), others.end(), [&](std::int32_t a, std::int32_t b) {
+            const auto ca = std::abs(static_cast<std::int64_t>(entryAt(a).useCount));
+            const auto cb = std::abs(static_cast<std::int64_t>(entryAt(b).useCount));
+            return ca != cb ? ca > cb : a < b;
+        });
+        group.assign(1, index);
+        group.insert(group.end(), others.begin(), others.end());
+    }
 
     std::string rowText(std::int32_t item, RowDraw) override {
         const Row& row = rows_[static_cast<std::size_t>(item - 1)];
@@ -132,16 +157,7 @@ private:
         const Row row = rows_[static_cast<std::size_t>(highlight_.item - 1)];
         std::vector<std::int32_t>& group = groups_[row.group];
         if (group.front() == row.index) return;
-        std::vector<std::int32_t> others;
-        for (std::int32_t index : group)
-            if (index != row.index) others.push_back(index);
-        std::stable_sort(others.begin(), others.end(), [&](std::int32_t a, std::int32_t b) {
-            const auto ca = std::abs(static_cast<std::int64_t>(entryAt(a).useCount));
-            const auto cb = std::abs(static_cast<std::int64_t>(entryAt(b).useCount));
-            return ca != cb ? ca > cb : a < b;
-        });
-        group.assign(1, row.index);
-        group.insert(group.end(), others.begin(), others.end());
+        lead(group, row.index);
         listRows();
         std::int32_t first = 1;
         while (rows_[static_cast<std::size_t>(first - 1)].group != row.group) ++first;

@@ -150,6 +150,28 @@ TEST_F(SimilarNamesTest, InsMakesTheHighlightedNameTheLeader) {
     EXPECT_EQ(state.changes.tableChange(1).newIndex, 1);
 }
 
+// Opened again after Ins and Enter put the most used name into another of its group: the
+// name it went into leads, so Enter merges the rest there rather than into a marked name.
+TEST_F(SimilarNamesTest, TheLeaderChosenBeforeLeadsAgainWhenTheScreenIsOpenedAgain) {
+    state.changes.append(3, 1);
+    setCount(3, -8);
+    console.check([&] {
+        EXPECT_EQ(row(1), rowOf("    1  HARTWEL                 1"));
+        EXPECT_EQ(row(2), rowOf("         Hartwell             -8  merged into HARTWEL"));
+        EXPECT_EQ(row(3), rowOf("         Hartwell              4"));
+        EXPECT_EQ(row(4), rowOf("    2  Smith                   5"));
+    });
+    console.keys({keys::Down, keys::Down, keys::Enter}).check([&] {
+        EXPECT_EQ(row(3), rowOf("         Hartwell             -4  merged into HARTWEL"));
+    });
+    console.key(keys::Esc);
+    EXPECT_EQ(run(similar), -1);
+    EXPECT_EQ(console.beeps(), 0);
+    ASSERT_EQ(state.changes.count(), 2);
+    EXPECT_EQ(state.changes.tableChange(2).oldIndex, 2);
+    EXPECT_EQ(state.changes.tableChange(2).newIndex, 1);
+}
+
 TEST_F(SimilarNamesTest, F1ShowsTheKeysAndAnyKeyReturnsToTheScreenAsItWas) {
     std::string before;
     console.keys({keys::Down}).check([&] { before = console.dump(); });
