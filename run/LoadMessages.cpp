@@ -55,7 +55,7 @@ std::string records(std::int64_t count) { return groupedNumber(count) + (count =
 std::vector<std::string> beyondCountLines(const std::string& fileName, std::int32_t count, std::int64_t beyond) {
     return {"The header of " + fileName + " counts " + records(count) + ", but the file holds",
             (beyond == 1 ? "1 more whole record" : groupedNumber(beyond) + " more whole records") +
-                " beyond them.  PAF does not read " + (beyond == 1 ? "it" : "them") + ", and the",
+                " beyond " + (count == 1 ? "it" : "them") + ".  PAF does not read " + (beyond == 1 ? "it" : "them") + ", and the",
             "new " + fileName + " will not hold " + (beyond == 1 ? "it" : "them") + ": " +
                 (beyond == 1 ? "it stays" : "they stay") + " in " + oldFileOf(fileName) +
                 " until the next run",

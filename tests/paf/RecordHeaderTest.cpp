@@ -86,9 +86,17 @@ TEST(RecordHeader, TheNoticeOfRecordsBeyondTheCountFitsTheScreen) {
         const char* words;
     } cases[] = {
         {"MARR2.DAT", 1, 1,
-         "The header of MARR2.DAT counts 1 record, but the file holds 1 more whole record beyond them.  PAF does "
+         "The header of MARR2.DAT counts 1 record, but the file holds 1 more whole record beyond it.  PAF does "
          "not read it, and the new MARR2.DAT will not hold it: it stays in MARR2.OLD until the next run of "
          "Vellumcraft replaces that file."},
+        {"INDIV2.DAT", 1, 330,
+         "The header of INDIV2.DAT counts 1 record, but the file holds 330 more whole records beyond it.  PAF "
+         "does not read them, and the new INDIV2.DAT will not hold them: they stay in INDIV2.OLD until the next "
+         "run of Vellumcraft replaces that file."},
+        {"MARR2.DAT", 0, 2,
+         "The header of MARR2.DAT counts 0 records, but the file holds 2 more whole records beyond them.  PAF "
+         "does not read them, and the new MARR2.DAT will not hold them: they stay in MARR2.OLD until the next "
+         "run of Vellumcraft replaces that file."},
         {"INDIV2.DAT", 2147483647, 2147483647,
          "The header of INDIV2.DAT counts 2,147,483,647 records, but the file holds 2,147,483,647 more whole "
          "records beyond them.  PAF does not read them, and the new INDIV2.DAT will not hold them: they stay in "
