@@ -9,14 +9,10 @@
 
 namespace vc::test {
 
-namespace {
-
-void putNumber(std::vector<std::uint8_t>& bytes, std::size_t offset, int value) {
-    bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    bytes[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+void putNumber(std::vector<std::uint8_t>& record, std::size_t offset, int value) {
+    record[offset] = static_cast<std::uint8_t>(value & 0xFF);
+    record[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
 }
-
-}  // namespace
 
 std::vector<std::uint8_t> headerRecord(std::int64_t count, int recordLength) {
     std::vector<std::uint8_t> header(static_cast<std::size_t>(recordLength), ' ');
@@ -65,6 +61,12 @@ std::vector<int> keysOfAnUneditedRun(const std::filesystem::path& dir) {
     codes.insert(codes.end(), static_cast<std::size_t>(beyondCountNotices(dir)), keys::F1);
     codes.push_back(keys::Esc);
     return codes;
+}
+
+std::vector<std::uint8_t> recordFile(const std::vector<std::vector<std::uint8_t>>& records, int recordLength) {
+    std::vector<std::uint8_t> file = headerRecord(static_cast<std::int64_t>(records.size()), recordLength);
+    for (const std::vector<std::uint8_t>& record : records) file.insert(file.end(), record.begin(), record.end());
+    return file;
 }
 
 std::vector<std::uint8_t> nameRecord(const std::string& name, int left, int right) {
