@@ -7,6 +7,7 @@
 
 #include "paf/FileNames.h"
 #include "paf/PafFiles.h"
+#include "rewrite/Rotation.h"
 #include "tests/support/PafCheck.h"
 #include "tests/support/PafDatabase.h"
 
@@ -28,7 +29,7 @@ void checkFinishedRun(const std::filesystem::path& dir, const DatabaseFiles& inp
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         const std::string fileName = test::upperText(entry.path().filename().string());
         // The work file of the changes, the record of the rotation and the new files are gone.
-        if (fileName == kChangeFileName || fileName == "ROTATION.LST" ||
+        if (fileName == kChangeFileName || fileName == kRotationRecordName ||
             (fileName.size() > 4 && fileName.substr(fileName.size() - 4) == ".NEW"))
             problems.push_back("the finished run left " + entry.path().filename().string() + " behind");
     }
