@@ -7,7 +7,7 @@
 
 #include "paf/FileNames.h"
 #include "paf/PafFiles.h"
-#include "rewrite/Rotation.h"
+#include "paf/Rotation.h"
 #include "tests/support/PafCheck.h"
 #include "tests/support/PafDatabase.h"
 

@@ -1,5 +1,5 @@
 // Phase 14's first step: NAME2.NEW written from the kept names. The rotation that follows
-// is in rewrite/RotateFiles.h (its file steps in rewrite/Rotation.h), the closing report of
+// is in rewrite/RotateFiles.h (its file steps in paf/Rotation.h), the closing report of
 // phase 15 in rewrite/ClosingReport.h.
 #pragma once
 

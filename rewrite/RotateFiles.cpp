@@ -1,7 +1,7 @@
 // rotateFiles: the file steps of the rotation around the deletion of the change list.
 #include "rewrite/RotateFiles.h"
 
-#include "rewrite/Rotation.h"
+#include "paf/Rotation.h"
 
 namespace vc {
 

@@ -1,4 +1,4 @@
-// Phase 14: the new database put in place by the crash-safe rotation of rewrite/Rotation.h, the
+// Phase 14: the new database put in place by the crash-safe rotation of paf/Rotation.h, the
 // list of pending changes deleted once the record says that the rotation is under way.
 #pragma once
 

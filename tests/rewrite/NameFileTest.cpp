@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "rewrite/Rotation.h"
+#include "paf/Rotation.h"
 #include "rewrite/ClosingReport.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/RotateFiles.h"

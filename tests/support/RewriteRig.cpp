@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <numeric>
 
+#include "paf/Rotation.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
-#include "rewrite/Rotation.h"
 #include "run/ChangeList.h"
 #include "tests/support/NameTableBuilder.h"
 

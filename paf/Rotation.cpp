@@ -1,7 +1,7 @@
 // The crash-safe rotation of phase 14 and its counterpart at the next start: the record
 // file written before the first step and removed after the last, each step made durable
 // before the next, and the finishing of a rotation that a crash interrupted.
-#include "rewrite/Rotation.h"
+#include "paf/Rotation.h"
 
 #include "paf/FileNames.h"
 
