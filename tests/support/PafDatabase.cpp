@@ -81,6 +81,13 @@ int nameNumberAt(const Bytes& record, int offset) {
     return static_cast<std::int16_t>(record[at] | (record[at + 1] << 8));
 }
 
+std::vector<std::string> namesOf(const Bytes& nameFile) {
+    std::vector<std::string> names;
+    const auto length = static_cast<std::size_t>(kNameRecordLength);
+    for (std::size_t at = length; at + length <= nameFile.size(); at += length) names.push_back(nameTextOf(nameFile.data() + at));
+    return names;
+}
+
 std::string upperText(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);

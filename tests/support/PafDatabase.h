@@ -32,6 +32,9 @@ std::string nameTextOf(const std::uint8_t* record);
 // The name number at offset of a record: 16 bits, low byte first, signed.
 int nameNumberAt(const Bytes& record, int offset);
 
+// The names of a NAME2 file image, record 2 on (text up to the first NUL).
+std::vector<std::string> namesOf(const Bytes& nameFile);
+
 // a-z taken as A-Z.
 std::string upperText(std::string text);
 // a-z taken as A-Z, trailing blanks removed.

@@ -119,19 +119,4 @@ void writeDatabase(const TempDir& dir, const std::vector<std::string>& names,
     dir.write("MARR2.DAT", marriageFile(marriages));
 }
 
-int numberAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
-    return static_cast<std::int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
-}
-
-std::vector<std::string> namesOf(const std::vector<std::uint8_t>& nameFileBytes) {
-    std::vector<std::string> names;
-    for (std::size_t at = 21; at + 21 <= nameFileBytes.size(); at += 21) {
-        std::string name;
-        for (std::size_t i = 0; i < 17 && nameFileBytes[at + 2 + i] != 0; ++i)
-            name.push_back(static_cast<char>(nameFileBytes[at + 2 + i]));
-        names.push_back(name);
-    }
-    return names;
-}
-
 }  // namespace vc::test

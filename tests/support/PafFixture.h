@@ -55,10 +55,4 @@ inline int beyondCountNotices(const TempDir& dir) { return beyondCountNotices(di
 std::vector<int> keysOfAnUneditedRun(const std::filesystem::path& dir);
 inline std::vector<int> keysOfAnUneditedRun(const TempDir& dir) { return keysOfAnUneditedRun(dir.path()); }
 
-// A 16-bit little-endian name number read from bytes.
-int numberAt(const std::vector<std::uint8_t>& bytes, std::size_t offset);
-
-// The names of a NAME2 file image, record 2 on (text up to the first NUL).
-std::vector<std::string> namesOf(const std::vector<std::uint8_t>& nameFileBytes);
-
 }  // namespace vc::test
