@@ -1,4 +1,4 @@
-// The core that the name browser and the change review share: the key loop with the page
+// The core that the name browser and the one-row lists share: the key loop with the page
 // keys (each screen keeps its own page arithmetic through pageSize and drawPage), the list
 // colours, the highlight saved across a redraw, the mouse (a click highlights, a double click
 // is Enter), F1 for the screen's keys, Esc to go on and Alt-F5 to abandon the run.

@@ -1,17 +1,15 @@
-// The similar-names screen on the list-screen core: one name to a row, 20 rows to a page,
-// groups one after the other with the leader first; a highlighted row moved by Up and Down
-// with a one-row scroll at the page edges, as in the change review.
+// The similar-names screen on the one-row list: one name to a row, groups one after the
+// other with the leader first; Enter merges a name into its leader, Ins makes it the leader.
 #include "editing/SimilarNames.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "editing/ListScreen.h"
 #include "editing/NameReplacement.h"
+#include "editing/RowList.h"
 #include "editing/TableGroups.h"
 #include "screen/Window.h"
 
@@ -19,14 +17,7 @@ namespace vc {
 
 namespace {
 
-constexpr int kPageRows = 20;
 constexpr std::size_t kRowWidth = 72;
-
-// A row of the page and the name listed there (from 1).
-struct RowPlace {
-    int row = 1;
-    std::int32_t item = 1;
-};
 
 struct Row {
     std::int32_t index;  // in the name table
@@ -37,17 +28,16 @@ std::string rightAligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-class SimilarNames : public ListScreen<RowPlace> {
+class SimilarNames : public RowList {
 public:
     SimilarNames(RunContext& run, NameTable& names, ChangeList& changes, std::vector<std::vector<std::int32_t>> groups)
-        : ListScreen(run, names, changes), groups_(std::move(groups)) {
+        : RowList(run, names, changes), groups_(std::move(groups)) {
         for (std::int32_t r = 1; r <= changes_.count(); ++r) noteChange(r);
         listRows();
     }
 
 private:
     std::int32_t itemCount() const override { return static_cast<std::int32_t>(rows_.size()); }
-    std::int32_t pageSize() const override { return kPageRows; }
 
     void otherKey(int key) override {
         switch (key) {
@@ -58,16 +48,6 @@ private:
             default: break;
         }
     }
-
-    std::optional<RowPlace> placeAt(int row, int column) const override {
-        (void)column;
-        if (row < 1 || row > kPageRows) return std::nullopt;
-        const std::int32_t item = pageStart_ + row - 1;
-        if (item > lastShown_) return std::nullopt;
-        return RowPlace{row, item};
-    }
-
-    void highlightAt(const RowPlace& place) override { twoRowRedraw(place); }
 
     std::string helpTitle() const override { return " Keys of the similar names "; }
 
@@ -100,7 +80,7 @@ private:
 
     NameEntry entryAt(std::int32_t index) const { return names_.entry(index); }
 
-    std::string rowText(std::int32_t item) const {
+    std::string rowText(std::int32_t item, RowDraw) override {
         const Row& row = rows_[static_cast<std::size_t>(item - 1)];
         const bool leader = groups_[row.group].front() == row.index;
         const NameEntry entry = entryAt(row.index);
@@ -121,63 +101,11 @@ private:
         return text;
     }
 
-    void writeRow(const RowPlace& place) {
-        screen_.locate(place.row, 1);
-        screen_.print(rowText(place.item));
-    }
-
-    void drawPage(std::int32_t s) override {
-        normalColours();
-        screen_.clear();
-        int row = 1;
-        std::int32_t i = s;
-        for (;; ++i) {
-            writeRow(RowPlace{row, i});
-            if (row == 1 && lastKey_ != keys::Down) {
-                pageStart_ = i;
-                placeHighlight(RowPlace{1, i});
-            }
-            if (++row > kPageRows || i == itemCount()) break;
-        }
-        lastShown_ = i;
-        highlightColours();
-        writeRow(highlight_);
-        normalColours();
+    void drawHelpLines() override {
         std::string arrows = {static_cast<char>(24), ' ', static_cast<char>(25)};
         screen_.printAt(22, 1, "Similar names.  <Enter> to merge the name into the first of its group,");
         screen_.printAt(23, 1, "<Ins> to make it the first, <F1> for the keys, <Esc> to return to the names,");
         screen_.printAt(24, 1, "and <PageUp>, <PageDown>, <Home>, <End> and " + arrows + " to move.");
-    }
-
-    void twoRowRedraw(const RowPlace& target) {
-        previous_ = highlight_;
-        highlight_ = target;
-        normalColours();
-        writeRow(previous_);
-        highlightColours();
-        writeRow(highlight_);
-        normalColours();
-    }
-
-    void arrowUp() {
-        if (highlight_.row > 1)
-            twoRowRedraw(RowPlace{highlight_.row - 1, highlight_.item - 1});
-        else
-            drawPage(pageStart_ > 1 ? pageStart_ - 1 : 1);
-    }
-
-    void arrowDown() {
-        const RowPlace h = highlight_;
-        if (h.item + 1 > itemCount()) {
-            twoRowRedraw(h);
-        } else if (h.row == kPageRows) {
-            // The scroll keeps the highlight on the last row, on the name that comes in.
-            pageStart_ = pageStart_ + 1;
-            highlight_ = RowPlace{kPageRows, h.item + 1};
-            drawPage(pageStart_);
-        } else {
-            twoRowRedraw(RowPlace{h.row + 1, h.item + 1});
-        }
     }
 
     // Enter: the highlighted name replaced by its group's leader, as the change dialog

@@ -1,14 +1,12 @@
 // The ncursesw backend of the console: locale and terminal set-up, cell drawing in code
 // page 437 glyphs (or their stand-ins) and DOS colours, the cursor's shape, key decoding,
-// resizes, and giving the terminal back.
+// resizes, and giving the terminal back (the signal handler's part is in TerminalSignals).
 #include "platform/TerminalConsole.h"
 
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
 #include <curses.h>
-#include <signal.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +22,7 @@
 #include "platform/TerminalEnvironment.h"
 #include "platform/TerminalGlyphs.h"
 #include "platform/TerminalKeys.h"
+#include "platform/TerminalSignals.h"
 #include "platform/TerminalSize.h"
 #include "platform/TerminalType.h"
 
@@ -35,51 +34,7 @@ constexpr int kPollTimeoutMs = 30;     // a menu polls in a loop: wait a little,
 constexpr int kDefinedKeyBase = 0x1000;  // curses codes of the sequences registered below
 constexpr int kCtrlL = 12;             // redraws the screen, as in other terminal programs
 
-// The signals that end the program; their handler gives the terminal back first.
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction gPreviousActions[sizeof kEndingSignals / sizeof kEndingSignals[0]];
-volatile sig_atomic_t gTerminalTaken = 0;
-// What the handler sends, prepared while the terminal is taken: attributes off, keypad and
-// mouse reports off, the cursor shown at the bottom, the normal screen back.
-char gRestoreBytes[512];
-volatile sig_atomic_t gRestoreLength = 0;
-// The sequence that gives the terminal its own cursor shape back, once the shape was changed.
-char gCursorReset[32];
-volatile sig_atomic_t gCursorResetLength = 0;
-// The terminal's modes as the program found them.
-struct termios gShellModes;
-volatile sig_atomic_t gHaveShellModes = 0;
-
-void writeAllFromHandler(const char* bytes, std::size_t length) {
-    while (length > 0) {
-        ssize_t n = write(STDOUT_FILENO, bytes, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        bytes += n;
-        length -= static_cast<std::size_t>(n);
-    }
-}
-
-// Only async-signal-safe calls: write(2), tcsetattr, sigaction and raise. The signal is
-// raised again with its default action, which ends the program once the handler returns.
-extern "C" void endOnSignal(int signalNumber) {
-    const int savedErrno = errno;
-    if (gTerminalTaken) {
-        gTerminalTaken = 0;
-        writeAllFromHandler(gCursorReset, static_cast<std::size_t>(gCursorResetLength));
-        writeAllFromHandler(gRestoreBytes, static_cast<std::size_t>(gRestoreLength));
-        if (gHaveShellModes) tcsetattr(STDOUT_FILENO, TCSADRAIN, &gShellModes);
-    }
-    struct sigaction fallback;
-    std::memset(&fallback, 0, sizeof fallback);
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    sigaction(signalNumber, &fallback, nullptr);
-    raise(signalNumber);
-    errno = savedErrno;
-}
-
-// The bytes that endOnSignal sends, from the terminal's own entry.
+// The bytes that the signal handler sends, from the terminal's own entry.
 void prepareRestoreBytes(const std::string& mouseOff) {
     std::string bytes;
     auto add = [&bytes](const char* capability) {
@@ -93,9 +48,7 @@ void prepareRestoreBytes(const std::string& mouseOff) {
         if (const char* bottom = tiparm(cup, LINES - 1, 0)) bytes += bottom;
     add("cnorm");
     add("rmcup");
-    if (bytes.size() > sizeof gRestoreBytes) bytes.clear();
-    std::memcpy(gRestoreBytes, bytes.data(), bytes.size());
-    gRestoreLength = static_cast<sig_atomic_t>(bytes.size());
+    setSignalRestoreBytes(bytes);
 }
 
 // Sends a sequence curses knows nothing of straight to the terminal; what curses still holds
@@ -107,20 +60,6 @@ void writeToTerminal(const std::string& bytes) {
         if (n <= 0) return;
         done += static_cast<std::size_t>(n);
     }
-}
-
-void installSignalHandlers() {
-    struct sigaction action;
-    std::memset(&action, 0, sizeof action);
-    action.sa_handler = endOnSignal;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
-        sigaction(kEndingSignals[i], &action, &gPreviousActions[i]);
-}
-
-void removeSignalHandlers() {
-    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
-        sigaction(kEndingSignals[i], &gPreviousActions[i], nullptr);
 }
 
 // The DOS code of a key that curses decoded; 0 for keys the program has no code for.
@@ -162,7 +101,6 @@ std::string TerminalConsole::probeFailure() {
 TerminalConsole::TerminalConsole() {
     // As curses programs do: the characters the terminal shows are those of the locale.
     std::setlocale(LC_ALL, "");
-    gHaveShellModes = tcgetattr(STDOUT_FILENO, &gShellModes) == 0;
     installSignalHandlers();
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (!screen) {
@@ -174,7 +112,7 @@ TerminalConsole::TerminalConsole() {
     screen_ = screen;
     set_term(screen);
     active_ = true;
-    gTerminalTaken = 1;
+    setTerminalTaken(true);
 
     cbreak();
     noecho();
@@ -301,15 +239,14 @@ void TerminalConsole::chooseCursorShapes() {
     }
     const char* type = std::getenv("TERM");
     cursorShapes_ = cursorShapeCodes(bar, block, terminfoString("Se"), type ? type : "", insideTmux());
-    if (cursorShapes_.reset.size() >= sizeof gCursorReset) cursorShapes_ = {};
+    if (cursorShapes_.reset.size() > kMaxSignalCursorReset) cursorShapes_ = {};
 }
 
 void TerminalConsole::sendCursorShape(CursorShape shape) {
     if (!cursorShapes_.available() || shape == shapeSent_) return;
     writeToTerminal(shape == CursorShape::Tall ? cursorShapes_.block : cursorShapes_.bar);
     if (shapeSent_ == CursorShape::Hidden) {
-        std::memcpy(gCursorReset, cursorShapes_.reset.data(), cursorShapes_.reset.size());
-        gCursorResetLength = static_cast<sig_atomic_t>(cursorShapes_.reset.size());
+        setSignalCursorReset(cursorShapes_.reset);
     }
     shapeSent_ = shape;
 }
@@ -317,11 +254,11 @@ void TerminalConsole::sendCursorShape(CursorShape shape) {
 void TerminalConsole::restore() {
     if (!active_) return;
     active_ = false;
-    gTerminalTaken = 0;
+    setTerminalTaken(false);
     if (shapeSent_ != CursorShape::Hidden) {
         writeToTerminal(cursorShapes_.reset);
         shapeSent_ = CursorShape::Hidden;
-        gCursorResetLength = 0;
+        setSignalCursorReset({});
     }
     endwin();
     delscreen(static_cast<SCREEN*>(screen_));
