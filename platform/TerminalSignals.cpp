@@ -76,14 +76,15 @@ void setTerminalTaken(bool taken) { gTerminalTaken = taken ? 1 : 0; }
 void setSignalCursorReset(std::string_view bytes) {
     if (bytes.size() > kMaxSignalCursorReset) bytes = {};
     gCursorResetLength = 0;
-    std::memcpy(gCursorReset, bytes.data(), bytes.size());
+    // An empty view may hold no pointer at all, which memcpy must not be given.
+    if (!bytes.empty()) std::memcpy(gCursorReset, bytes.data(), bytes.size());
     gCursorResetLength = static_cast<sig_atomic_t>(bytes.size());
 }
 
 void setSignalRestoreBytes(std::string_view bytes) {
     if (bytes.size() > sizeof gRestoreBytes) bytes = {};
     gRestoreLength = 0;
-    std::memcpy(gRestoreBytes, bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(gRestoreBytes, bytes.data(), bytes.size());
     gRestoreLength = static_cast<sig_atomic_t>(bytes.size());
 }
 
