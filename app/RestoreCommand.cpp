@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/ToolDirectory.h"
-#include "rewrite/Rotation.h"
+#include "paf/Rotation.h"
 
 namespace vc {
 

@@ -2,7 +2,7 @@
 // style of the settings step's refusals.
 #include "app/StartupRecovery.h"
 
-#include "rewrite/Rotation.h"
+#include "paf/Rotation.h"
 #include "run/ProgramEnd.h"
 #include "screen/Backdrop.h"
 

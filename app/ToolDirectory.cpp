@@ -2,8 +2,8 @@
 // the frame of the tools that only read the database.
 #include "app/ToolDirectory.h"
 
+#include "paf/Rotation.h"
 #include "platform/Existence.h"
-#include "rewrite/Rotation.h"
 
 namespace vc {
 

@@ -15,7 +15,7 @@
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
-#include "rewrite/Rotation.h"
+#include "rewrite/RotateFiles.h"
 #include "run/AlphabetizeNames.h"
 #include "run/Census.h"
 #include "run/ChangeList.h"

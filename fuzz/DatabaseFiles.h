@@ -8,14 +8,16 @@
 #include <optional>
 #include <vector>
 
+#include "paf/FileNames.h"
+
 namespace vc::fuzz {
 
 using Bytes = std::vector<std::uint8_t>;
 
 enum FileSlot : std::size_t { kNameFile, kIndividualFile, kMarriageFile, kPrefixFile, kDictionaryFile };
 
-inline constexpr std::array<const char*, 5> kSlotFileNames = {"NAME2.DAT", "INDIV2.DAT", "MARR2.DAT", "ZORBIK.PFX",
-                                                              "ZORBIK.DCT"};
+inline constexpr std::array<const char*, 5> kSlotFileNames = {kNameFileName, kIndividualFileName, kMarriageFileName,
+                                                              kPrefixFileName, kDictionaryFileName};
 
 struct DatabaseFiles {
     std::array<std::optional<Bytes>, 5> files;

@@ -31,6 +31,7 @@
 #include "fuzz/DatabaseCheck.h"
 #include "fuzz/InputFraming.h"
 #include "fuzz/ScratchDirectory.h"
+#include "paf/PafFiles.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/support/PafFixture.h"
@@ -42,7 +43,8 @@ namespace {
 using namespace vc::fuzz;
 
 // The largest file of each slot that a run takes: a few hundred names, a hundred records.
-constexpr std::size_t kSizeLimits[] = {21 * 301, 92 * 101, 28 * 101, 2048, 2048};
+constexpr std::size_t kSizeLimits[] = {vc::kNameRecordLength * 301, vc::kIndividualRecordLength * 101,
+                                       vc::kMarriageRecordLength * 101, 2048, 2048};
 
 [[noreturn]] void fail(const std::string& why, const vc::VirtualConsole& console) {
     std::fprintf(stderr, "==vellumcraft_fuzz== %s\nThe screen at the end:\n%s", why.c_str(), console.dump().c_str());

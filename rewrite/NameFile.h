@@ -1,5 +1,6 @@
 // Phase 14's first step: NAME2.NEW written from the kept names. The rotation that follows
-// is in rewrite/Rotation.h, the closing report of phase 15 in rewrite/ClosingReport.h.
+// is in rewrite/RotateFiles.h (its file steps in paf/Rotation.h), the closing report of
+// phase 15 in rewrite/ClosingReport.h.
 #pragma once
 
 #include "run/RunContext.h"

@@ -5,7 +5,7 @@
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
-#include "rewrite/Rotation.h"
+#include "rewrite/RotateFiles.h"
 
 namespace vc {
 

@@ -40,16 +40,6 @@ std::string nameText(std::mt19937& random) {
     }
 }
 
-std::vector<std::uint8_t> nameFile(const std::vector<std::string>& names) {
-    std::vector<std::uint8_t> bytes = test::headerRecord(static_cast<std::int64_t>(names.size()), kNameRecordLength);
-    for (const std::string& name : names) {
-        std::uint8_t record[kNameRecordLength] = {};
-        encodeNameText(name.substr(0, kNameTextBytes), record + kNameTextOffset);
-        bytes.insert(bytes.end(), record, record + kNameRecordLength);
-    }
-    return bytes;
-}
-
 // A name number from 2 to n: a few names are used very often, most a few times; about one
 // name in twenty is used by nothing and is dropped by the rewrite.
 class References {
@@ -117,7 +107,7 @@ std::vector<DatabaseFile> makeLargeDatabase(const DatabaseSize& size, unsigned s
         dictionary.push_back(line);
     }
 
-    return {{"NAME2.DAT", nameFile(names)},
+    return {{"NAME2.DAT", test::nameFile(names)},
             {"INDIV2.DAT", std::move(individuals)},
             {"MARR2.DAT", std::move(marriages)},
             {"ZORBIK.PFX", bytesOf(lines(prefixes))},

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "app/RestoreCommand.h"
+#include "paf/Rotation.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "rewrite/Rotation.h"
 #include "tests/app/ToolTestSupport.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"

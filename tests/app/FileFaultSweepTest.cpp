@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <map>
 
+#include "paf/Rotation.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "rewrite/Rotation.h"
 #include "tests/support/CrashFileSystem.h"
 #include "tests/support/FaultFileSystem.h"
 #include "tests/support/PafFixture.h"

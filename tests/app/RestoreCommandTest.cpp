@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "app/RestoreCommand.h"
+#include "paf/Rotation.h"
 #include "platform/KeyCodes.h"
-#include "rewrite/Rotation.h"
 #include "tests/app/ToolTestSupport.h"
 #include "tests/support/CrashFileSystem.h"
 #include "tests/support/PafFixture.h"

@@ -3,9 +3,9 @@
 // mixes old and new files refused with exit 1 and nothing changed.
 #include <gtest/gtest.h>
 
+#include "paf/Rotation.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "rewrite/Rotation.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
 

@@ -8,7 +8,7 @@
 #include "app/CheckCommand.h"
 #include "app/ListCommand.h"
 #include "app/SimilarCommand.h"
-#include "rewrite/Rotation.h"
+#include "paf/Rotation.h"
 #include "tests/app/ToolTestSupport.h"
 #include "tests/support/PafFixture.h"
 

@@ -12,10 +12,10 @@
 
 #include "paf/FileNames.h"
 #include "paf/Recase.h"
+#include "paf/Rotation.h"
 #include "platform/KeyCodes.h"
 #include "platform/KeyNames.h"
 #include "platform/TerminalKeys.h"
-#include "rewrite/Rotation.h"
 
 namespace vc {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <set>
 
-#include "tests/e2e/PafDatabase.h"
+#include "tests/support/PafDatabase.h"
 #include "tests/e2e/PaneImage.h"
 #include "tests/e2e/TmuxSession.h"
 #include "tests/support/TreeCheck.h"
@@ -158,26 +158,6 @@ protected:
     PafDatabase sample;
 };
 
-// The bytes of a live record after the rewrite, references aside: placeholders holding exactly
-// 00 00 00 02 (or 00 00 02) are cleared, everything else is copied.
-std::vector<std::string> otherBytesDiffer(const Bytes& before, const Bytes& after, const std::vector<int>& refs,
-                                          const std::vector<std::pair<int, int>>& placeholders) {
-    Bytes expected = before;
-    for (auto [offset, width] : placeholders) {
-        Bytes marked(static_cast<std::size_t>(width), 0);
-        marked.back() = 2;
-        if (std::equal(marked.begin(), marked.end(), before.begin() + offset))
-            std::fill(expected.begin() + offset, expected.begin() + offset + width, 0);
-    }
-    std::vector<std::string> wrong;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        bool isRef = std::any_of(refs.begin(), refs.end(),
-                                 [&](int r) { return i == std::size_t(r) || i == std::size_t(r) + 1; });
-        if (!isRef && after[i] != expected[i]) wrong.push_back("byte " + std::to_string(i));
-    }
-    return wrong;
-}
-
 TEST_F(SessionTest, AWholeSessionRewritesTheDatabaseWithTheChangesThatRemain) {
     // Henery is merged into Henry and Dr. deleted; Benj. is merged into Benjamin, and that
     // change is withdrawn in the review.
@@ -278,18 +258,15 @@ TEST_F(SessionTest, AWholeSessionRewritesTheDatabaseWithTheChangesThatRemain) {
         if (after < 1 || after > rewritten.nameCount() || foldedText(rewritten.nameText(after)) != expected)
             wrong.push_back(where + ": names '" + rewritten.nameText(after) + "' instead of '" + expected + "'");
     };
-    const std::vector<std::pair<int, int>> individualPlaceholders = {{11, 4}, {23, 4}, {35, 4}, {47, 4},
-                                                                     {59, 3}, {64, 3}, {69, 3}};
-    const std::vector<std::pair<int, int>> marriagePlaceholders = {{6, 4}, {18, 3}};
     for (int i = 1; i <= sample.individualCount(); ++i) {
         Bytes before = sample.individual(i), after = rewritten.individual(i);
         if (sample.individualDeleted(i)) {
             if (before != after) wrong.push_back("deleted individual " + std::to_string(i) + " changed");
             continue;
         }
-        for (const std::string& byte : otherBytesDiffer(before, after, kIndividualRefOffsets, individualPlaceholders))
+        for (const std::string& byte : otherBytesDiffer(RecordKind::Individual, before, after))
             wrong.push_back("individual " + std::to_string(i) + " " + byte);
-        for (int offset : kIndividualRefOffsets) {
+        for (int offset : individualRefOffsets) {
             expectReference("individual", i, offset, nameNumberAt(before, offset), nameNumberAt(after, offset));
         }
     }
@@ -299,9 +276,9 @@ TEST_F(SessionTest, AWholeSessionRewritesTheDatabaseWithTheChangesThatRemain) {
             if (before != after) wrong.push_back("deleted marriage " + std::to_string(j) + " changed");
             continue;
         }
-        for (const std::string& byte : otherBytesDiffer(before, after, kMarriageRefOffsets, marriagePlaceholders))
+        for (const std::string& byte : otherBytesDiffer(RecordKind::Marriage, before, after))
             wrong.push_back("marriage " + std::to_string(j) + " " + byte);
-        for (int offset : kMarriageRefOffsets) {
+        for (int offset : marriageRefOffsets) {
             expectReference("marriage", j, offset, nameNumberAt(before, offset), nameNumberAt(after, offset));
         }
     }

@@ -5,6 +5,7 @@
 
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
+#include "tests/support/PafDatabase.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/RewriteModel.h"

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "tests/support/PafDatabase.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -47,35 +48,36 @@ TEST(Sample, IsAWellFormedDatabaseWithTheMessOfRealData) {
     auto individuals = readSample("INDIV2.DAT");
     auto marriages = readSample("MARR2.DAT");
     const int n = headerCount(names), m = headerCount(individuals), k = headerCount(marriages);
-    ASSERT_EQ(names.size(), static_cast<std::size_t>(n + 1) * 21);
-    ASSERT_EQ(individuals.size(), static_cast<std::size_t>(m + 1) * 92);
-    ASSERT_EQ(marriages.size(), static_cast<std::size_t>(k + 1) * 28);
+    ASSERT_EQ(names.size(), static_cast<std::size_t>((n + 1) * kNameRecordLength));
+    ASSERT_EQ(individuals.size(), static_cast<std::size_t>((m + 1) * kIndividualRecordLength));
+    ASSERT_EQ(marriages.size(), static_cast<std::size_t>((k + 1) * kMarriageRecordLength));
     EXPECT_GE(n, 200);
     EXPECT_GE(m, 300);
 
     std::vector<std::string> texts = namesOf(names);
     EXPECT_EQ(texts[0], "Name") << "the root name is record 1";
-    for (int r = 1; r <= n; ++r) EXPECT_EQ(names[static_cast<std::size_t>(r) * 21 + 18], 0) << "name " << r << " has no NUL";
+    for (int r = 1; r <= n; ++r)
+        EXPECT_EQ(names[static_cast<std::size_t>(r * kNameRecordLength + kNameTextOffset + kNameTextBytes - 1)], 0)
+            << "name " << r << " has no NUL";
 
     std::vector<int> uses(static_cast<std::size_t>(n + 1), 0);
     int deletedIndividuals = 0, deletedMarriages = 0;
-    const int individualRefs[] = {0, 2, 4, 6, 8, 15, 17, 19, 21, 27, 29, 31, 33, 39, 41, 43, 45, 51, 53, 55, 57, 62, 67, 72};
     for (int i = 1; i <= m; ++i) {
-        std::size_t base = static_cast<std::size_t>(i) * 92;
-        bool deleted = individuals[base + 10] == 'D';
+        const int base = i * kIndividualRecordLength;
+        bool deleted = individuals[static_cast<std::size_t>(base + kIndividualDeletedOffset)] == 'D';
         deletedIndividuals += deleted;
-        for (int offset : individualRefs) {
-            int v = numberAt(individuals, base + static_cast<std::size_t>(offset));
+        for (int offset : individualRefOffsets) {
+            int v = nameNumberAt(individuals, base + offset);
             ASSERT_TRUE(v >= 0 && v <= n) << "individual " << i << " offset " << offset;
             if (!deleted && v > 0) ++uses[static_cast<std::size_t>(v)];
         }
     }
     for (int j = 1; j <= k; ++j) {
-        std::size_t base = static_cast<std::size_t>(j) * 28;
-        bool deleted = marriages[base + 27] == 'D';
+        const int base = j * kMarriageRecordLength;
+        bool deleted = marriages[static_cast<std::size_t>(base + kMarriageDeletedOffset)] == 'D';
         deletedMarriages += deleted;
-        for (int offset : {10, 12, 14, 16, 21}) {
-            int v = numberAt(marriages, base + static_cast<std::size_t>(offset));
+        for (int offset : marriageRefOffsets) {
+            int v = nameNumberAt(marriages, base + offset);
             ASSERT_TRUE(v >= 0 && v <= n) << "marriage " << j << " offset " << offset;
             if (!deleted && v > 0) ++uses[static_cast<std::size_t>(v)];
         }

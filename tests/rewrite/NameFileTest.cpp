@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <map>
 
+#include "paf/Rotation.h"
 #include "rewrite/ClosingReport.h"
 #include "rewrite/NameFile.h"
-#include "rewrite/Rotation.h"
+#include "rewrite/RotateFiles.h"
 #include "run/ProgramEnd.h"
 #include "tests/support/RewriteRig.h"
 

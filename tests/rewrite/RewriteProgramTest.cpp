@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/KeyCodes.h"
+#include "tests/support/PafDatabase.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/RandomDatabase.h"

@@ -5,8 +5,8 @@
 
 #include <map>
 
+#include "paf/Rotation.h"
 #include "platform/PosixFileSystem.h"
-#include "rewrite/Rotation.h"
 #include "tests/support/FaultFileSystem.h"
 #include "tests/support/TempDir.h"
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "paf/PafFiles.h"
 #include "tests/support/PafFixture.h"
 
 namespace vc::test {
@@ -81,11 +82,6 @@ private:
     std::vector<std::string> names_;
 };
 
-void put16(Bytes& record, std::size_t offset, int value) {
-    record[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    record[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-}
-
 // Up to four levels of a place, the most specific first; a longer place keeps its last four.
 void putPlace(NameList& names, Bytes& record, std::size_t offset, const std::string& place) {
     std::vector<std::string> parts;
@@ -100,7 +96,7 @@ void putPlace(NameList& names, Bytes& record, std::size_t offset, const std::str
     }
     parts.push_back(part);
     std::size_t first = parts.size() > 4 ? parts.size() - 4 : 0;
-    for (std::size_t i = first; i < parts.size(); ++i) put16(record, offset + 2 * (i - first), names.number(parts[i]));
+    for (std::size_t i = first; i < parts.size(); ++i) putNumber(record, offset + 2 * (i - first), names.number(parts[i]));
 }
 
 }  // namespace
@@ -120,10 +116,10 @@ GedcomCounts convertGedcomToPaf(const std::string& gedcomPath, const TempDir& di
             current = nullptr;
             inFamily = false;
             if (line.record && line.tag == "INDI") {
-                individuals.emplace_back(92, 0);
+                individuals.emplace_back(kIndividualRecordLength, 0);
                 current = &individuals.back();
             } else if (line.record && line.tag == "FAM") {
-                marriages.emplace_back(28, 0);
+                marriages.emplace_back(kMarriageRecordLength, 0);
                 current = &marriages.back();
                 inFamily = true;
             }
@@ -141,9 +137,9 @@ GedcomCounts convertGedcomToPaf(const std::string& gedcomPath, const TempDir& di
                 std::size_t close = value.find('/', open + 1);
                 surname = value.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
             }
-            put16(record, 0, names.number(surname));
+            putNumber(record, 0, names.number(surname));
             std::vector<std::string> words = splitWords(given);
-            for (std::size_t i = 0; i < words.size() && i < 4; ++i) put16(record, 2 + 2 * i, names.number(words[i]));
+            for (std::size_t i = 0; i < words.size() && i < 4; ++i) putNumber(record, 2 + 2 * i, names.number(words[i]));
         } else if (line.level == 2 && line.tag == "PLAC") {
             if (inFamily && event == "MARR") putPlace(names, record, 10, line.value);
             if (!inFamily) {
@@ -156,12 +152,8 @@ GedcomCounts convertGedcomToPaf(const std::string& gedcomPath, const TempDir& di
     }
 
     dir.write("NAME2.DAT", nameFile(names.names()));
-    Bytes file = headerRecord(static_cast<std::int64_t>(individuals.size()), 92);
-    for (const Bytes& r : individuals) file.insert(file.end(), r.begin(), r.end());
-    dir.write("INDIV2.DAT", file);
-    file = headerRecord(static_cast<std::int64_t>(marriages.size()), 28);
-    for (const Bytes& r : marriages) file.insert(file.end(), r.begin(), r.end());
-    dir.write("MARR2.DAT", file);
+    dir.write("INDIV2.DAT", recordFile(individuals, kIndividualRecordLength));
+    dir.write("MARR2.DAT", recordFile(marriages, kMarriageRecordLength));
     return GedcomCounts{static_cast<int>(names.names().size()), static_cast<int>(individuals.size()),
                         static_cast<int>(marriages.size())};
 }

@@ -9,14 +9,10 @@
 
 namespace vc::test {
 
-namespace {
-
-void putNumber(std::vector<std::uint8_t>& bytes, std::size_t offset, int value) {
-    bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    bytes[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+void putNumber(std::vector<std::uint8_t>& record, std::size_t offset, int value) {
+    record[offset] = static_cast<std::uint8_t>(value & 0xFF);
+    record[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
 }
-
-}  // namespace
 
 std::vector<std::uint8_t> headerRecord(std::int64_t count, int recordLength) {
     std::vector<std::uint8_t> header(static_cast<std::size_t>(recordLength), ' ');
@@ -67,6 +63,12 @@ std::vector<int> keysOfAnUneditedRun(const std::filesystem::path& dir) {
     return codes;
 }
 
+std::vector<std::uint8_t> recordFile(const std::vector<std::vector<std::uint8_t>>& records, int recordLength) {
+    std::vector<std::uint8_t> file = headerRecord(static_cast<std::int64_t>(records.size()), recordLength);
+    for (const std::vector<std::uint8_t>& record : records) file.insert(file.end(), record.begin(), record.end());
+    return file;
+}
+
 std::vector<std::uint8_t> nameRecord(const std::string& name, int left, int right) {
     std::vector<std::uint8_t> record(21, 0);
     putNumber(record, 0, left);
@@ -115,21 +117,6 @@ void writeDatabase(const TempDir& dir, const std::vector<std::string>& names,
     dir.write("NAME2.DAT", nameFile(names));
     dir.write("INDIV2.DAT", individualFile(individuals));
     dir.write("MARR2.DAT", marriageFile(marriages));
-}
-
-int numberAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
-    return static_cast<std::int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
-}
-
-std::vector<std::string> namesOf(const std::vector<std::uint8_t>& nameFileBytes) {
-    std::vector<std::string> names;
-    for (std::size_t at = 21; at + 21 <= nameFileBytes.size(); at += 21) {
-        std::string name;
-        for (std::size_t i = 0; i < 17 && nameFileBytes[at + 2 + i] != 0; ++i)
-            name.push_back(static_cast<char>(nameFileBytes[at + 2 + i]));
-        names.push_back(name);
-    }
-    return names;
 }
 
 }  // namespace vc::test

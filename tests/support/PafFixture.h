@@ -27,6 +27,12 @@ struct MarriageSpec {
 // A header record of recordLength bytes: a blank, the count's digits, blanks.
 std::vector<std::uint8_t> headerRecord(std::int64_t count, int recordLength);
 
+// A name number written at offset of a record: 16 bits, low byte first.
+void putNumber(std::vector<std::uint8_t>& record, std::size_t offset, int value);
+
+// An INDIV2 or MARR2 file: a header of recordLength bytes counting the records, then the records.
+std::vector<std::uint8_t> recordFile(const std::vector<std::vector<std::uint8_t>>& records, int recordLength);
+
 // A NAME2 record: the left link, the name text (at most 17 bytes, NUL filled), the right link.
 std::vector<std::uint8_t> nameRecord(const std::string& name, int left, int right);
 // NAME2.DAT of these names in this order, their links 0.
@@ -48,11 +54,5 @@ inline int beyondCountNotices(const TempDir& dir) { return beyondCountNotices(di
 // notice of records beyond a count, Esc in the name list.
 std::vector<int> keysOfAnUneditedRun(const std::filesystem::path& dir);
 inline std::vector<int> keysOfAnUneditedRun(const TempDir& dir) { return keysOfAnUneditedRun(dir.path()); }
-
-// A 16-bit little-endian name number read from bytes.
-int numberAt(const std::vector<std::uint8_t>& bytes, std::size_t offset);
-
-// The names of a NAME2 file image, record 2 on (text up to the first NUL).
-std::vector<std::string> namesOf(const std::vector<std::uint8_t>& nameFileBytes);
 
 }  // namespace vc::test

@@ -2,9 +2,12 @@
 #include "tests/support/RandomDatabase.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+
+#include "paf/PafFiles.h"
 
 #include "tests/support/NameTableBuilder.h"
 #include "tests/support/PafFixture.h"
@@ -38,15 +41,10 @@ std::string randomWord(std::mt19937& random, int length) {
     return word;
 }
 
-Bytes randomRecord(std::mt19937& random, std::size_t length) {
-    Bytes record(length);
+Bytes randomRecord(std::mt19937& random, int length) {
+    Bytes record(static_cast<std::size_t>(length));
     for (auto& b : record) b = static_cast<std::uint8_t>(random());
     return record;
-}
-
-void put16(Bytes& record, std::size_t offset, int value) {
-    record[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    record[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
 }
 
 int randomReference(std::mt19937& random, const std::vector<int>& used, int n) {
@@ -58,7 +56,8 @@ int randomReference(std::mt19937& random, const std::vector<int>& used, int n) {
     return static_cast<int>(random() % 65536);
 }
 
-void fillPlaceholders(std::mt19937& random, Bytes& record, const std::vector<std::pair<int, int>>& fields) {
+template <std::size_t N>
+void fillPlaceholders(std::mt19937& random, Bytes& record, const std::array<PlaceholderField, N>& fields) {
     for (auto [offset, width] : fields) {
         auto roll = random() % 10;
         if (roll < 4) {
@@ -71,14 +70,14 @@ void fillPlaceholders(std::mt19937& random, Bytes& record, const std::vector<std
 }
 
 // A file of the header and the records, with the header's count sometimes not matching.
-Bytes recordFile(std::mt19937& random, std::vector<Bytes> records, std::size_t length) {
+Bytes countedFile(std::mt19937& random, std::vector<Bytes> records, int length) {
     std::int64_t count = static_cast<std::int64_t>(records.size());
     auto roll = random() % 10;
     if (roll == 0) count += 1 + random() % 3;  // records the file does not hold
     if (roll == 1)
         for (int i = 0; i < 2; ++i) records.push_back(randomRecord(random, length));  // beyond the count
     Bytes header = randomRecord(random, length);
-    Bytes countText = headerRecord(count, 21);
+    Bytes countText = headerRecord(count, kHeaderBytes);
     std::copy_n(countText.begin(), 11, header.begin());
     Bytes file = header;
     for (const Bytes& r : records) file.insert(file.end(), r.begin(), r.end());
@@ -114,49 +113,48 @@ void writeRandomDatabase(const TempDir& dir, std::mt19937& random, const RandomD
     for (int k = 1; k <= n; ++k)
         if (!options.unusedNames || random() % 10 < 7) used.push_back(k);
 
-    const std::vector<std::pair<int, int>> individualPlaceholders = {{11, 4}, {23, 4}, {35, 4}, {47, 4}, {59, 3}, {64, 3}, {69, 3}};
-    const std::vector<std::pair<int, int>> marriagePlaceholders = {{6, 4}, {18, 3}};
-    const std::size_t individualRefs[] = {0, 2, 4, 6, 8, 15, 17, 19, 21, 27, 29, 31, 33, 39, 41, 43, 45, 51, 53, 55, 57, 62, 67, 72};
-    const std::size_t marriageRefs[] = {10, 12, 14, 16, 21};
 
     std::vector<Bytes> individuals;
     // Without unused names every name is named by some live individual.
     if (!options.unusedNames) {
         for (std::size_t start = 0; start < used.size(); start += 24) {
-            Bytes record = randomRecord(random, 92);
-            record[10] = 'L';
-            for (std::size_t i = 0; i < 24; ++i) put16(record, individualRefs[i], start + i < used.size() ? used[start + i] : 0);
+            Bytes record = randomRecord(random, kIndividualRecordLength);
+            record[kIndividualDeletedOffset] = 'L';
+            for (std::size_t i = 0; i < individualRefOffsets.size(); ++i)
+                putNumber(record, static_cast<std::size_t>(individualRefOffsets[i]), start + i < used.size() ? used[start + i] : 0);
             fillPlaceholders(random, record, individualPlaceholders);
             individuals.push_back(record);
         }
     }
     const int m = static_cast<int>(random() % 120);
     for (int i = 0; i < m; ++i) {
-        Bytes record = randomRecord(random, 92);
-        for (std::size_t offset : individualRefs) put16(record, offset, randomReference(random, used, n));
+        Bytes record = randomRecord(random, kIndividualRecordLength);
+        for (int offset : individualRefOffsets)
+            putNumber(record, static_cast<std::size_t>(offset), randomReference(random, used, n));
         fillPlaceholders(random, record, individualPlaceholders);
-        record[10] = random() % 10 == 0 ? 'D' : (random() % 10 == 0 ? 'd' : record[10] == 'D' ? 'E' : record[10]);
+        std::uint8_t& mark = record[kIndividualDeletedOffset];
+        mark = random() % 10 == 0 ? 'D' : (random() % 10 == 0 ? 'd' : mark == 'D' ? 'E' : mark);
         individuals.push_back(record);
     }
     std::vector<Bytes> marriages;
     const int k = static_cast<int>(random() % 60);
     for (int i = 0; i < k; ++i) {
-        Bytes record = randomRecord(random, 28);
-        for (std::size_t offset : marriageRefs) put16(record, offset, randomReference(random, used, n));
+        Bytes record = randomRecord(random, kMarriageRecordLength);
+        for (int offset : marriageRefOffsets)
+            putNumber(record, static_cast<std::size_t>(offset), randomReference(random, used, n));
         fillPlaceholders(random, record, marriagePlaceholders);
-        record[27] = random() % 10 == 0 ? 'D' : (record[27] == 'D' ? 'E' : record[27]);
+        std::uint8_t& mark = record[kMarriageDeletedOffset];
+        mark = random() % 10 == 0 ? 'D' : (mark == 'D' ? 'E' : mark);
         marriages.push_back(record);
     }
 
     dir.write("NAME2.DAT", nameFile(names));
     if (options.unusedNames) {
-        dir.write("INDIV2.DAT", recordFile(random, individuals, 92));
+        dir.write("INDIV2.DAT", countedFile(random, individuals, kIndividualRecordLength));
     } else {  // the header counts every individual, so that every name is used
-        Bytes file = headerRecord(static_cast<std::int64_t>(individuals.size()), 92);
-        for (const Bytes& r : individuals) file.insert(file.end(), r.begin(), r.end());
-        dir.write("INDIV2.DAT", file);
+        dir.write("INDIV2.DAT", recordFile(individuals, kIndividualRecordLength));
     }
-    dir.write("MARR2.DAT", recordFile(random, marriages, 28));
+    dir.write("MARR2.DAT", countedFile(random, marriages, kMarriageRecordLength));
 }
 
 std::vector<std::pair<int, int>> editLikeTheDialog(RewriteRig& rig, std::mt19937& random, int edits, bool replaceUnused) {

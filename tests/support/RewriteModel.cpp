@@ -5,30 +5,28 @@
 #include <map>
 #include <set>
 
+#include "paf/PafFiles.h"
+#include "tests/support/PafDatabase.h"
 #include "tests/support/TreeCheck.h"
 
 namespace vc::test {
 
 namespace {
 
-const int kIndividualRefs[] = {0, 2, 4, 6, 8, 15, 17, 19, 21, 27, 29, 31, 33, 39, 41, 43, 45, 51, 53, 55, 57, 62, 67, 72};
-const int kMarriageRefs[] = {10, 12, 14, 16, 21};
-const std::pair<int, int> kIndividualPlaceholders[] = {{11, 4}, {23, 4}, {35, 4}, {47, 4}, {59, 3}, {64, 3}, {69, 3}};
-const std::pair<int, int> kMarriagePlaceholders[] = {{6, 4}, {18, 3}};
-
+// The two record files, on the format's layouts.
 struct Layout {
     const char* file;
-    std::size_t length;
-    std::size_t deletedOffset;
-    const int* refs;
-    std::size_t refCount;
-    const std::pair<int, int>* placeholders;
-    std::size_t placeholderCount;
+    RecordKind kind;
+    int length;
+    int deletedOffset;
+    std::vector<int> refs;
 };
 
 const Layout kLayouts[] = {
-    {"INDIV2", 92, 10, kIndividualRefs, 24, kIndividualPlaceholders, 7},
-    {"MARR2", 28, 27, kMarriageRefs, 5, kMarriagePlaceholders, 2},
+    {"INDIV2", RecordKind::Individual, kIndividualRecordLength, kIndividualDeletedOffset,
+     {individualRefOffsets.begin(), individualRefOffsets.end()}},
+    {"MARR2", RecordKind::Marriage, kMarriageRecordLength, kMarriageDeletedOffset,
+     {marriageRefOffsets.begin(), marriageRefOffsets.end()}},
 };
 
 bool special(const std::string& name) {
@@ -36,20 +34,10 @@ bool special(const std::string& name) {
     return upperAscii(t) == "NAME";
 }
 
-int number16(const Bytes& b, std::size_t at) { return static_cast<std::int16_t>(b[at] | (b[at + 1] << 8)); }
+std::int32_t countOf(const Bytes& file) { return static_cast<std::int32_t>(headerCount(file)); }
 
 std::string textOfName(const Bytes& nameFile, int number) {
-    std::string text;
-    std::size_t at = static_cast<std::size_t>(number) * 21 + 2;
-    for (std::size_t i = 0; i < 17 && nameFile[at + i] != 0; ++i) text.push_back(static_cast<char>(nameFile[at + i]));
-    return text;
-}
-
-// The record of a file as the program reads it: zero bytes beyond the end.
-Bytes recordOf(const Bytes& file, std::size_t index, std::size_t length) {
-    Bytes record(length, 0);
-    for (std::size_t i = 0; i < length && index * length + i < file.size(); ++i) record[i] = file[index * length + i];
-    return record;
+    return nameTextOf(nameFile.data() + static_cast<std::size_t>(number) * static_cast<std::size_t>(kNameRecordLength));
 }
 
 }  // namespace
@@ -101,12 +89,12 @@ RewriteModel modelOf(RewriteRig& rig, const std::vector<std::pair<int, int>>& ch
 }
 
 RewriteModel modelOfUneditedRun(const Database& input) {
-    const int n = headerCountOf(input.names);
+    const int n = countOf(input.names);
     std::vector<std::string> text(static_cast<std::size_t>(n) + 1);
     for (int k = 1; k <= n; ++k) {
         std::string name;
         for (std::size_t i = 0; i < 16; ++i) {
-            std::size_t at = static_cast<std::size_t>(k) * 21 + 2 + i;
+            std::size_t at = static_cast<std::size_t>(k * kNameRecordLength + kNameTextOffset) + i;
             if (at >= input.names.size() || input.names[at] == 0) break;
             name.push_back(static_cast<char>(input.names[at]));
         }
@@ -116,11 +104,11 @@ RewriteModel modelOfUneditedRun(const Database& input) {
     const Bytes* files[] = {&input.individuals, &input.marriages};
     for (int f = 0; f < 2; ++f) {
         const Layout& layout = kLayouts[f];
-        for (std::size_t i = 1; i <= static_cast<std::size_t>(headerCountOf(*files[f])); ++i) {
-            Bytes record = recordOf(*files[f], i, layout.length);
-            if (record[layout.deletedOffset] == 'D') continue;
-            for (std::size_t r = 0; r < layout.refCount; ++r) {
-                int ref = number16(record, static_cast<std::size_t>(layout.refs[r]));
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(countOf(*files[f])); ++i) {
+            Bytes record = recordAt(*files[f], i, layout.length);
+            if (record[static_cast<std::size_t>(layout.deletedOffset)] == 'D') continue;
+            for (int offset : layout.refs) {
+                int ref = nameNumberAt(record, offset);
                 if (ref >= 1 && ref <= n) ++count[static_cast<std::size_t>(ref)];
             }
         }
@@ -130,10 +118,10 @@ RewriteModel modelOfUneditedRun(const Database& input) {
         if (text[static_cast<std::size_t>(k)] == "NAME") root = k;
     RewriteModel model;
     for (int f = 0; f < 2; ++f) {
-        const std::size_t length = kLayouts[f].length;
+        const auto length = static_cast<std::size_t>(kLayouts[f].length);
         const std::size_t bytes = files[f]->size();
         const std::size_t held = bytes > length ? (bytes - 1) / length : 0;  // a cut-short last one counts
-        if (static_cast<std::size_t>(headerCountOf(*files[f])) > held) model.endsForDamagedHeader = true;
+        if (static_cast<std::size_t>(countOf(*files[f])) > held) model.endsForDamagedHeader = true;
     }
     model.caseFolded = true;
     model.referenceText.resize(static_cast<std::size_t>(n));
@@ -181,15 +169,15 @@ std::vector<std::string> checkRewrite(const TempDir& dir, const Database& input,
     const int s = static_cast<int>(model.keptNames.size());
     std::string digits = std::to_string(s);
     std::string header = " " + digits + std::string(9 - digits.size(), ' ') + " 0" + std::string(9, ' ');
-    if (names.size() != static_cast<std::size_t>(s + 1) * 21) {
+    if (names.size() != static_cast<std::size_t>((s + 1) * kNameRecordLength)) {
         problem("NAME2.DAT has " + std::to_string(names.size()) + " bytes for " + digits + " names");
         return problems;
     }
-    if (std::string(names.begin(), names.begin() + 21) != header) problem("NAME2.DAT header");
+    if (std::string(names.begin(), names.begin() + kNameRecordLength) != header) problem("NAME2.DAT header");
     std::vector<TreeNode> tree = treeOfNameFile(names);
     std::vector<std::string> written;
     for (int k = 1; k <= s; ++k) {
-        if (names[static_cast<std::size_t>(k) * 21 + 18] != 0) problem("name " + std::to_string(k) + " has no NUL");
+        if (names[static_cast<std::size_t>(k * kNameRecordLength + kNameTextOffset + kNameTextBytes - 1)] != 0) problem("name " + std::to_string(k) + " has no NUL");
         const std::string& name = tree[static_cast<std::size_t>(k - 1)].name;
         written.push_back(model.caseFolded ? upperAscii(name) : name);
     }
@@ -204,34 +192,23 @@ std::vector<std::string> checkRewrite(const TempDir& dir, const Database& input,
         const Layout& layout = kLayouts[f];
         const Bytes& in = *inputs[f];
         Bytes out = dir.read(std::string(layout.file) + ".DAT");
-        const std::int32_t count = headerCountOf(in);
-        if (out.size() != static_cast<std::size_t>(count + 1) * layout.length) {
+        const std::int32_t count = countOf(in);
+        if (out.size() != static_cast<std::size_t>(count + 1) * static_cast<std::size_t>(layout.length)) {
             problem(std::string(layout.file) + ".DAT has " + std::to_string(out.size()) + " bytes");
             continue;
         }
-        if (recordOf(out, 0, layout.length) != recordOf(in, 0, layout.length)) problem(std::string(layout.file) + " header");
+        if (recordAt(out, 0, layout.length) != recordAt(in, 0, layout.length)) problem(std::string(layout.file) + " header");
         for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i) {
-            Bytes before = recordOf(in, i, layout.length);
-            Bytes after = recordOf(out, i, layout.length);
+            Bytes before = recordAt(in, i, layout.length);
+            Bytes after = recordAt(out, i, layout.length);
             std::string where = std::string(layout.file) + " record " + std::to_string(i + 1);
-            if (before[layout.deletedOffset] == 'D') {
+            if (before[static_cast<std::size_t>(layout.deletedOffset)] == 'D') {
                 if (before != after) problem(where + ": deleted record changed");
                 continue;
             }
-            Bytes expected = before;
-            for (std::size_t p = 0; p < layout.placeholderCount; ++p) {
-                auto [offset, width] = layout.placeholders[p];
-                Bytes field(before.begin() + offset, before.begin() + offset + width);
-                Bytes pattern(static_cast<std::size_t>(width), 0);
-                pattern.back() = 2;
-                if (field == pattern) std::fill_n(expected.begin() + offset, width, 0);
-            }
-            for (std::size_t r = 0; r < layout.refCount; ++r) {
-                std::size_t offset = static_cast<std::size_t>(layout.refs[r]);
-                int oldRef = number16(before, offset);
-                int newRef = number16(after, offset);
-                expected[offset] = after[offset];
-                expected[offset + 1] = after[offset + 1];
+            for (int offset : layout.refs) {
+                int oldRef = nameNumberAt(before, offset);
+                int newRef = nameNumberAt(after, offset);
                 std::optional<std::string> want;
                 if (oldRef >= 1 && oldRef <= n) want = model.referenceText[static_cast<std::size_t>(oldRef - 1)];
                 if (!want) {
@@ -243,7 +220,7 @@ std::vector<std::string> checkRewrite(const TempDir& dir, const Database& input,
                             " instead of " + *want);
                 }
             }
-            if (after != expected) problem(where + ": bytes other than references changed");
+            if (!otherBytesDiffer(layout.kind, before, after).empty()) problem(where + ": bytes other than references changed");
         }
     }
     return problems;
@@ -251,16 +228,16 @@ std::vector<std::string> checkRewrite(const TempDir& dir, const Database& input,
 
 std::vector<std::string> referenceTexts(const TempDir& dir) {
     Bytes names = dir.read("NAME2.DAT");
-    const int s = static_cast<int>(names.size() / 21) - 1;
+    const int s = static_cast<int>(names.size() / static_cast<std::size_t>(kNameRecordLength)) - 1;
     std::vector<std::string> texts;
     for (const Layout& layout : kLayouts) {
         Bytes file = dir.read(std::string(layout.file) + ".DAT");
-        const std::int32_t count = headerCountOf(file);
+        const std::int32_t count = countOf(file);
         for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i) {
-            Bytes record = recordOf(file, i, layout.length);
-            if (record[layout.deletedOffset] == 'D') continue;
-            for (std::size_t r = 0; r < layout.refCount; ++r) {
-                int ref = number16(record, static_cast<std::size_t>(layout.refs[r]));
+            Bytes record = recordAt(file, i, layout.length);
+            if (record[static_cast<std::size_t>(layout.deletedOffset)] == 'D') continue;
+            for (int offset : layout.refs) {
+                int ref = nameNumberAt(record, offset);
                 texts.push_back(ref >= 1 && ref <= s ? textOfName(names, ref) : std::string());
             }
         }
@@ -270,26 +247,23 @@ std::vector<std::string> referenceTexts(const TempDir& dir) {
 
 bool namesDifferInMoreThanCase(const Bytes& nameFile) {
     std::set<std::string> folded;
-    for (std::size_t at = 21; at + 21 <= nameFile.size(); at += 21) {
-        std::string text;
-        for (std::size_t i = 0; i < 17 && nameFile[at + 2 + i] != 0; ++i) text.push_back(static_cast<char>(nameFile[at + 2 + i]));
+    for (const std::string& text : namesOf(nameFile))
         if (!folded.insert(upperAscii(text)).second) return false;
-    }
     return true;
 }
 
 bool everyNameIsReferenced(const TempDir& dir) {
     Bytes names = dir.read("NAME2.DAT");
-    const int s = static_cast<int>(names.size() / 21) - 1;
+    const int s = static_cast<int>(names.size() / static_cast<std::size_t>(kNameRecordLength)) - 1;
     std::vector<bool> used(static_cast<std::size_t>(s) + 1, false);
     for (const Layout& layout : kLayouts) {
         Bytes file = dir.read(std::string(layout.file) + ".DAT");
-        const std::int32_t count = headerCountOf(file);
+        const std::int32_t count = countOf(file);
         for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i) {
-            Bytes record = recordOf(file, i, layout.length);
-            if (record[layout.deletedOffset] == 'D') continue;
-            for (std::size_t r = 0; r < layout.refCount; ++r) {
-                int ref = number16(record, static_cast<std::size_t>(layout.refs[r]));
+            Bytes record = recordAt(file, i, layout.length);
+            if (record[static_cast<std::size_t>(layout.deletedOffset)] == 'D') continue;
+            for (int offset : layout.refs) {
+                int ref = nameNumberAt(record, offset);
                 if (ref >= 1 && ref <= s) used[static_cast<std::size_t>(ref)] = true;
             }
         }

@@ -4,23 +4,18 @@
 #include <algorithm>
 #include <numeric>
 
+#include "paf/FileNames.h"
+#include "paf/PafFiles.h"
+#include "paf/Rotation.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
-#include "rewrite/Rotation.h"
 #include "run/ChangeList.h"
 #include "tests/support/NameTableBuilder.h"
+#include "tests/support/PafDatabase.h"
 
 namespace vc::test {
-
-std::int32_t headerCountOf(const std::vector<std::uint8_t>& file) {
-    std::int64_t count = 0;
-    std::size_t i = 1;
-    while (i < 11 && i < file.size() && file[i] == ' ') ++i;
-    while (i < 11 && i < file.size() && file[i] >= '0' && file[i] <= '9') count = count * 10 + (file[i++] - '0');
-    return static_cast<std::int32_t>(count);
-}
 
 void RecordingConsole::put(int row, int column, std::uint8_t ch, int fg, int bg) {
     VirtualConsole::put(row, column, ch, fg, bg);
@@ -80,16 +75,18 @@ std::uint8_t lowerByte(char c) {
     return b >= 'A' && b <= 'Z' ? static_cast<std::uint8_t>(b + 32) : b;
 }
 
+std::int32_t countOf(const std::vector<std::uint8_t>& file) { return static_cast<std::int32_t>(headerCount(file)); }
+
 }  // namespace
 
 void RewriteRig::loadAsAfterCensus() {
     std::vector<std::uint8_t> names = dir.read("NAME2.DAT");
-    std::int32_t n = headerCountOf(names);
+    std::int32_t n = countOf(names);
     std::vector<TableEntry> entries;
     for (std::int32_t k = 1; k <= n; ++k) {
         std::string text;
         for (std::size_t i = 0; i < 16; ++i) {
-            std::uint8_t byte = names[static_cast<std::size_t>(k) * 21 + 2 + i];
+            std::uint8_t byte = names[static_cast<std::size_t>(k * kNameRecordLength + kNameTextOffset) + i];
             if (byte == 0) break;
             text.push_back(static_cast<char>(byte));
         }
@@ -98,7 +95,7 @@ void RewriteRig::loadAsAfterCensus() {
 
     auto census = [&](const std::string& file, int length, int deletedOffset, const auto& offsets, std::int32_t& count) {
         std::vector<std::uint8_t> bytes = dir.read(file);
-        count = headerCountOf(bytes);
+        count = countOf(bytes);
         bytes.resize(static_cast<std::size_t>(count + 1) * static_cast<std::size_t>(length), 0);
         for (std::int32_t r = 1; r <= count; ++r) {
             const std::uint8_t* record = bytes.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(length);
@@ -109,10 +106,9 @@ void RewriteRig::loadAsAfterCensus() {
             }
         }
     };
-    const int individualOffsets[] = {0, 2, 4, 6, 8, 15, 17, 19, 21, 27, 29, 31, 33, 39, 41, 43, 45, 51, 53, 55, 57, 62, 67, 72};
-    const int marriageOffsets[] = {10, 12, 14, 16, 21};
-    census("INDIV2.DAT", 92, 10, individualOffsets, state.counts.individualCount);
-    census("MARR2.DAT", 28, 27, marriageOffsets, state.counts.marriageCount);
+    census(kIndividualFileName, kIndividualRecordLength, kIndividualDeletedOffset, individualRefOffsets,
+           state.counts.individualCount);
+    census(kMarriageFileName, kMarriageRecordLength, kMarriageDeletedOffset, marriageRefOffsets, state.counts.marriageCount);
 
     std::stable_sort(entries.begin(), entries.end(), [](const TableEntry& a, const TableEntry& b) {
         std::string x = a.name, y = b.name;

@@ -66,9 +66,6 @@ public:
     void loadAsAfterCensus();
 };
 
-// The count in a header record's bytes 1 to 10, as the program reads it.
-std::int32_t headerCountOf(const std::vector<std::uint8_t>& file);
-
 // "N" followed by the digits of k: a name for table fillers.
 std::string numbered(std::int64_t k);
 

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "tests/support/PafDatabase.h"
+
 namespace vc::test {
 
 int compareTreeOrder(const std::string& a, const std::string& b) {
@@ -57,11 +59,12 @@ std::string checkTree(const std::vector<TreeNode>& nodes) {
 
 std::vector<TreeNode> treeOfNameFile(const std::vector<std::uint8_t>& file) {
     std::vector<TreeNode> nodes;
-    for (std::size_t at = 21; at + 21 <= file.size(); at += 21) {
+    const auto length = static_cast<std::size_t>(kNameRecordLength);
+    for (std::size_t at = length; at + length <= file.size(); at += length) {
         TreeNode node;
         node.left = file[at] | (file[at + 1] << 8);
-        for (std::size_t i = 0; i < 17 && file[at + 2 + i] != 0; ++i) node.name.push_back(static_cast<char>(file[at + 2 + i]));
-        node.right = file[at + 19] | (file[at + 20] << 8);
+        node.name = nameTextOf(file.data() + at);
+        node.right = file[at + length - 2] | (file[at + length - 1] << 8);
         nodes.push_back(node);
     }
     return nodes;

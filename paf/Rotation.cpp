@@ -1,10 +1,9 @@
 // The crash-safe rotation of phase 14 and its counterpart at the next start: the record
 // file written before the first step and removed after the last, each step made durable
 // before the next, and the finishing of a rotation that a crash interrupted.
-#include "rewrite/Rotation.h"
+#include "paf/Rotation.h"
 
 #include "paf/FileNames.h"
-#include "run/ChangeList.h"
 
 namespace vc {
 
@@ -281,9 +280,7 @@ RotationCheck checkMixedFiles(FileSystem& fs, const std::string& dir) {
 
 }  // namespace
 
-void rotateFiles(RunContext& run, ChangeList& changes) {
-    FileSystem& fs = run.fs;
-    const std::string& dir = run.dataDirectory;
+void startRotation(FileSystem& fs, const std::string& dir) {
     // A rename cannot replace a directory: found now, before the rotation begins.
     for (const char* base : kRotationBases) {
         const std::string old = dir + base + ".OLD";
@@ -291,9 +288,10 @@ void rotateFiles(RunContext& run, ChangeList& changes) {
         if (kind != EntryKind::Missing && kind != EntryKind::RegularFile)
             throw FileError("delete", old, "it is not a plain file, so it cannot be replaced by the previous database");
     }
-
     writeRecord(fs, dir, kRotationRecordText);
-    changes.remove(run.fs, run.dataDirectory);
+}
+
+void rotateNewFiles(FileSystem& fs, const std::string& dir) {
     for (const char* base : kRotationBases) {
         const std::string stem = dir + base;
         if (present(fs, stem + ".OLD")) removeDurably(fs, dir, stem + ".OLD");

@@ -8,8 +8,6 @@
 
 #include "paf/FileNames.h"
 #include "platform/FileSystem.h"
-#include "run/ChangeList.h"
-#include "run/RunContext.h"
 
 namespace vc {
 
@@ -34,11 +32,13 @@ inline const std::string kWrittenFileNames[] = {"NAME2.NEW",     "INDIV2.NEW",  
 // The three base names, in the order they are rotated.
 inline constexpr const char* kRotationBases[] = {"NAME2", "INDIV2", "MARR2"};
 
-// Phase 14's rotation: the record written and synced (and the directory), CHANGES.LST
-// deleted, then for NAME2, INDIV2 and MARR2 in turn the earlier .OLD deleted, .DAT renamed
-// to .OLD and .NEW to .DAT, the directory synced after each step; then the record removed.
-// A .OLD that is not a plain file is refused before anything is changed.
-void rotateFiles(RunContext& run, ChangeList& changes);
+// Phase 14's rotation in the files, in two steps on either side of the deletion of the list
+// of pending changes. The first: a .OLD that is not a plain file refused (a FileError) before
+// anything is changed, then the record written and synced (and the directory).
+void startRotation(FileSystem& fs, const std::string& dataDirectory);
+// The second: for NAME2, INDIV2 and MARR2 in turn the earlier .OLD deleted, .DAT renamed to
+// .OLD and .NEW to .DAT, the directory synced after each step; then the record removed.
+void rotateNewFiles(FileSystem& fs, const std::string& dataDirectory);
 
 // Swaps the three .DAT files with the three .OLD files under the same kind of record: the
 // .OLD files renamed to .NEW, then rotated in. Returns a line for each base name.

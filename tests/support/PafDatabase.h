@@ -1,16 +1,44 @@
-// A PAF database read back from its three files, decoded apart from the program: the name
-// texts by number, every name reference of the live individuals and marriages, the usage
-// counts, and the order in which the name browser lists the names.
+// A PAF database read back from its three files byte by byte, on the format's record layouts
+// but apart from the program's codecs: the name texts by number, every name reference of the
+// live individuals and marriages, the usage counts, and the order of the name browser.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "paf/PafFiles.h"
 
 namespace vc::test {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The bytes of a regular file; std::nullopt when there is none.
+std::optional<Bytes> readFileBytes(const std::filesystem::path& path);
+
+// The count of a header as the program reads it: blanks skipped from offset 1, then digits
+// up to the first other byte, offset 10 at most.
+std::int64_t headerCount(const Bytes& file);
+
+// Record r (0 = the header) of a file image, completed with zero bytes where the file ends,
+// as the program reads it.
+Bytes recordAt(const Bytes& file, std::size_t r, int length);
+
+// The name text of a NAME2 record: the bytes of its text field before the first NUL.
+std::string nameTextOf(const std::uint8_t* record);
+
+// The name number at offset of a record: 16 bits, low byte first, signed.
+int nameNumberAt(const Bytes& record, int offset);
+
+// The names of a NAME2 file image, record 2 on (text up to the first NUL).
+std::vector<std::string> namesOf(const Bytes& nameFile);
+
+// a-z taken as A-Z.
+std::string upperText(std::string text);
+// a-z taken as A-Z, trailing blanks removed.
+std::string foldedText(const std::string& text);
 
 // Where a name reference lies: the file, the record (1 for the first individual or
 // marriage), the offset in the record, and the name number found there.
@@ -37,7 +65,8 @@ struct PafDatabase {
     std::vector<int> numbersOf(const std::string& text) const;
     // The number of the one name with that text; 0 when no name or more than one has it.
     int uniqueNumberOf(const std::string& text) const;
-    // The record of an individual or marriage, header excluded (record 1 is the first).
+    // The record of an individual or marriage, header excluded (record 1 is the first); a
+    // record beyond the end of the file is an error.
     Bytes individual(int record) const;
     Bytes marriage(int record) const;
     bool individualDeleted(int record) const;
@@ -50,14 +79,10 @@ struct PafDatabase {
     std::vector<int> useCounts() const;
 };
 
-extern const std::vector<int> kIndividualRefOffsets;
-extern const std::vector<int> kMarriageRefOffsets;
-
-// The name number at offset of a record: 16 bits, low byte first, signed.
-int nameNumberAt(const Bytes& record, int offset);
-
-// a-z taken as A-Z, trailing blanks removed.
-std::string foldedText(const std::string& text);
+// The bytes of a live record after the rewrite that are wrong, references aside: placeholders
+// holding exactly 00 00 00 02 (or 00 00 02) are cleared, every other byte is copied. Each
+// wrong byte as "byte N".
+std::vector<std::string> otherBytesDiffer(RecordKind kind, const Bytes& before, const Bytes& after);
 
 // The place in the browser's list (from 1) of name number k, when no other name sorts
 // equal to it: names are compared by their 16-character blank-padded field with A-Z taken
