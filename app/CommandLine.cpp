@@ -89,7 +89,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
 
     if (!chosen->tool) {
         if (!words.empty()) return refused("option " + quoted(chosen->name) + " takes no argument");
-    } else if (words.empty()) {
+    } else if (words.empty() || (words.size() == 1 && words.front().empty())) {
         return refused("option " + quoted(chosen->name) + " needs a directory");
     } else if (words.size() > 1) {
         return refused("option " + quoted(chosen->name) + " takes one directory, not " +

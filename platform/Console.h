@@ -57,6 +57,8 @@ public:
     virtual int waitKey() = 0;
     // Where the mouse click last read (keys::MouseClick, keys::MouseDoubleClick) happened.
     virtual MousePlace mousePlace() const { return {}; }
+    // Whether the key last read was a turn of the mouse wheel, given as PgUp or PgDn.
+    virtual bool keyFromWheel() const { return false; }
 
     // The refusal tone (999 Hz for one clock tick on the PC).
     virtual void beep() = 0;

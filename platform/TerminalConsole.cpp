@@ -197,10 +197,12 @@ std::string TerminalConsole::askForMouse() {
 int TerminalConsole::mouseKey() {
     MEVENT event;
     if (getmouse(&event) != OK) return 0;
+    fromWheel_ = true;
     if (event.bstate & BUTTON4_PRESSED) return keys::PageUp;
 #ifdef BUTTON5_PRESSED
     if (event.bstate & BUTTON5_PRESSED) return keys::PageDown;
 #endif
+    fromWheel_ = false;
     if (event.bstate & (BUTTON_SHIFT | BUTTON_CTRL | BUTTON_ALT)) return 0;
     if (event.y < 0 || event.y >= kRows || event.x < 0 || event.x >= kColumns) return 0;
     mousePlace_ = MousePlace{event.y + 1, event.x + 1};
@@ -432,6 +434,7 @@ int TerminalConsole::nextKey(int timeoutMs) {
         timeout(timeoutMs);
         wint_t input;
         int kind = get_wch(&input);
+        fromWheel_ = false;
         if (kind == ERR) {
             if (timeoutMs >= 0) return 0;
             continue;

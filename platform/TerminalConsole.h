@@ -46,6 +46,7 @@ public:
     int waitKey() override;
     void beep() override;
     MousePlace mousePlace() const override { return mousePlace_; }
+    bool keyFromWheel() const override { return fromWheel_; }
 
     // Gives the terminal back as it was found; later calls do nothing.
     void restore();
@@ -89,6 +90,7 @@ private:
     bool colours_ = false;
     bool brightColours_ = false;
     MousePlace mousePlace_;
+    bool fromWheel_ = false;
     Cell image_[kRows][kColumns];
     int cursorRow_ = 1;
     int cursorColumn_ = 1;

@@ -76,6 +76,7 @@ void setTerminalTaken(bool taken) { gTerminalTaken = taken ? 1 : 0; }
 void setSignalCursorReset(std::string_view bytes) {
     if (bytes.size() > kMaxSignalCursorReset) bytes = {};
     gCursorResetLength = 0;
+    // An empty view may hold no pointer at all, which memcpy must not be given.
     if (!bytes.empty()) std::memcpy(gCursorReset, bytes.data(), bytes.size());
     gCursorResetLength = static_cast<sig_atomic_t>(bytes.size());
 }

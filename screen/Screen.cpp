@@ -84,7 +84,7 @@ int Screen::waitKey() {
 
 int Screen::waitKeyPress() {
     int key = waitKey();
-    while (keys::isMouse(key)) key = waitKey();
+    while (keys::isMouse(key) || console_.keyFromWheel()) key = waitKey();
     return key;
 }
 

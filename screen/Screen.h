@@ -44,8 +44,9 @@ public:
     // Key readers; the visible cursor is placed at the print position first.
     int pollKey();
     int waitKey();
-    // The next key of the keyboard, passing over clicks: where any key but one ends the
-    // program, a click that only brings the window to the front must not.
+    // The next key of the keyboard, passing over clicks and the wheel: where any key but one
+    // ends the program, a click that only brings the window to the front, or a turn of the
+    // wheel to scroll the terminal, must not.
     int waitKeyPress();
     // Where the last click read happened.
     MousePlace mousePlace() const { return console_.mousePlace(); }

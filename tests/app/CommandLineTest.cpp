@@ -62,6 +62,8 @@ TEST(CommandLine, RefusedLinesSayWhy) {
         {{"--key-test", "--", "x"}, "option '--key-test' takes no argument"},
         {{"--list"}, "option '--list' needs a directory"},
         {{"--check", "--"}, "option '--check' needs a directory"},
+        {{"--list="}, "option '--list' needs a directory"},
+        {{"--similar", ""}, "option '--similar' needs a directory"},
         {{"--list", "a", "b"}, "option '--list' takes one directory, not 2 words"},
         {{"--list=a", "b"}, "option '--list' takes one directory, not 2 words"},
         {{"--list", "/d", "--check"}, "only one option at a time: '--list' and '--check'"},

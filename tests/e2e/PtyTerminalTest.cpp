@@ -159,6 +159,24 @@ TEST(PtyTerminal, TheMouseInTheRulesMenuAndTheNameList) {
     EXPECT_EQ(program.waitExit(), 0);
 }
 
+// At the warning only a key decides: a click, or a turn of the wheel to scroll the terminal,
+// neither goes on nor ends the program.
+TEST(PtyTerminal, AtTheWarningTheWheelAndAClickArePassedOver) {
+    TempDir dir;
+    copySample(dir.path());
+    PtyProgram program({VELLUMCRAFT_BINARY, dir.dir()}, environment());
+    program.waitFor("Push the F1 key");
+    program.send(wheel(true, 10, 10) + wheel(false, 10, 10) + click(12, 40));
+    program.waitQuiet(std::chrono::milliseconds(400));
+    EXPECT_TRUE(program.screen().shows("Push the F1 key to continue, any other key to abort."));
+    program.send(kF1);
+    program.waitFor("Proceed");
+    program.send("0");
+    program.waitFor("<Esc> to proceed");
+    program.send(kCtrlX);
+    EXPECT_EQ(program.waitExit(), 0);
+}
+
 TEST(PtyTerminal, F1InTheNameListAndTheReviewShowsTheKeysAndAnyKeyReturns) {
     TempDir dir;
     copySample(dir.path());
