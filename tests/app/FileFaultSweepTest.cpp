@@ -55,12 +55,6 @@ void scriptEditRun(VirtualConsole& console, bool beyond) {
     console.keys({keys::Esc, keys::Down, keys::CtrlF10, keys::Esc});
 }
 
-Files filesOf(const TempDir& dir) {
-    Files files;
-    for (const std::string& name : dir.listing()) files[name] = dir.read(name);
-    return files;
-}
-
 std::vector<std::uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // The run without faults, for what the new database must be.
@@ -72,7 +66,7 @@ struct Reference {
 Reference referenceRun(bool beyond) {
     TempDir dir;
     writeFixture(dir, beyond);
-    Reference reference{filesOf(dir), {}};
+    Reference reference{dir.files(), {}};
     VirtualConsole console;
     scriptEditRun(console, beyond);
     PosixFileSystem fs;
@@ -83,7 +77,7 @@ Reference referenceRun(bool beyond) {
         EXPECT_TRUE(console.contains("1 record beyond the count of INDIV2.DAT was left behind in INDIV2.OLD."))
             << console.dump();
     }
-    reference.after = filesOf(dir);
+    reference.after = dir.files();
     return reference;
 }
 
@@ -171,9 +165,9 @@ TEST_P(FileFaultSweep, EveryFailedOperationLeavesOneWholeDatabase) {
         ProgramResult second;
         std::string screen = secondStart(dir, second);
         EXPECT_TRUE(second.scriptRanDry) << "operation " << k << ": " << failed << "\n" << screen;
-        std::string problem = checkWhole(filesOf(dir), reference);
+        std::string problem = checkWhole(dir.files(), reference);
         EXPECT_EQ(problem, "") << "operation " << k << ": " << failed << "\n" << screen;
-        if (problem.empty() && filesOf(dir).at("NAME2.DAT") == reference.after.at("NAME2.DAT")) ++newDatabases;
+        if (problem.empty() && dir.files().at("NAME2.DAT") == reference.after.at("NAME2.DAT")) ++newDatabases;
     }
     EXPECT_GT(newDatabases, 0) << "failures in the rotation are finished at the next start";
 }
@@ -223,7 +217,7 @@ TEST_P(FileFaultSweep, APowerCutBeforeEveryOperationLeavesOneWholeDatabase) {
             EXPECT_NE(screen.find("An earlier run of Vellumcraft was interrupted"), std::string::npos)
                 << "crash point " << k << "\n" << screen;
         }
-        EXPECT_EQ(checkWhole(filesOf(dir), reference), "") << "crash point " << k << "\n" << screen;
+        EXPECT_EQ(checkWhole(dir.files(), reference), "") << "crash point " << k << "\n" << screen;
     }
     EXPECT_GT(recovered, 5) << "power cuts in the rotation are finished at the next start";
 }

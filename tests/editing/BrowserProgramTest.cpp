@@ -12,12 +12,6 @@
 namespace vc::test {
 namespace {
 
-std::map<std::string, std::vector<std::uint8_t>> filesOf(const TempDir& dir) {
-    std::map<std::string, std::vector<std::uint8_t>> all;
-    for (const std::string& name : dir.listing()) all[name] = dir.read(name);
-    return all;
-}
-
 void writeFamily(const TempDir& dir) {
     // Names 1 Name, 2 Smith, 3 Jones, 4 Brown; Smith twice, Jones once, Brown never.
     IndividualSpec john;
@@ -30,7 +24,7 @@ void writeFamily(const TempDir& dir) {
 TEST(BrowserProgram, AltF5EndsTheRunWithTheDatabaseAsItWas) {
     TempDir dir;
     writeFamily(dir);
-    auto before = filesOf(dir);
+    auto before = dir.files();
     VirtualConsole console;
     console.keys({keys::F1, keys::Esc}).check([&] {
         EXPECT_EQ(console.textAt(1, 1, 19), "Brown             0");
@@ -45,7 +39,7 @@ TEST(BrowserProgram, AltF5EndsTheRunWithTheDatabaseAsItWas) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.fileError.empty()) << result.fileError;
     EXPECT_TRUE(console.scriptDone());
-    EXPECT_EQ(filesOf(dir), before) << "no CHANGES.LST, the three files byte for byte";
+    EXPECT_EQ(dir.files(), before) << "no CHANGES.LST, the three files byte for byte";
     EXPECT_EQ(console.dump(), std::string(25, '\n'));
     EXPECT_EQ(result.closingLine, "Nothing was changed: the database is as it was.");
 }
@@ -60,7 +54,7 @@ TEST(BrowserProgram, ChangesShowInTheReviewAndAltF5ThereLeavesTheDatabaseAsItWas
     pete.refs = {{2, 5}};
     // In table order: 1 Brown (unused), 2 Jones, 3 Name, 4 Smith, 5 Smythe.
     writeDatabase(dir, {"Name", "Smith", "Jones", "Brown", "Smythe"}, {john, mary, pete}, {{}});
-    auto before = filesOf(dir);
+    auto before = dir.files();
     VirtualConsole console;
     console.keys({keys::F1, keys::Esc});
     // Smythe becomes Smith.
@@ -94,7 +88,7 @@ TEST(BrowserProgram, ChangesShowInTheReviewAndAltF5ThereLeavesTheDatabaseAsItWas
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.fileError.empty()) << result.fileError;
     EXPECT_TRUE(console.scriptDone());
-    EXPECT_EQ(filesOf(dir), before) << "no CHANGES.LST, the three files byte for byte";
+    EXPECT_EQ(dir.files(), before) << "no CHANGES.LST, the three files byte for byte";
     EXPECT_EQ(console.dump(), std::string(25, '\n'));
 }
 

@@ -14,12 +14,6 @@
 namespace vc::test {
 namespace {
 
-std::map<std::string, std::vector<std::uint8_t>> filesOf(const TempDir& dir) {
-    std::map<std::string, std::vector<std::uint8_t>> all;
-    for (const std::string& name : dir.listing()) all[name] = dir.read(name);
-    return all;
-}
-
 // Names 1 Name, 2 Smith, 3 Smyth, 4 Jones, 5 Hartwell, 6 HARTWELL, which the recasing makes a
 // second Hartwell. Smith twice, Smyth once, Jones once, Hartwell three times, HARTWELL once.
 void writeFamily(const TempDir& dir) {
@@ -96,8 +90,8 @@ TEST(SimilarMergeProgram, GivesTheBytesOfTheSameReplacementInTheDialog) {
         EXPECT_EQ(similar.exitCode, 0) << c.what;
         EXPECT_EQ(dialog.exitCode, 0) << c.what;
         EXPECT_TRUE(similar.fileError.empty()) << similar.fileError;
-        const auto files = filesOf(fromSimilar);
-        EXPECT_EQ(files, filesOf(fromDialog)) << c.what;
+        const auto files = fromSimilar.files();
+        EXPECT_EQ(files, fromDialog.files()) << c.what;
         EXPECT_NE(files.at("NAME2.DAT"), files.at("NAME2.OLD")) << c.what << ": the merge reached the rewrite";
         EXPECT_EQ(namesOf(files.at("NAME2.DAT")).size(), 4u) << c.what << ": one name fewer";
     }

@@ -35,12 +35,6 @@ public:
     std::string lastStatus;
 };
 
-std::map<std::string, std::vector<std::uint8_t>> filesOf(const TempDir& dir) {
-    std::map<std::string, std::vector<std::uint8_t>> all;
-    for (const std::string& name : dir.listing()) all[name] = dir.read(name);
-    return all;
-}
-
 TEST(LoadProgram, ShowsTheThreePhasesInTurnEachWithAGaugeThatFills) {
     TempDir dir;
     writeDatabase(dir, {"Name", "SMITH", "JONES"}, {{}, {}, {}}, {{}});
@@ -58,7 +52,7 @@ TEST(LoadProgram, ShowsTheThreePhasesInTurnEachWithAGaugeThatFills) {
 TEST(LoadProgram, MoreThan32767NamesEndWithTheMessageOnScreenAndNoFileChanged) {
     TempDir dir;
     dir.write("NAME2.DAT", headerRecord(32768, 21));
-    auto before = filesOf(dir);
+    auto before = dir.files();
     VirtualConsole console;
     console.keys({keys::F1, keys::Esc});
     PosixFileSystem fs;
@@ -67,7 +61,7 @@ TEST(LoadProgram, MoreThan32767NamesEndWithTheMessageOnScreenAndNoFileChanged) {
     EXPECT_FALSE(result.message.empty());
     EXPECT_EQ(console.rowText(1).substr(0, 33), "NAME2.DAT announces 32,768 names.");
     EXPECT_TRUE(console.contains("Nothing has been changed.")) << console.dump();
-    EXPECT_EQ(filesOf(dir), before) << "INDIV2.DAT and MARR2.DAT are not created either";
+    EXPECT_EQ(dir.files(), before) << "INDIV2.DAT and MARR2.DAT are not created either";
 }
 
 TEST(LoadProgram, ANameFileShorterThanItsHeaderIsAFileErrorAndNoFileChanged) {
@@ -75,14 +69,14 @@ TEST(LoadProgram, ANameFileShorterThanItsHeaderIsAFileErrorAndNoFileChanged) {
     auto names = nameFile({"SMITH", "JONES"});
     names[1] = '9';
     dir.write("NAME2.DAT", names);
-    auto before = filesOf(dir);
+    auto before = dir.files();
     VirtualConsole console;
     console.keys({keys::F1, keys::Esc});
     PosixFileSystem fs;
     ProgramResult result = runProgramInProcess(console, fs, dir.dir());
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.fileError.find("NAME2.DAT"), std::string::npos) << result.fileError;
-    EXPECT_EQ(filesOf(dir), before);
+    EXPECT_EQ(dir.files(), before);
 }
 
 }  // namespace

@@ -51,4 +51,10 @@ std::vector<std::string> TempDir::listing() const {
     return names;
 }
 
+std::map<std::string, std::vector<std::uint8_t>> TempDir::files() const {
+    std::map<std::string, std::vector<std::uint8_t>> all;
+    for (const std::string& name : listing()) all[name] = read(name);
+    return all;
+}
+
 }  // namespace vc::test

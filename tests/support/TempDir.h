@@ -1,7 +1,9 @@
 // A temporary directory for one test, removed with everything in it afterwards.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@ public:
     bool exists(const std::string& name) const;
     // The names of all entries, sorted.
     std::vector<std::string> listing() const;
+    // Every entry's bytes by name: the whole directory, to compare before and after a run.
+    std::map<std::string, std::vector<std::uint8_t>> files() const;
 
 private:
     std::filesystem::path path_;
