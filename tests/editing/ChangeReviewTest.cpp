@@ -11,16 +11,6 @@
 namespace vc::test {
 namespace {
 
-// Change r replaces name 100 + r by name 130 + r and marks the old name.
-void recordChanges(ListScreenRig& world, int changes) {
-    world.makeNumberedTable(160);
-    world.state.changes.open(world.state.run.fs, world.state.run.dataDirectory);
-    for (int r = 1; r <= changes; ++r) {
-        world.state.changes.append(100 + r, 130 + r);
-        world.setCount(100 + r, -(100 + r));
-    }
-}
-
 std::vector<int> repeated(std::vector<int> prefix, int key, int times) {
     for (int i = 0; i < times; ++i) prefix.push_back(key);
     return prefix;
@@ -67,7 +57,7 @@ TEST(ChangeReview, PagesAndScrollsByItsArithmetic) {
     };
     for (const Case& c : cases) {
         ListScreenRig world;
-        recordChanges(world, c.changes);
+        world.recordChanges(c.changes);
         for (int key : c.keys) world.console.key(key);
         world.console.check([&] {
             EXPECT_EQ(world.changesShown(), c.page) << c.changes << " changes, " << c.keys.size() << " keys";
@@ -129,7 +119,7 @@ TEST_F(ChangeReviewTest, DrawsRowsAndHelpLinesInTheListColours) {
 }
 
 TEST_F(ChangeReviewTest, WithdrawingMakesTheCountPositiveAndKeepsTheHighlight) {
-    recordChanges(*this, 25);
+    recordChanges(25);
     // The scroll to 2-21 puts the highlight on change 21 in row 20; the redraw after the
     // withdrawal keeps both.
     for (int i = 0; i < 20; ++i) console.key(keys::Down);
@@ -199,7 +189,7 @@ TEST_F(ChangeReviewTest, WithdrawingAChangeOfAZeroCountNameKeepsZero) {
 }
 
 TEST_F(ChangeReviewTest, IgnoresKeysOutsideItsTable) {
-    recordChanges(*this, 25);
+    recordChanges(25);
     console.keys({keys::Down, keys::Enter, keys::Left, keys::Right, 'x', keys::F10}).check([&] {
         EXPECT_EQ(changesShown(), "1-20");
         EXPECT_EQ(rowHighlight(), "2");

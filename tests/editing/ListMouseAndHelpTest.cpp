@@ -11,16 +11,6 @@
 namespace vc::test {
 namespace {
 
-// Change r replaces name 100 + r by name 130 + r and marks the old name.
-void recordChanges(ListScreenRig& world, int changes) {
-    world.makeNumberedTable(160);
-    world.state.changes.open(world.state.run.fs, world.state.run.dataDirectory);
-    for (int r = 1; r <= changes; ++r) {
-        world.state.changes.append(100 + r, 130 + r);
-        world.setCount(100 + r, -(100 + r));
-    }
-}
-
 std::vector<Cell> cellsOf(const VirtualConsole& console) {
     std::vector<Cell> cells;
     for (int row = 1; row <= 25; ++row)
@@ -67,7 +57,7 @@ TEST(ListMouse, ADoubleClickInTheBrowserOpensTheChangeDialogOnThatName) {
 
 TEST(ListMouse, AClickOrADoubleClickOnAChangeInTheReviewHighlightsIt) {
     ListScreenRig world;
-    recordChanges(world, 25);
+    world.recordChanges(25);
     world.console.click(5, 10).check([&] { EXPECT_EQ(world.rowHighlight(), "5"); });
     world.console.click(3, 70, true).check([&] { EXPECT_EQ(world.rowHighlight(), "3"); });
     world.console.click(23, 5).check([&] { EXPECT_EQ(world.rowHighlight(), "3"); });
@@ -98,7 +88,7 @@ TEST(ListHelp, F1ShowsTheScreensKeysAndAnyKeyReturnsToTheScreenAsItWas) {
     for (const HelpCase& c : cases) {
         SCOPED_TRACE(c.what);
         ListScreenRig world;
-        recordChanges(world, 25);
+        world.recordChanges(25);
         std::vector<Cell> before;
         world.console.key(keys::Down).check([&] { before = cellsOf(world.console); });
         world.console.key(keys::F1).check([&] {

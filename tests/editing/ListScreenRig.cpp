@@ -149,4 +149,13 @@ std::string ListScreenRig::rowHighlight() const {
     return found.empty() ? "no highlight" : found;
 }
 
+void ListScreenRig::recordChanges(int changes) {
+    makeNumberedTable(160);
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    for (int r = 1; r <= changes; ++r) {
+        state.changes.append(100 + r, 130 + r);
+        setCount(100 + r, -(100 + r));
+    }
+}
+
 }  // namespace vc::test

@@ -25,6 +25,9 @@ struct ListScreenRig : RunRig {
     static std::string numberedName(int index);
     NameEntry entry(std::int32_t index);
     void setCount(std::int32_t index, std::int32_t count);
+    // A numbered table of 160 names where change r replaces name 100 + r by name 130 + r and
+    // marks the old name.
+    void recordChanges(int changes);
 
     // Runs a phase to its end; the exit code when it ended the program, -1 when it returned.
     int run(void (*phase)(RunState&));
