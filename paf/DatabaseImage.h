@@ -39,6 +39,11 @@ DatabaseImage readDatabaseImage(FileSystem& fs, const std::string& dataDirectory
 // A name as the program reads it: at most 16 characters, without trailing blanks.
 std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord);
 
+// The texts of names 1 to nameCount of dataDirectory's NAME2.DAT as nameTextOf reads them
+// (index 0 empty): what --list writes, before any recasing. A record the file lacks reads as
+// an empty name.
+std::vector<std::string> readStoredNames(FileSystem& fs, const std::string& dataDirectory, std::int32_t nameCount);
+
 // How often the live individuals and marriages use each name 1 to nameCount (index 0 unused):
 // the records the headers count, as far as the files hold them; references outside 1 to
 // nameCount count nothing.

@@ -40,8 +40,9 @@ TEST(StartupRecovery, FinishesTheRotationBeforeTheDirectoryIsCheckedAndWaitsForA
     ProgramResult result = runProgramInProcess(console, fs, dir.dir());
     EXPECT_TRUE(result.scriptRanDry) << result.fileError << console.dump();
     EXPECT_EQ(dir.read("NAME2.DAT"), newNames);
+    // The change log says that the rotation was finished, and that alone.
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"INDIV2.DAT", "INDIV2.OLD", "MARR2.DAT", "MARR2.OLD",
-                                                       "NAME2.DAT", "NAME2.OLD"}));
+                                                       "NAME2.DAT", "NAME2.OLD", "ZORBIK.LOG"}));
 }
 
 TEST(StartupRecovery, AMixedDirectoryWithoutARecordIsRefusedWithExitOne) {
