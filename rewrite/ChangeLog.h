@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "paf/CaseRules.h"
+#include "paf/FileNames.h"
 #include "platform/FileSystem.h"
 #include "run/RunState.h"
 
 namespace vc {
-
-inline constexpr const char* kChangeLogFileName = "ZORBIK.LOG";
 
 enum class LoggedKind { Merged, NewSpelling, LetterCase, Deleted };
 

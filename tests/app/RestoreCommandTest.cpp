@@ -39,6 +39,7 @@ TEST(RestoreCommand, SwapsTheOldFilesInAndASecondRestoreSwapsThemBack) {
     TempDir dir;
     writeRewritten(dir);
     const Snapshot rewritten = databaseSnapshot(dir);
+    const std::string section = dir.readText("ZORBIK.LOG");
     ToolRun first = runTool(runRestoreCommand, dir.dir());
     EXPECT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(linesOf(first.out).front(), "NAME2.DAT and NAME2.OLD swapped");
@@ -46,6 +47,13 @@ TEST(RestoreCommand, SwapsTheOldFilesInAndASecondRestoreSwapsThemBack) {
     ToolRun second = runTool(runRestoreCommand, dir.dir());
     EXPECT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(databaseSnapshot(dir), rewritten);
+    // The rewrite's section stays first; each swap added its line after it.
+    const std::string log = dir.readText("ZORBIK.LOG");
+    EXPECT_EQ(log.substr(0, section.size()), section);
+    const std::string swapLine = "\t--restore swapped NAME2.DAT, INDIV2.DAT and MARR2.DAT with NAME2.OLD, INDIV2.OLD and MARR2.OLD";
+    const std::size_t firstLine = log.find(swapLine, section.size());
+    ASSERT_NE(firstLine, std::string::npos) << log;
+    EXPECT_NE(log.find(swapLine, firstLine + 1), std::string::npos) << "a line for each restore: " << log;
 }
 
 struct RestoreRefusal {
