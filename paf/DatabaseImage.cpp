@@ -1,9 +1,7 @@
-// Reading a database into memory for the tools, and the census over the image.
+// Reading a database into memory for the tools, and the records and names of the image.
 #include "paf/DatabaseImage.h"
 
 #include <algorithm>
-
-#include "paf/NameReferences.h"
 
 namespace vc {
 
@@ -28,19 +26,6 @@ void readImage(FileSystem& fs, const std::string& dataDirectory, FileImage& imag
     image.bytes.resize(file->readAt(0, image.bytes.data(), image.bytes.size()));
     file->close();
     image.present = true;
-}
-
-template <const auto& refOffsets>
-void countFile(const FileImage& image, RecordKind kind, std::int32_t nameCount, std::vector<std::int64_t>& uses) {
-    if (!image.present) return;
-    const RecordHeader header = image.header();
-    const std::int64_t records = std::min<std::int64_t>(header.count, header.recordsHeld);
-    for (std::int64_t i = 1; i <= records; ++i) {
-        const std::vector<std::uint8_t> record = image.record(i + 1);
-        NameReferences numbers;
-        const std::size_t count = gatherNameReferences<refOffsets>(record.data(), kind, nameCount, numbers);
-        for (std::size_t k = 0; k < count; ++k) ++uses[static_cast<std::size_t>(numbers[k])];
-    }
 }
 
 }  // namespace
@@ -73,13 +58,6 @@ std::vector<std::string> readStoredNames(FileSystem& fs, const std::string& data
         texts[k] = nameTextOf(record);
     }
     return texts;
-}
-
-std::vector<std::int64_t> countUses(const DatabaseImage& image, std::int32_t nameCount) {
-    std::vector<std::int64_t> uses(static_cast<std::size_t>(std::max(nameCount, 0)) + 1, 0);
-    countFile<individualRefOffsets>(image.individuals, RecordKind::Individual, nameCount, uses);
-    countFile<marriageRefOffsets>(image.marriages, RecordKind::Marriage, nameCount, uses);
-    return uses;
 }
 
 }  // namespace vc
