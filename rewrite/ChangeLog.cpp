@@ -134,15 +134,8 @@ std::string changeLogSection(const RewriteRecord& record, const std::string& whe
 }
 
 void appendChangeLog(FileSystem& fs, const std::string& dataDirectory, const std::string& text) {
-    const std::string path = dataDirectory + kChangeLogFileName;
-    // A file of the program's own: never written through a link of either kind of its name.
-    if (fs.isSymbolicLink(path)) throw FileError("append", path, kSymbolicLinkReason);
-    const EntryKind kind = fs.kind(path);
-    if (kind != EntryKind::Missing && kind != EntryKind::RegularFile)
-        throw FileError("append", path, "it is not a plain file");
-    auto file = fs.open(path, OpenMode::OwnFile);
-    file->writeAt(file->size(), text.data(), text.size());
-    file->close();
+    // A file of the program's own: never written through a link of either kind.
+    fs.appendOwnFile(dataDirectory + kChangeLogFileName, text);
 }
 
 void logEvent(FileSystem& fs, const std::string& dataDirectory, const std::string& what) {

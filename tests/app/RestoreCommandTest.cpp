@@ -97,6 +97,7 @@ TEST(RestoreCommand, APowerCutBeforeEveryOperationIsFinishedByTheNextStart) {
     TempDir model;
     writeRewritten(model);
     const Snapshot before = databaseSnapshot(model);
+    const Snapshot beforeWithLog = snapshot(model);  // the rewrite's section in the log
     int operations = 0;
     {
         PosixFileSystem posix;
@@ -110,6 +111,7 @@ TEST(RestoreCommand, APowerCutBeforeEveryOperationIsFinishedByTheNextStart) {
     int logOperations = 0;
     {
         TempDir scratch;
+        scratch.write("ZORBIK.LOG", beforeWithLog.at("ZORBIK.LOG"));
         PosixFileSystem posix;
         CrashFileSystem counting(posix, scratch.path().string());
         logEvent(counting, scratch.dir(), "a line");
@@ -119,7 +121,7 @@ TEST(RestoreCommand, APowerCutBeforeEveryOperationIsFinishedByTheNextStart) {
     int finished = 0;
     for (int k = 1; k <= operations; ++k) {
         TempDir dir;
-        for (const auto& [name, bytes] : before) dir.write(name, bytes);
+        for (const auto& [name, bytes] : beforeWithLog) dir.write(name, bytes);
         PosixFileSystem posix;
         CrashFileSystem crashing(posix, dir.path().string());
         crashing.cutPowerAt(k);
