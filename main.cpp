@@ -168,6 +168,16 @@ int runCommandLine(int argc, char** argv) {
             const int status = command.tool(fs, command.directory, out.stream(), err);
             return out.finish(status);
         }
+        case vc::CommandKind::Apply: {
+            std::setlocale(LC_CTYPE, "");
+            vc::PosixFileSystem posix;
+            vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
+            vc::WrappingBuffer wrapping(std::cerr);
+            std::ostream err(&wrapping);
+            vc::CheckedOutput out;
+            const int status = vc::runApplyCommand(fs, command.apply, std::cin, out.stream(), err);
+            return out.finish(status);
+        }
         case vc::CommandKind::Program:
         case vc::CommandKind::KeyTest:
             break;
