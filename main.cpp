@@ -168,9 +168,13 @@ int runCommandLine(int argc, char** argv) {
             vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
             vc::WrappingBuffer wrapping(std::cerr);
             std::ostream err(&wrapping);
-            if (!command.checkedOutput) return command.tool(fs, command.directory, std::cout, err);
+            auto runTool = [&](std::ostream& out) {
+                return command.numberTool ? command.numberTool(fs, command.number, command.directory, out, err)
+                                          : command.tool(fs, command.directory, out, err);
+            };
+            if (!command.checkedOutput) return runTool(std::cout);
             vc::CheckedOutput out;
-            const int status = command.tool(fs, command.directory, out.stream(), err);
+            const int status = runTool(out.stream());
             return out.finish(status);
         }
         case vc::CommandKind::Program:

@@ -1,6 +1,7 @@
 // The name browser: pages of 80 names drawn column by column, a highlight moved by the
 // arrow keys, the page keys, the change dialog on Enter or Ctrl-F10, Esc and Alt-F5; typed
-// characters find the first name that begins with them, F3 shows the similar names.
+// characters find the first name that begins with them, F3 shows the similar names, F4 who
+// uses the highlighted name.
 #include "editing/NameBrowser.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "editing/NameCell.h"
 #include "editing/SimilarNames.h"
 #include "editing/TypeAhead.h"
+#include "editing/UsesScreen.h"
 #include "screen/Window.h"
 
 namespace vc {
@@ -65,7 +67,7 @@ WindowSpec findBox() {
 class NameBrowser : public ListScreen<CellPlace> {
 public:
     NameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes)
-        : ListScreen(run, names, changes), n_(counts.nameCount) {}
+        : ListScreen(run, names, changes), counts_(counts), n_(counts.nameCount) {}
 
 private:
     std::int32_t itemCount() const override { return n_; }
@@ -92,6 +94,7 @@ private:
             case keys::Enter: openDialog(keys::Enter); break;
             case keys::CtrlF10: openDialog(keys::CtrlF10); break;
             case keys::F3: openSimilarNames(); break;
+            case keys::F4: openUses(); break;
             case keys::Up: arrowUp(); break;
             case keys::Down: arrowDown(); break;
             case keys::Right: arrowRight(); break;
@@ -123,6 +126,7 @@ private:
             {"Esc", "done: go on to the review or the rewrite"},
             {"Letters", "the first name that begins with them; Esc clears"},
             {"F3", "the similar names"},
+            {"F4", "who uses the highlighted name"},
         };
         addCommonHelp(lines);
         return lines;
@@ -295,7 +299,13 @@ private:
     }
 
     void openSimilarNames() {
-        runSimilarNames(run_, names_, changes_);
+        runSimilarNames(run_, counts_, names_, changes_);
+        keepHighlight();
+        drawPage(pageStart_);
+    }
+
+    void openUses() {
+        runUsesScreen(run_, counts_, names_, changes_, highlight_.index);
         keepHighlight();
         drawPage(pageStart_);
     }
@@ -306,6 +316,7 @@ private:
         drawPage(pageStart_);
     }
 
+    const RecordCounts& counts_;
     const std::int32_t n_;
     TypeAhead search_;
     CellPlace beforeSearch_;

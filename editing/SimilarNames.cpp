@@ -1,5 +1,6 @@
 // The similar-names screen on the one-row list: one name to a row, groups one after the
-// other with the leader first; Enter merges a name into its leader, Ins makes it the leader.
+// other with the leader first; Enter merges a name into its leader, Ins makes it the leader,
+// F4 shows who uses it. Row 21 counts the highlighted name's uses by field, in short.
 #include "editing/SimilarNames.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "editing/NameReplacement.h"
 #include "editing/RowList.h"
 #include "editing/TableGroups.h"
+#include "editing/UsesScreen.h"
+#include "run/UsesOfName.h"
 #include "screen/Window.h"
 
 namespace vc {
@@ -30,8 +33,9 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 
 class SimilarNames : public RowList {
 public:
-    SimilarNames(RunContext& run, NameTable& names, ChangeList& changes, std::vector<std::vector<std::int32_t>> groups)
-        : RowList(run, names, changes), groups_(std::move(groups)) {
+    SimilarNames(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
+                 std::vector<std::vector<std::int32_t>> groups)
+        : RowList(run, names, changes), counts_(counts), groups_(std::move(groups)) {
         for (std::int32_t r = 1; r <= changes_.count(); ++r) noteChange(r);
         keepChosenLeaders();
         listRows();
@@ -46,6 +50,7 @@ private:
             case keys::Down: arrowDown(); break;
             case keys::Enter: merge(); break;
             case keys::Ins: makeLeader(); break;
+            case keys::F4: openUses(); break;
             default: break;
         }
     }
@@ -59,6 +64,7 @@ private:
             {"Home, End", "the first, the last page"},
             {"Enter", "merge the name into the first of its group"},
             {"Ins", "make the name the first of its group"},
+            {"F4", "who uses the name"},
             {"Esc", "back to the name list"},
         };
         addCommonHelp(lines);
@@ -170,6 +176,29 @@ private:
         }
     }
 
+    void openUses() {
+        runUsesScreen(run_, counts_, names_, changes_, rows_[static_cast<std::size_t>(highlight_.item - 1)].index);
+        keepHighlight();
+        drawPage(pageStart_);
+    }
+
+    // Row 21: the highlighted name's uses by field, "name part 1: 3, place part 1: 2", from a
+    // scan of the record files the first time the name is highlighted.
+    void highlightShown() override {
+        const std::int32_t number = entryAt(rows_[static_cast<std::size_t>(highlight_.item - 1)].index).oldNumber;
+        auto line = fieldLines_.find(number);
+        if (line == fieldLines_.end()) {
+            std::string text = fieldsInShort(findUsesOfName(run_, counts_, number));
+            line = fieldLines_.emplace(number, text.empty() ? "no references" : text).first;
+        }
+        std::string text = line->second;
+        text.resize(kRowWidth, ' ');
+        normalColours();
+        screen_.printAt(21, 1, text);
+    }
+
+    const RecordCounts& counts_;
+    std::map<std::int32_t, std::string> fieldLines_;  // by name number
     std::vector<std::vector<std::int32_t>> groups_;
     std::vector<Row> rows_;
     std::map<std::int32_t, std::int32_t> standing_;  // a marked name's index: its replacement, 0 for a deletion
@@ -177,14 +206,14 @@ private:
 
 }  // namespace
 
-void runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) {
+void runSimilarNames(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
     std::vector<std::vector<std::int32_t>> groups = similarGroupsOf(names);
     if (groups.empty()) {
         showWindow(run.screen, run.messageBox, {"No two names of the list look", "like one name written in", "two ways."},
                    "Similar names", "Hit any key to continue");
         return;
     }
-    SimilarNames(run, names, changes, std::move(groups)).run();
+    SimilarNames(run, counts, names, changes, std::move(groups)).run();
 }
 
 }  // namespace vc
