@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: vellumcraft [DIRECTORY]
        vellumcraft --list DIRECTORY | --similar DIRECTORY | --check DIRECTORY
+       vellumcraft --uses NUMBER DIRECTORY
        vellumcraft --restore DIRECTORY
        vellumcraft --help | -h | --version | --key-test
 
@@ -46,6 +47,10 @@ Tools that need no terminal:
   --similar DIRECTORY the groups of names that are probably one name (F3 in
                       the name list), tab-separated (group, number, count,
                       name); writes nothing
+  --uses NUMBER DIRECTORY
+                      every reference to the name of that number (as --list
+                      numbers it), one line each, tab-separated (kind,
+                      record, field, name); writes nothing
   --check DIRECTORY   checks the headers, the name tree and every reference;
                       one line per problem, then notes and a summary; writes
                       nothing. Exit 0: no problem, 1: problems, 2: cannot check
@@ -67,6 +72,8 @@ Keys:
   F3                  in the name list: the similar names; there Enter merges
                       a name into the first of its group, Ins makes it the
                       first, F1 shows the keys, Esc goes back
+  F4                  in the name list and the similar names: who uses the
+                      highlighted name, one row per reference; Esc goes back
   Ctrl+F10            delete the highlighted name; withdraw a change
   Alt+F5              quit, leaving the database untouched
   Left, Right, Home, End, Ins, Del, Backspace, Ctrl+Left, Ctrl+Right

@@ -24,7 +24,7 @@ UsesFixture::UsesFixture() {
     IndividualSpec beyond{{{0, 1}, {15, 3}, {67, 7}}, false, {}};
     individuals = {john, gone, mary, jones, twin, beyond};
     individualCount = 5;
-    MarriageSpec wed{{{10, 3}, {21, 3}}, false, {}};
+    MarriageSpec wed{{{10, 3}, {12, 6}, {21, 3}}, false, {}};
     MarriageSpec undone{{{10, 3}, {12, 7}}, true, {}};
     MarriageSpec later{{{10, 3}, {12, 1}, {21, 7}}, false, {}};
     marriages = {wed, undone, later};
