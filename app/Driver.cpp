@@ -44,8 +44,8 @@ namespace {
     chooseSettings(run, state.caseRules, commandLine);
 
     loadNames(run, state.caseRules, state.counts, state.names);       // 1
-    countIndividualUses(run, state.counts, state.names);              // 2
-    countMarriageUses(run, state.counts, state.names);                // 3
+    countIndividualUses(run, state.counts, state.names, state.references);  // 2
+    countMarriageUses(run, state.counts, state.names, state.references);    // 3
     alphabetizeNames(run, state.counts, state.names);                 // 4
     replayCaseDictionary(run, state.names);                           // 5
     state.changes.open(fs, run.dataDirectory);

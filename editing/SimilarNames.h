@@ -4,12 +4,16 @@
 // abandons the run.
 #pragma once
 
+#include "editing/ListKeys.h"
 #include "paf/RecordCounts.h"
 #include "run/ChangeList.h"
 #include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {
+
+// The similar names' keys: their dispatch, their F1 window and their lines of --help.
+const ListKeys& similarNamesKeys();
 
 // Returns on Esc (at once, after a message, when no names look alike); not after Alt-F5.
 void runSimilarNames(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes);

@@ -44,22 +44,11 @@ public:
 private:
     std::int32_t itemCount() const override { return static_cast<std::int32_t>(uses_.size()); }
 
-    void otherKey(int key) override {
-        if (key == keys::Up) arrowUp();
-        if (key == keys::Down) arrowDown();
-    }
+    const ListKeys& keyTable() const override { return usesScreenKeys(); }
 
-    std::string helpTitle() const override { return " Keys of who uses a name "; }
-
-    std::vector<KeyHelpLine> keyHelp() const override {
-        std::vector<KeyHelpLine> lines = {
-            {"Up, Down", "the reference above or below"},
-            {"PgUp, PgDn", "the previous, the next page"},
-            {"Home, End", "the first, the last page"},
-            {"Esc", "back to the list the name was chosen in"},
-        };
-        addCommonHelp(lines);
-        return lines;
+    void act(ListAction action) override {
+        if (action == ListAction::Up) arrowUp();
+        if (action == ListAction::Down) arrowDown();
     }
 
     // The name as the browser shows it, trailing blanks left out.
@@ -105,6 +94,16 @@ private:
 };
 
 }  // namespace
+
+const ListKeys& usesScreenKeys() {
+    using enum ListAction;
+    static const ListKeys table =
+        listKeys("uses of a name", {{"Up, Down", "the reference above or below", {{keys::Up, Up}, {keys::Down, Down}}}},
+                 {
+                     {"Esc", "back to the list the name was chosen in", {{keys::Esc, Leave}}},
+                 });
+    return table;
+}
 
 void runUsesScreen(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
                    std::int32_t index) {

@@ -5,12 +5,16 @@
 
 #include <cstdint>
 
+#include "editing/ListKeys.h"
 #include "paf/RecordCounts.h"
 #include "run/ChangeList.h"
 #include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {
+
+// The keys of who uses a name: its dispatch, its F1 window and its lines of --help.
+const ListKeys& usesScreenKeys();
 
 // index: the name's place in the table. Returns on Esc, or after the box; not after Alt-F5.
 void runUsesScreen(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,

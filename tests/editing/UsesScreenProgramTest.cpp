@@ -116,7 +116,7 @@ TEST(UsesScreenProgram, TheRowsOfANameWithTheIndividualsNamesAsTheListShowsThem)
         EXPECT_TRUE(highlighted(console, 7)) << "the highlight stops at the last row";
     });
     console.key(keys::F1).check([&] {
-        EXPECT_TRUE(console.contains("Keys of who uses a name")) << console.dump();
+        EXPECT_TRUE(console.contains("Keys of the uses of a name")) << console.dump();
         EXPECT_TRUE(console.contains("back to the list the name was chosen in"));
     });
     console.key(keys::Enter);  // the help goes; Enter means nothing here

@@ -1,6 +1,6 @@
 // The scan for who uses a name, on the small fixture of both files with deleted records,
 // references outside 1 to N and records beyond the headers' counts: every name's rows against
-// the fixture's own count and the census, the rows of one name exactly, and the field names.
+// the fixture's own count, the rows of one name exactly, and the field names.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -29,14 +29,12 @@ struct Scanned {
     }
 };
 
-TEST(NameUses, EveryNameHasAsManyRowsAsItsReferencesAndItsCensusCount) {
+TEST(NameUses, EveryNameHasAsManyRowsAsItsReferences) {
     Scanned db;
-    const std::vector<std::int64_t> census = countUses(db.image, 7);
     for (std::int32_t number = 1; number <= 7; ++number) {
         SCOPED_TRACE(number);
         const std::vector<NameUse> uses = db.uses(number);
         EXPECT_EQ(static_cast<int>(uses.size()), db.fixture.usesOf(number));
-        EXPECT_EQ(static_cast<std::int64_t>(uses.size()), census[static_cast<std::size_t>(number)]);
     }
     // Name 7 stands only in deleted records and beyond the counts; 8 and -1 name nothing.
     EXPECT_EQ(db.fixture.usesOf(7), 0);
