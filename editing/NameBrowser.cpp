@@ -15,6 +15,7 @@
 #include "editing/SimilarNames.h"
 #include "editing/TypeAhead.h"
 #include "editing/UsesScreen.h"
+#include "platform/Cp437.h"
 #include "screen/Window.h"
 
 namespace vc {
@@ -36,13 +37,7 @@ struct CellPlace {
 
 std::string helpLineArrows() {
     std::string text = "Use <PageUp>, <PageDown> to view names, ";
-    text += static_cast<char>(24);
-    text += ' ';
-    text += static_cast<char>(25);
-    text += ' ';
-    text += static_cast<char>(26);
-    text += ' ';
-    text += static_cast<char>(27);
+    text += {cp437::kUpArrow, ' ', cp437::kDownArrow, ' ', cp437::kRightArrow, ' ', cp437::kLeftArrow};
     text += " to high light names,";
     return text;
 }

@@ -9,6 +9,7 @@
 
 #include "editing/RowList.h"
 #include "paf/FieldNames.h"
+#include "platform/Cp437.h"
 #include "run/UsesOfName.h"
 #include "screen/Window.h"
 
@@ -80,7 +81,7 @@ private:
     }
 
     void drawHelpLines() override {
-        const std::string arrows = {static_cast<char>(24), ' ', static_cast<char>(25)};
+        const std::string arrows = {cp437::kUpArrow, ' ', cp437::kDownArrow};
         const std::size_t count = uses_.size();
         screen_.printAt(22, 1, "Who uses " + name_ + ": " + std::to_string(count) +
                                    (count == 1 ? " reference" : " references") + " in individuals, then marriages.");
