@@ -2,11 +2,14 @@
 // phases 1 to 15 one after another.
 #include "app/Driver.h"
 
+#include <algorithm>
+
 #include "app/Settings.h"
 #include "editing/CaseDictionary.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
 #include "platform/KeyCodes.h"
+#include "platform/ShellLines.h"
 #include "rewrite/ClosingReport.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/RewritePhases.h"
@@ -15,6 +18,7 @@
 #include "run/LoadNames.h"
 #include "run/ProgramEnd.h"
 #include "run/RunState.h"
+#include "screen/Backdrop.h"
 #include "screen/Palette.h"
 #include "screen/ScreenProfile.h"
 
@@ -22,8 +26,8 @@ namespace vc {
 
 namespace {
 
-[[noreturn]] void runPhases(Console& console, FileSystem& fs, const std::string& commandLine) {
-    Screen screen(console);
+[[noreturn]] void runPhases(Screen& screen, FileSystem& fs, const std::string& commandLine) {
+    Console& console = screen.console();
     RunState state(screen, fs);
     RunContext& run = state.run;
 
@@ -62,13 +66,37 @@ namespace {
     endProgram(0);
 }
 
+
+// A file failure ends the run with its report on the last screen as well as on standard
+// error, so that it is read where the user looks, whatever standard error is.
+[[noreturn]] void endWithFailure(Screen& screen, const FileError& error) {
+    const std::string report = error.what();
+    showLines(screen, failureLines(report));
+    screen.flushNow();
+    throw ProgramEnd{1, "vellumcraft: " + report, {}, true, report};
+}
+
 }  // namespace
 
+std::vector<std::string> failureLines(const std::string& report) {
+    std::vector<std::string> lines = {"Vellumcraft stopped, because a file operation failed:"};
+    const std::string wrapped = wrappedLines("  " + report, 80);
+    for (std::size_t at = 0; at <= wrapped.size();) {
+        const std::size_t stop = std::min(wrapped.find('\n', at), wrapped.size());
+        lines.push_back(wrapped.substr(at, stop - at));
+        at = stop + 1;
+    }
+    return lines;
+}
+
 void runProgram(Console& console, FileSystem& fs, const std::string& commandLine) {
+    Screen screen(console);
     try {
-        runPhases(console, fs, commandLine);
+        runPhases(screen, fs, commandLine);
     } catch (const WindowFault& fault) {
         endProgramShown(1, fault.message);  // the window error stands on the screen
+    } catch (const FileError& error) {
+        endWithFailure(screen, error);
     }
 }
 
