@@ -6,6 +6,7 @@
 
 #include "app/Settings.h"
 #include "editing/CaseDictionary.h"
+#include "paf/DamagedFile.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
 #include "platform/KeyCodes.h"
@@ -67,10 +68,33 @@ namespace {
 }
 
 
+// A path as the disk spells it: the file itself when it is there, else its directory; the
+// path as given when neither can be found.
+std::string spelledPath(FileSystem& fs, const std::string& path) {
+    if (path.empty()) return path;
+    try {
+        if (std::string host = fs.hostPath(path); host != path) return host;
+        const std::size_t cut = path.find_last_of("/\\");
+        if (cut == std::string::npos || cut == 0) return path;
+        std::string dir = fs.hostPath(path.substr(0, cut));
+        if (dir == path.substr(0, cut)) return path;
+        return dir + fs.separator() + path.substr(cut + 1);
+    } catch (const FileError&) {
+        return path;  // the report names what failed, if not as the disk spells it
+    }
+}
+
+// The report of a file failure with its paths as the disk spells them.
+std::string spelledReport(FileSystem& fs, const FileError& error) {
+    const std::string path = spelledPath(fs, error.path);
+    if (dynamic_cast<const DamagedFile*>(&error)) return path + " is damaged: " + error.reason;
+    return FileError::describe(error.operation, path, error.reason, spelledPath(fs, error.target));
+}
+
 // A file failure ends the run with its report on the last screen as well as on standard
 // error, so that it is read where the user looks, whatever standard error is.
-[[noreturn]] void endWithFailure(Screen& screen, const FileError& error) {
-    const std::string report = error.what();
+[[noreturn]] void endWithFailure(Screen& screen, FileSystem& fs, const FileError& error) {
+    const std::string report = spelledReport(fs, error);
     showLines(screen, failureLines(report));
     screen.flushNow();
     throw ProgramEnd{1, "vellumcraft: " + report, {}, true, report};
@@ -96,7 +120,7 @@ void runProgram(Console& console, FileSystem& fs, const std::string& commandLine
     } catch (const WindowFault& fault) {
         endProgramShown(1, fault.message);  // the window error stands on the screen
     } catch (const FileError& error) {
-        endWithFailure(screen, error);
+        endWithFailure(screen, fs, error);
     }
 }
 

@@ -18,7 +18,7 @@ void recoverDataDirectory(RunContext& run) {
     if (check.outcome == RotationCheck::Outcome::Refused) {
         std::string summary;
         for (const std::string& line : check.lines) summary += (summary.empty() ? "" : "\n") + line;
-        endProgramShown(1, "Data directory " + run.dataDirectory + ":\n" + summary);
+        endProgramShown(1, "Data directory " + run.fs.hostPath(run.dataDirectory) + ":\n" + summary);
     }
     screen.printLine("Hit any key to continue.");
     screen.waitKey();
