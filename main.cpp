@@ -25,7 +25,9 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: vellumcraft [DIRECTORY]
        vellumcraft --list DIRECTORY | --similar DIRECTORY | --check DIRECTORY
+       vellumcraft --uses NUMBER DIRECTORY
        vellumcraft --restore DIRECTORY
+       vellumcraft [--dry-run] [--rules RULES] --apply FILE DIRECTORY
        vellumcraft --help | -h | --version | --key-test
 
 Vellumcraft cleans up the names of a PAF 2.x genealogy database: the files
@@ -47,12 +49,28 @@ Tools that need no terminal:
   --similar DIRECTORY the groups of names that are probably one name (F3 in
                       the name list), tab-separated (group, number, count,
                       name); writes nothing
+  --uses NUMBER DIRECTORY
+                      every reference to the name of that number (as --list
+                      numbers it), one line each, tab-separated (kind,
+                      record, field, name); writes nothing
   --check DIRECTORY   checks the headers, the name tree and every reference;
                       one line per problem, then notes and a summary; writes
                       nothing. Exit 0: no problem, 1: problems, 2: cannot check
   --restore DIRECTORY puts the previous database back: swaps NAME2.DAT,
                       INDIV2.DAT and MARR2.DAT with their .OLD files; a second
                       --restore swaps them back
+  --apply FILE DIRECTORY
+                      applies a change script: --list's table, edited (FILE
+                      may be - for standard input). A line whose name differs
+                      does what typing it in the change dialog does; delete or
+                      merge in the count column deletes the name or merges it
+                      into the name stored as the name column. Every line is
+                      checked first: one refused line, and nothing is written.
+                      Then the database is rewritten as the program does it,
+                      every name recased by the rules, and ZORBIK.LOG told
+  --dry-run           with --apply: what each line would do; writes nothing
+  --rules RULES       with --apply: the capitalisation rules that are on, as
+                      first,mc,mac (or 1,2,3); without it all are off
 One program at a time works on a data directory; a second one says it is in
 use and ends with exit code 1.
 
@@ -103,6 +121,12 @@ int printFinalScreen(vc::TerminalConsole& console, const vc::ProgramEnd& end, bo
     return keyTest ? finished : status;
 }
 
+// A message of the program's own as standard error says it: beginning with its name.
+std::string prefixed(const std::string& message) {
+    const std::string prefix = "vellumcraft: ";
+    return message.compare(0, prefix.size(), prefix) == 0 ? message : prefix + message;
+}
+
 int run(const vc::Command& command) {
     vc::TerminalConsole console;
     vc::PosixFileSystem posix;
@@ -114,7 +138,7 @@ int run(const vc::Command& command) {
     } catch (const vc::ProgramEnd& end) {
         const int status = printFinalScreen(console, end, keyTest);
         // A refusal that the reprinted screen shows reads once on the terminal.
-        if (!end.message.empty() && !(end.onScreen && vc::standardErrorIsTheScreen())) printError(end.message);
+        if (!end.message.empty() && !(end.onScreen && vc::standardErrorIsTheScreen())) printError(prefixed(end.message));
         return status;
     } catch (const vc::FileError& error) {
         console.restore();
@@ -163,9 +187,13 @@ int runCommandLine(int argc, char** argv) {
             vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
             vc::WrappingBuffer wrapping(std::cerr);
             std::ostream err(&wrapping);
-            if (!command.checkedOutput) return command.tool(fs, command.directory, std::cout, err);
+            auto runTool = [&](std::ostream& out) {
+                return command.numberTool ? command.numberTool(fs, command.number, command.directory, out, err)
+                                          : command.tool(fs, command.directory, out, err);
+            };
+            if (!command.checkedOutput) return runTool(std::cout);
             vc::CheckedOutput out;
-            const int status = command.tool(fs, command.directory, out.stream(), err);
+            const int status = runTool(out.stream());
             return out.finish(status);
         }
         case vc::CommandKind::Apply: {
