@@ -19,7 +19,7 @@ void recoverDataDirectory(RunContext& run) {
     if (check.outcome == RotationCheck::Outcome::Refused) {
         std::string summary;
         for (const std::string& line : check.lines) summary += (summary.empty() ? "" : "\n") + line;
-        endProgramShown(1, "Data directory " + run.dataDirectory + ":\n" + summary);
+        endProgramShown(1, "Data directory " + run.fs.hostPath(run.dataDirectory) + ":\n" + summary);
     }
     logEvent(run.fs, run.dataDirectory, "at the start of the program: " + joinedLines(check.lines));
     screen.printLine("Hit any key to continue.");
