@@ -56,9 +56,9 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
     input.read(1, record.data());
     output.write(1, record.data());
 
-    showGaugeScale(run.screen);
+    PassGauge gauge(run.screen, count);
     for (std::int32_t i = 1; i <= count; ++i) {
-        showGaugeStep(run.screen, gaugePercent(i, count));
+        gauge.step(i);
         input.read(i + 1, record.data());
         if (!isDeleted(record.data(), layout.kind)) {
             // Each field gets its name's new number, 0 when it names none. The fields that

@@ -22,10 +22,10 @@ void countFileUses(RunContext& run, const RecordCounts& counts, NameTable& names
     const ReferenceIndex before = references;
     announcePhase(run, statusText);
     RecordFile file(run.fs, run.path(fileName), recordLength, OpenMode::ReadOnly);
-    showGaugeScale(run.screen);
+    PassGauge gauge(run.screen, recordCount);
     std::vector<std::uint8_t> record(static_cast<std::size_t>(recordLength));
     for (std::int32_t i = 1; i <= recordCount; ++i) {
-        showGaugeStep(run.screen, gaugePercent(i, recordCount));
+        gauge.step(i);
         file.read(i + 1, record.data());
         references.addRecord(record.data(), kind);
     }
