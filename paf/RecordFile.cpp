@@ -57,6 +57,14 @@ std::span<const std::uint8_t> RecordFile::readRecords(std::int32_t first, std::i
     return {readBuffer_.get() + at, count * length};
 }
 
+void RecordFile::readInto(std::int32_t first, std::int32_t count, std::uint8_t* out) {
+    flush();
+    const std::size_t bytes = static_cast<std::size_t>(std::max(count, 0)) * static_cast<std::size_t>(recordLength_);
+    const std::uint64_t offset = static_cast<std::uint64_t>(first - 1) * static_cast<std::uint64_t>(recordLength_);
+    const std::size_t got = file_->readAt(offset, out, bytes);
+    std::memset(out + got, 0, bytes - got);
+}
+
 void RecordFile::read(std::int32_t record, std::uint8_t* out) {
     std::memcpy(out, readRecords(record, 1).data(), static_cast<std::size_t>(recordLength_));
 }

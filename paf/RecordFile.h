@@ -31,6 +31,9 @@ public:
     // window holds them, at least one and at most most (most >= 1), each recordLength()
     // bytes, as read() would give them. Valid until the next call on the file.
     std::span<const std::uint8_t> readRecords(std::int32_t first, std::int32_t most);
+    // Records first to first + count - 1 read straight into out (count * recordLength()
+    // bytes), not through the window; as read() gives them.
+    void readInto(std::int32_t first, std::int32_t count, std::uint8_t* out);
     // Room for count records from record first on among the pending writes, for the caller
     // to fill before the next call on the file; count is 1 to recordsPerWindow().
     std::span<std::uint8_t> writeRecords(std::int32_t first, std::int32_t count);

@@ -75,20 +75,19 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
     std::vector<std::int32_t> newNumbers(static_cast<std::size_t>(nameCount) + 1, 0);
     for (std::int32_t v = 1; v <= nameCount; ++v) newNumbers[static_cast<std::size_t>(v)] = names.entry(v).newNumber;
 
-    const std::size_t length = static_cast<std::size_t>(layout.recordLength);
-    const std::span<const std::uint8_t> header = input.readRecords(1, 1);
-    std::copy(header.begin(), header.end(), output.writeRecords(1, 1).begin());
+    input.readInto(1, 1, output.writeRecords(1, 1).data());
 
-    // A window of records at a time: copied into the pending writes of the new file as they
-    // are, then each translated where it lies there.
+    // A window of records at a time, read straight into the pending writes of the new file
+    // and translated where they lie there.
+    const std::size_t length = static_cast<std::size_t>(layout.recordLength);
     PassGauge gauge(run.screen, count);
     for (std::int32_t i = 1; i <= count;) {
-        const std::span<const std::uint8_t> in = input.readRecords(i + 1, std::min(count - i + 1, output.recordsPerWindow()));
-        const std::span<std::uint8_t> out = output.writeRecords(i + 1, static_cast<std::int32_t>(in.size() / length));
-        std::copy(in.begin(), in.end(), out.begin());
-        for (std::size_t at = 0; at < out.size(); at += length, ++i) {
+        const std::int32_t records = std::min(count - i + 1, output.recordsPerWindow());
+        const std::span<std::uint8_t> window = output.writeRecords(i + 1, records);
+        input.readInto(i + 1, records, window.data());
+        for (std::size_t at = 0; at < window.size(); at += length, ++i) {
             gauge.step(i);
-            translateRecord<layout>(out.data() + at, nameCount, newNumbers);
+            translateRecord<layout>(window.data() + at, nameCount, newNumbers);
         }
     }
 

@@ -1,7 +1,7 @@
 // The records of a file in place, a window at a time, against the plain steps on many random
-// files: a pass of readRecords gives the bytes read() gives record by record (zeros beyond
-// the end, a cut-short last record completed), and a pass of writeRecords leaves the file a
-// write() per record leaves.
+// files: a pass of readRecords or of readInto gives the bytes read() gives record by record
+// (zeros beyond the end, a cut-short last record completed), and a pass of writeRecords
+// leaves the file a write() per record leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +58,30 @@ TEST(RecordWindows, APassOfWindowsReadsWhatReadGivesRecordByRecord) {
                 std::fill(record.begin(), record.end(), std::uint8_t{0xEE});
                 plain.read(r, record.data());
                 ASSERT_TRUE(std::equal(record.begin(), record.end(), window.begin() + static_cast<std::ptrdiff_t>(at)))
+                    << "record " << r << " of length " << f.length << " in a file of " << f.bytes.size() << " bytes";
+            }
+        }
+    }
+}
+
+TEST(RecordWindows, ReadingStraightIntoABufferGivesWhatReadGivesRecordByRecord) {
+    std::mt19937 random(1066);
+    TempDir dir;
+    PosixFileSystem fs;
+    for (int round = 0; round < 16; ++round) {
+        const RandomFile f = randomFile(random);
+        dir.write("MARR2.DAT", f.bytes);
+        RecordFile plain(fs, dir.file("MARR2.DAT"), f.length, OpenMode::ReadOnly);
+        RecordFile straight(fs, dir.file("MARR2.DAT"), f.length, OpenMode::ReadOnly);
+        const std::size_t length = static_cast<std::size_t>(f.length);
+        Bytes record(length);
+        for (std::int32_t r = 1; r <= f.records;) {
+            const std::int32_t count = std::min(f.records - r + 1, 1 + static_cast<std::int32_t>(random() % 20000));
+            Bytes buffer(static_cast<std::size_t>(count) * length, 0xEE);
+            straight.readInto(r, count, buffer.data());
+            for (std::size_t at = 0; at < buffer.size(); at += length, ++r) {
+                plain.read(r, record.data());
+                ASSERT_TRUE(std::equal(record.begin(), record.end(), buffer.begin() + static_cast<std::ptrdiff_t>(at)))
                     << "record " << r << " of length " << f.length << " in a file of " << f.bytes.size() << " bytes";
             }
         }
