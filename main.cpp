@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: vellumcraft [DIRECTORY]
        vellumcraft --list DIRECTORY | --similar DIRECTORY | --check DIRECTORY
+       vellumcraft --uses NUMBER DIRECTORY
        vellumcraft --restore DIRECTORY
        vellumcraft --help | -h | --version | --key-test
 
@@ -47,6 +48,10 @@ Tools that need no terminal:
   --similar DIRECTORY the groups of names that are probably one name (F3 in
                       the name list), tab-separated (group, number, count,
                       name); writes nothing
+  --uses NUMBER DIRECTORY
+                      every reference to the name of that number (as --list
+                      numbers it), one line each, tab-separated (kind,
+                      record, field, name); writes nothing
   --check DIRECTORY   checks the headers, the name tree and every reference;
                       one line per problem, then notes and a summary; writes
                       nothing. Exit 0: no problem, 1: problems, 2: cannot check
@@ -103,6 +108,12 @@ int printFinalScreen(vc::TerminalConsole& console, const vc::ProgramEnd& end, bo
     return keyTest ? finished : status;
 }
 
+// A message of the program's own as standard error says it: beginning with its name.
+std::string prefixed(const std::string& message) {
+    const std::string prefix = "vellumcraft: ";
+    return message.compare(0, prefix.size(), prefix) == 0 ? message : prefix + message;
+}
+
 int run(const vc::Command& command) {
     vc::TerminalConsole console;
     vc::PosixFileSystem posix;
@@ -114,7 +125,7 @@ int run(const vc::Command& command) {
     } catch (const vc::ProgramEnd& end) {
         const int status = printFinalScreen(console, end, keyTest);
         // A refusal that the reprinted screen shows reads once on the terminal.
-        if (!end.message.empty() && !(end.onScreen && vc::standardErrorIsTheScreen())) printError(end.message);
+        if (!end.message.empty() && !(end.onScreen && vc::standardErrorIsTheScreen())) printError(prefixed(end.message));
         return status;
     } catch (const vc::FileError& error) {
         console.restore();
@@ -163,9 +174,13 @@ int runCommandLine(int argc, char** argv) {
             vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
             vc::WrappingBuffer wrapping(std::cerr);
             std::ostream err(&wrapping);
-            if (!command.checkedOutput) return command.tool(fs, command.directory, std::cout, err);
+            auto runTool = [&](std::ostream& out) {
+                return command.numberTool ? command.numberTool(fs, command.number, command.directory, out, err)
+                                          : command.tool(fs, command.directory, out, err);
+            };
+            if (!command.checkedOutput) return runTool(std::cout);
             vc::CheckedOutput out;
-            const int status = command.tool(fs, command.directory, out.stream(), err);
+            const int status = runTool(out.stream());
             return out.finish(status);
         }
         case vc::CommandKind::Program:

@@ -37,6 +37,9 @@ struct LargeTable : test::RunRig {
         }
         state.names.sortByName(n);
         state.counts.nameCount = n;
+        // The record files are scanned for the fields line of the highlighted name.
+        state.counts.individualCount = image.individuals.header().count;
+        state.counts.marriageCount = image.marriages.header().count;
         state.changes.open(state.run.fs, state.run.dataDirectory);
     }
 };
@@ -45,7 +48,7 @@ void BM_SimilarNamesFromF3ToTheFirstPage(benchmark::State& bench) {
     LargeTable rig;
     for (auto _ : bench) {
         rig.console.key(keys::Esc);
-        runSimilarNames(rig.state.run, rig.state.names, rig.state.changes);
+        runSimilarNames(rig.state.run, rig.state.counts, rig.state.names, rig.state.changes);
     }
 }
 BENCHMARK(BM_SimilarNamesFromF3ToTheFirstPage)->Unit(benchmark::kMillisecond);

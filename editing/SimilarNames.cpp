@@ -1,5 +1,6 @@
 // The similar-names screen on the one-row list: one name to a row, groups one after the
-// other with the leader first; Enter merges a name into its leader, Ins makes it the leader.
+// other with the leader first; Enter merges a name into its leader, Ins makes it the leader,
+// F4 shows who uses it. Row 21 counts the highlighted name's uses by field, in short.
 #include "editing/SimilarNames.h"
 
 #include <algorithm>
@@ -11,6 +12,9 @@
 #include "editing/NameReplacement.h"
 #include "editing/RowList.h"
 #include "editing/TableGroups.h"
+#include "editing/UsesScreen.h"
+#include "run/UsesOfName.h"
+#include "platform/Cp437.h"
 #include "screen/Window.h"
 
 namespace vc {
@@ -30,8 +34,9 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 
 class SimilarNames : public RowList {
 public:
-    SimilarNames(RunContext& run, NameTable& names, ChangeList& changes, std::vector<std::vector<std::int32_t>> groups)
-        : RowList(run, names, changes), groups_(std::move(groups)) {
+    SimilarNames(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
+                 std::vector<std::vector<std::int32_t>> groups)
+        : RowList(run, names, changes), counts_(counts), groups_(std::move(groups)) {
         for (std::int32_t r = 1; r <= changes_.count(); ++r) noteChange(r);
         keepChosenLeaders();
         listRows();
@@ -48,6 +53,7 @@ private:
             case ListAction::Down: arrowDown(); break;
             case ListAction::Merge: merge(); break;
             case ListAction::MakeLeader: makeLeader(); break;
+            case ListAction::WhoUses: openUses(); break;
             default: break;
         }
     }
@@ -114,7 +120,7 @@ private:
     }
 
     void drawHelpLines() override {
-        std::string arrows = {static_cast<char>(24), ' ', static_cast<char>(25)};
+        const std::string arrows = {cp437::kUpArrow, ' ', cp437::kDownArrow};
         screen_.printAt(22, 1, "Similar names.  <Enter> to merge the name into the first of its group,");
         screen_.printAt(23, 1, "<Ins> to make it the first, <F1> for the keys, <Esc> to return to the names,");
         screen_.printAt(24, 1, "and <PageUp>, <PageDown>, <Home>, <End> and " + arrows + " to move.");
@@ -157,6 +163,29 @@ private:
         }
     }
 
+    void openUses() {
+        runUsesScreen(run_, counts_, names_, changes_, rows_[static_cast<std::size_t>(highlight_.item - 1)].index);
+        keepHighlight();
+        drawPage(pageStart_);
+    }
+
+    // Row 21: the highlighted name's uses by field, "name part 1: 3, place part 1: 2", from a
+    // scan of the record files the first time the name is highlighted.
+    void highlightShown() override {
+        const std::int32_t number = entryAt(rows_[static_cast<std::size_t>(highlight_.item - 1)].index).oldNumber;
+        auto line = fieldLines_.find(number);
+        if (line == fieldLines_.end()) {
+            std::string text = fieldsInShort(findUsesOfName(run_, counts_, number));
+            line = fieldLines_.emplace(number, text.empty() ? "no references" : text).first;
+        }
+        std::string text = line->second;
+        text.resize(kRowWidth, ' ');
+        normalColours();
+        screen_.printAt(21, 1, text);
+    }
+
+    const RecordCounts& counts_;
+    std::map<std::int32_t, std::string> fieldLines_;  // by name number
     std::vector<std::vector<std::int32_t>> groups_;
     std::vector<Row> rows_;
     std::map<std::int32_t, std::int32_t> standing_;  // a marked name's index: its replacement, 0 for a deletion
@@ -171,19 +200,20 @@ const ListKeys& similarNamesKeys() {
                  {
                      {"Enter", "merge the name into the first of its group", {{keys::Enter, Merge}}},
                      {"Ins", "make the name the first of its group", {{keys::Ins, MakeLeader}}},
+                     {"F4", "who uses the name", {{keys::F4, WhoUses}}},
                      {"Esc", "back to the name list", {{keys::Esc, Leave}}},
                  });
     return table;
 }
 
-void runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) {
+void runSimilarNames(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
     std::vector<std::vector<std::int32_t>> groups = similarGroupsOf(names);
     if (groups.empty()) {
         showWindow(run.screen, run.messageBox, {"No two names of the list look", "like one name written in", "two ways."},
                    "Similar names", "Hit any key to continue");
         return;
     }
-    SimilarNames(run, names, changes, std::move(groups)).run();
+    SimilarNames(run, counts, names, changes, std::move(groups)).run();
 }
 
 }  // namespace vc
