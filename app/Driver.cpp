@@ -3,7 +3,7 @@
 #include "app/Driver.h"
 
 #include "app/Settings.h"
-#include "editing/CaseDictionary.h"
+#include "core/CaseDictionary.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
 #include "platform/KeyCodes.h"
@@ -47,7 +47,7 @@ namespace {
     countIndividualUses(run, state.counts, state.names, state.references);  // 2
     countMarriageUses(run, state.counts, state.names, state.references);    // 3
     alphabetizeNames(run, state.counts, state.names);                 // 4
-    replayCaseDictionary(run, state.names);                           // 5
+    CaseDictionary(fs, run.dataDirectory).replay(state.names);        // 5
     state.changes.open(fs, run.dataDirectory);
     if (state.counts.nameCount > 0) {
         runNameBrowser(run, state.counts, state.names, state.changes);  // 6

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChangeList.h"
 #include "paf/PafFiles.h"
 #include "platform/PosixFileSystem.h"
 #include "rewrite/NameFile.h"
@@ -18,7 +19,6 @@
 #include "rewrite/RotateFiles.h"
 #include "run/AlphabetizeNames.h"
 #include "run/Census.h"
-#include "run/ChangeList.h"
 #include "run/LoadNames.h"
 #include "run/RunState.h"
 #include "tests/support/PafFixture.h"

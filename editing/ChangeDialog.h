@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "run/ChangeList.h"
+#include "core/ChangeList.h"
 #include "run/RunContext.h"
 #include "store/NameTable.h"
 

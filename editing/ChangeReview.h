@@ -2,7 +2,7 @@
 // goes on to the rewrite, Alt-F5 abandons the run.
 #pragma once
 
-#include "run/ChangeList.h"
+#include "core/ChangeList.h"
 #include "run/RunContext.h"
 #include "store/NameTable.h"
 

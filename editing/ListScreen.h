@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ChangeList.h"
 #include "platform/KeyCodes.h"
-#include "run/ChangeList.h"
 #include "run/ProgramEnd.h"
 #include "run/RunContext.h"
 #include "screen/KeyHelp.h"

@@ -2,8 +2,8 @@
 // the change dialog, Esc goes on, Alt-F5 abandons the run.
 #pragma once
 
+#include "core/ChangeList.h"
 #include "paf/RecordCounts.h"
-#include "run/ChangeList.h"
 #include "run/RunContext.h"
 #include "store/NameTable.h"
 

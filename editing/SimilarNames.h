@@ -3,7 +3,7 @@
 // it the first, F1 shows the keys, Esc returns to the browser, Alt-F5 abandons the run.
 #pragma once
 
-#include "run/ChangeList.h"
+#include "core/ChangeList.h"
 #include "run/RunContext.h"
 #include "store/NameTable.h"
 

@@ -2,8 +2,8 @@
 // replaced and deleted names redirected by the change list.
 #pragma once
 
+#include "core/ChangeList.h"
 #include "paf/RecordCounts.h"
-#include "run/ChangeList.h"
 #include "run/RunContext.h"
 #include "store/NameTable.h"
 

@@ -2,7 +2,7 @@
 // list of pending changes deleted once the record says that the rotation is under way.
 #pragma once
 
-#include "run/ChangeList.h"
+#include "core/ChangeList.h"
 #include "run/RunContext.h"
 
 namespace vc {

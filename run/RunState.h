@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "core/ChangeList.h"
 #include "core/ReferenceIndex.h"
 #include "paf/CaseRules.h"
 #include "paf/RecordCounts.h"
-#include "run/ChangeList.h"
 #include "run/RunContext.h"
 #include "store/NameTable.h"
 

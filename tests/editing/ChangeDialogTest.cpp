@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/ChangeList.h"
 #include "editing/ChangeDialog.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "run/ChangeList.h"
 #include "run/RunState.h"
 #include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"

@@ -2,11 +2,11 @@
 // change dialog, the review, and the closing pass of the change list.
 #include <gtest/gtest.h>
 
+#include "core/ChangeList.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
 #include "platform/KeyCodes.h"
 #include "run/AlphabetizeNames.h"
-#include "run/ChangeList.h"
 #include "tests/editing/ListScreenRig.h"
 
 namespace vc::test {

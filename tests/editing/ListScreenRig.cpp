@@ -2,9 +2,9 @@
 #include "tests/editing/ListScreenRig.h"
 
 
+#include "core/ChangeList.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
-#include "run/ChangeList.h"
 #include "run/ProgramEnd.h"
 #include "tests/support/NameTableBuilder.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ChangeList.h"
 #include "platform/PosixFileSystem.h"
-#include "run/ChangeList.h"
 #include "run/RunState.h"
 #include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
