@@ -3,10 +3,14 @@
 #pragma once
 
 #include "core/ChangeList.h"
+#include "editing/ListKeys.h"
 #include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {
+
+// The review's keys: its dispatch, its F1 window and its lines of --help.
+const ListKeys& changeReviewKeys();
 
 void runChangeReview(RunContext& run, NameTable& names, ChangeList& changes);
 

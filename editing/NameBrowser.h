@@ -3,11 +3,15 @@
 #pragma once
 
 #include "core/ChangeList.h"
+#include "editing/ListKeys.h"
 #include "paf/RecordCounts.h"
 #include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {
+
+// The browser's keys: its dispatch, its F1 window and its lines of --help.
+const ListKeys& nameBrowserKeys();
 
 void runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes);
 

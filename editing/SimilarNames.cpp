@@ -41,29 +41,16 @@ public:
 private:
     std::int32_t itemCount() const override { return static_cast<std::int32_t>(rows_.size()); }
 
-    void otherKey(int key) override {
-        switch (key) {
-            case keys::Up: arrowUp(); break;
-            case keys::Down: arrowDown(); break;
-            case keys::Enter: merge(); break;
-            case keys::Ins: makeLeader(); break;
+    const ListKeys& keyTable() const override { return similarNamesKeys(); }
+
+    void act(ListAction action) override {
+        switch (action) {
+            case ListAction::Up: arrowUp(); break;
+            case ListAction::Down: arrowDown(); break;
+            case ListAction::Merge: merge(); break;
+            case ListAction::MakeLeader: makeLeader(); break;
             default: break;
         }
-    }
-
-    std::string helpTitle() const override { return " Keys of the similar names "; }
-
-    std::vector<KeyHelpLine> keyHelp() const override {
-        std::vector<KeyHelpLine> lines = {
-            {"Up, Down", "the name above or below"},
-            {"PgUp, PgDn", "the previous, the next page"},
-            {"Home, End", "the first, the last page"},
-            {"Enter", "merge the name into the first of its group"},
-            {"Ins", "make the name the first of its group"},
-            {"Esc", "back to the name list"},
-        };
-        addCommonHelp(lines);
-        return lines;
     }
 
     // The rows in group order, each group's leader first.
@@ -159,6 +146,18 @@ private:
 };
 
 }  // namespace
+
+const ListKeys& similarNamesKeys() {
+    using enum ListAction;
+    static const ListKeys table =
+        listKeys("similar names", {{"Up, Down", "the name above or below", {{keys::Up, Up}, {keys::Down, Down}}}},
+                 {
+                     {"Enter", "merge the name into the first of its group", {{keys::Enter, Merge}}},
+                     {"Ins", "make the name the first of its group", {{keys::Ins, MakeLeader}}},
+                     {"Esc", "back to the name list", {{keys::Esc, Leave}}},
+                 });
+    return table;
+}
 
 void runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) {
     std::vector<std::vector<std::int32_t>> groups = similarGroupsOf(names);

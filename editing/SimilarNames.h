@@ -4,10 +4,14 @@
 #pragma once
 
 #include "core/ChangeList.h"
+#include "editing/ListKeys.h"
 #include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {
+
+// The similar names' keys: their dispatch, their F1 window and their lines of --help.
+const ListKeys& similarNamesKeys();
 
 // Returns on Esc (at once, after a message, when no names look alike); not after Alt-F5.
 void runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes);

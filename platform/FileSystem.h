@@ -58,8 +58,6 @@ public:
 enum class OpenMode {
     ReadOnly,   // the file must exist
     ReadWrite,  // created empty when missing (never through a link); existing contents are kept
-    // A work file of the program's own: as ReadWrite, but never opened through a symbolic link.
-    OwnFile,
     // A file the program writes anew: an earlier one removed, then created exclusively, so
     // that nothing else standing in its name is ever written. Never through a symbolic link.
     FreshFile,

@@ -249,11 +249,6 @@ int openInMode(const std::string& host, OpenMode mode) {
             if (fd < 0 && errno == EEXIST) fd = openHost(host, O_RDWR);  // created meanwhile
             return fd;
         }
-        case OpenMode::OwnFile: {
-            int fd = openHost(host, O_RDWR | O_CREAT | O_NOFOLLOW);
-            if (fd < 0 && errno == ELOOP && isLink(host)) refuseLink(host);
-            return fd;
-        }
         case OpenMode::FreshFile:
             return openFresh(host);
     }
