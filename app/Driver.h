@@ -9,6 +9,12 @@
 
 namespace vc {
 
+struct RunState;
+
 [[noreturn]] void runProgram(Console& console, FileSystem& fs, const std::string& commandLine);
+
+// Alt-F5 in a list screen, which asks its owner: the pending changes are dropped, the
+// database is left untouched and the program ends with exit 0.
+[[noreturn]] void abandonRun(RunState& state);
 
 }  // namespace vc

@@ -2,8 +2,8 @@
 // style of the settings step's refusals.
 #include "app/StartupRecovery.h"
 
+#include "app/ProgramEnd.h"
 #include "paf/Rotation.h"
-#include "run/ProgramEnd.h"
 #include "screen/Backdrop.h"
 
 namespace vc {

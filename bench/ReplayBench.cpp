@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "core/CaseDictionary.h"
 #include "paf/TextLines.h"
 #include "platform/PosixFileSystem.h"
-#include "run/RunState.h"
 #include "tests/support/VirtualConsole.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/ChangeList.h"
-#include "run/RunContext.h"
+#include "editing/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {

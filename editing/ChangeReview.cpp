@@ -68,8 +68,8 @@ const ListKeys& changeReviewKeys() {
     return table;
 }
 
-void runChangeReview(RunContext& run, NameTable& names, ChangeList& changes) {
-    ChangeReview(run, names, changes).run();
+ListEnd runChangeReview(RunContext& run, NameTable& names, ChangeList& changes) {
+    return ChangeReview(run, names, changes).run();
 }
 
 }  // namespace vc

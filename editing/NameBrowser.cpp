@@ -280,7 +280,7 @@ private:
     }
 
     void openSimilarNames() {
-        runSimilarNames(run_, names_, changes_);
+        if (runSimilarNames(run_, names_, changes_) == ListEnd::Abandon) return abandon();
         keepHighlight();
         drawPage(pageStart_);
     }
@@ -314,8 +314,8 @@ const ListKeys& nameBrowserKeys() {
     return table;
 }
 
-void runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
-    NameBrowser(run, counts, names, changes).run();
+ListEnd runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
+    return NameBrowser(run, counts, names, changes).run();
 }
 
 }  // namespace vc

@@ -159,14 +159,14 @@ const ListKeys& similarNamesKeys() {
     return table;
 }
 
-void runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) {
+ListEnd runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) {
     std::vector<std::vector<std::int32_t>> groups = similarGroupsOf(names);
     if (groups.empty()) {
         showWindow(run.screen, run.messageBox, {"No two names of the list look", "like one name written in", "two ways."},
                    "Similar names", "Hit any key to continue");
-        return;
+        return ListEnd::Leave;
     }
-    SimilarNames(run, names, changes, std::move(groups)).run();
+    return SimilarNames(run, names, changes, std::move(groups)).run();
 }
 
 }  // namespace vc

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/NameChange.h"
-#include "run/RunContext.h"
+#include "editing/RunContext.h"
 
 namespace vc {
 

@@ -9,8 +9,7 @@
 
 #include "core/ChangeList.h"
 #include "core/ChangeMapping.h"
-#include "run/ProgramEnd.h"
-#include "screen/Palette.h"
+#include "core/RunFailure.h"
 #include "store/SortFailure.h"
 
 namespace vc {
@@ -45,23 +44,19 @@ void numberNames(const RecordCounts& counts, NameTable& names, const std::vector
 
 }  // namespace
 
-void restoreFileOrder(RunContext& run, NameTable& names) {
-    announcePhase(run, "Re-ordering the names");
+void restoreFileOrder(Progress& progress, NameTable& names) {
+    progress.startPhase("Re-ordering the names");
 
     std::int16_t result = names.sortByOldNumber();
-    if (result < 0) {
-        // Printed over the status screen where the print position stands; nothing is cleared.
-        run.screen.printLine(sortFailureMessage(result));
-        run.screen.printLine();
-        run.screen.printLine("Hit any key to continue.");
-        run.screen.waitKey();
-        run.screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
-        endProgram(1);  // the run could not go on: a failure, whatever the screen said
-    }
+    // Printed over the status screen where the print position stands; nothing is cleared.
+    // The run could not go on: a failure, whatever the screen said.
+    if (result < 0)
+        throw RunFailure{1, RunFailure::Show::WherePrinting,
+                         {std::string(sortFailureMessage(result)), "", "Hit any key to continue."}, true, {}, false};
 }
 
-void assignNewNumbers(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
-    announcePhase(run, "Establishing the new order of names");
+void assignNewNumbers(Progress& progress, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
+    progress.startPhase("Establishing the new order of names");
     numberNames(counts, names, changes.standingChanges(counts.nameCount));
 }
 

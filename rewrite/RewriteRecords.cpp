@@ -11,7 +11,6 @@
 #include "paf/NameReferences.h"
 #include "paf/PafFiles.h"
 #include "paf/RecordFile.h"
-#include "screen/ProgressGauge.h"
 
 namespace vc {
 
@@ -38,12 +37,13 @@ constexpr RecordLayout kMarriages{"Establishing the new MARR2.DAT", "MARR2.DAT",
 // The layout is a template argument, so that the loops over its fields are laid out with each
 // offset in place.
 template <const RecordLayout& layout>
-void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, std::int32_t count) {
-    announcePhase(run, layout.phaseText);
-    const std::int32_t nameCount = counts.nameCount;
+void rewriteFile(Progress& progress, const Database& database, std::int32_t count) {
+    progress.startPhase(layout.phaseText);
+    const std::int32_t nameCount = database.counts.nameCount;
+    const NameTable& names = database.names;
 
-    RecordFile input(run.fs, run.path(layout.datFile), layout.recordLength, OpenMode::ReadOnly);
-    RecordFile output(run.fs, run.path(layout.newFile), layout.recordLength, OpenMode::FreshFile);
+    RecordFile input(database.fs, database.path(layout.datFile), layout.recordLength, OpenMode::ReadOnly);
+    RecordFile output(database.fs, database.path(layout.newFile), layout.recordLength, OpenMode::FreshFile);
     // A .NEW file left by an interrupted run must not keep records beyond the ones written now.
     output.truncate();
 
@@ -56,9 +56,9 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
     input.read(1, record.data());
     output.write(1, record.data());
 
-    showGaugeScale(run.screen);
+    progress.startGauge();
     for (std::int32_t i = 1; i <= count; ++i) {
-        showGaugeStep(run.screen, gaugePercent(i, count));
+        progress.step(percentDone(i, count));
         input.read(i + 1, record.data());
         if (!isDeleted(record.data(), layout.kind)) {
             // Each field gets its name's new number, 0 when it names none. The fields that
@@ -96,12 +96,12 @@ std::int32_t newNumberOf(const RecordCounts& counts, NameTable& names, std::int3
     return names.entry(oldNumber).newNumber;
 }
 
-void rewriteIndividuals(RunContext& run, const RecordCounts& counts, NameTable& names) {
-    rewriteFile<kIndividuals>(run, counts, names, counts.individualCount);
+void rewriteIndividuals(Progress& progress, const Database& database) {
+    rewriteFile<kIndividuals>(progress, database, database.counts.individualCount);
 }
 
-void rewriteMarriages(RunContext& run, const RecordCounts& counts, NameTable& names) {
-    rewriteFile<kMarriages>(run, counts, names, counts.marriageCount);
+void rewriteMarriages(Progress& progress, const Database& database) {
+    rewriteFile<kMarriages>(progress, database, database.counts.marriageCount);
 }
 
 }  // namespace vc

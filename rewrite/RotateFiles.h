@@ -3,13 +3,13 @@
 #pragma once
 
 #include "core/ChangeList.h"
-#include "run/RunContext.h"
+#include "core/Database.h"
 
 namespace vc {
 
 // The rotation's first step (a .OLD that is not a plain file refused before anything is
 // changed, then the record written and synced), CHANGES.LST deleted, then the renames of
 // NAME2, INDIV2 and MARR2 in turn and the record removed.
-void rotateFiles(RunContext& run, ChangeList& changes);
+void rotateFiles(const Database& database, ChangeList& changes);
 
 }  // namespace vc

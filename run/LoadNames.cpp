@@ -1,22 +1,18 @@
 // Phase 1: NAME2.DAT read in sequence into the name table, every name recased; then the
 // record counts of INDIV2.DAT and MARR2.DAT. A name file that cannot be loaded safely, or a
-// table that cannot be created, ends the program with a message before anything is written.
+// table that cannot be created, is a failure with its message before anything is written.
 #include "run/LoadNames.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "core/RunFailure.h"
 #include "paf/DamagedFile.h"
 #include "paf/FileNames.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
-#include "platform/KeyCodes.h"
 #include "run/LoadMessages.h"
-#include "run/ProgramEnd.h"
-#include "screen/Backdrop.h"
-#include "screen/Palette.h"
-#include "screen/ProgressGauge.h"
 
 namespace vc {
 
@@ -54,34 +50,32 @@ private:
     std::size_t filled_ = 0;
 };
 
-// The record count of INDIV2.DAT or MARR2.DAT; a damaged header ends the program before
-// anything is written. Whole records beyond the count are shown first: F1 goes on without
-// them, any other key ends the program with nothing written.
-std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, int recordLength) {
-    const RecordHeader header = readRecordHeader(run.fs, run.path(fileName), recordLength);
+// The record count of INDIV2.DAT or MARR2.DAT; a damaged header ends the run before
+// anything is written. Whole records beyond the count are a notice first: going on leaves
+// them out, stopping ends the run with nothing written.
+std::int32_t trustedRecordCount(Progress& progress, Database& database, const std::string& fileName, int recordLength) {
+    const RecordHeader header = readRecordHeader(database.fs, database.path(fileName), recordLength);
     if (isDamaged(header)) {
         std::vector<std::string> lines = damagedHeaderLines(fileName, header);
-        showLines(run.screen, lines);
-        endProgramShown(1, lines[0] + " " + lines[1] + "  Nothing was changed.");
+        std::string message = lines[0] + " " + lines[1] + "  Nothing was changed.";
+        throw RunFailure{1, RunFailure::Show::ClearedScreen, std::move(lines), false, std::move(message), true};
     }
     if (const std::int64_t beyond = header.wholeRecordsBeyond(); beyond > 0) {
-        showLines(run.screen, beyondCountLines(fileName, header.count, beyond));
-        if (run.screen.waitKeyPress() != keys::F1) {
-            run.screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
-            endProgram(0);
-        }
-        run.closingNotes.push_back(leftBehindLine(fileName, beyond));
+        if (!progress.askToGoOn(beyondCountLines(fileName, header.count, beyond))) throw stoppedByUser();
+        database.closingNotes.push_back(leftBehindLine(fileName, beyond));
     }
     return header.count;
 }
 
 }  // namespace
 
-void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, NameTable& names) {
-    announcePhase(run, "Gathering information");
+void loadNames(Progress& progress, Database& database) {
+    RecordCounts& counts = database.counts;
+    NameTable& names = database.names;
+    progress.startPhase("Gathering information");
 
-    const std::string namePath = run.path(kNameFileName);
-    auto nameFile = run.fs.open(namePath, OpenMode::ReadOnly);
+    const std::string namePath = database.path(kNameFileName);
+    auto nameFile = database.fs.open(namePath, OpenMode::ReadOnly);
     SequentialReader reader(*nameFile);
 
     std::uint8_t header[kHeaderBytes] = {};
@@ -94,28 +88,26 @@ void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, Na
 
     // Name numbers are signed 16-bit: a larger name file cannot be rewritten without losing
     // the references to its last names, so it is refused before anything else happens.
-    if (nameCount > kMaxNameCount) {
-        showLines(run.screen, nameLimitLines(nameCount));
-        endProgramShown(1, "NAME2.DAT announces " + groupedNumber(nameCount) + " names, more than the " +
-                          groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed");
-    }
+    if (nameCount > kMaxNameCount)
+        throw RunFailure{1, RunFailure::Show::ClearedScreen, nameLimitLines(nameCount), false,
+                         "NAME2.DAT announces " + groupedNumber(nameCount) + " names, more than the " +
+                             groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed",
+                         true};
 
     std::int16_t handle = names.create(nameCount);
-    if (handle < 0) {
-        showLines(run.screen, tableFailureLines(handle, nameCount));
-        endProgram(1);
-    }
+    if (handle < 0)
+        throw RunFailure{1, RunFailure::Show::ClearedScreen, tableFailureLines(handle, nameCount), false, {}, false};
 
-    const PrefixList prefixes = PrefixList::load(run.fs, run.dataDirectory);
-    showGaugeScale(run.screen);
+    const PrefixList prefixes = PrefixList::load(database.fs, database.directory);
+    progress.startGauge();
     std::uint8_t record[kNameRecordLength];
     for (std::int32_t i = 1; i <= nameCount; ++i) {
-        showGaugeStep(run.screen, gaugePercent(i, nameCount));
+        progress.step(percentDone(i, nameCount));
         if (reader.read(record, sizeof record) < sizeof record)
             throw DamagedFile(nameFile->path(), "it ends before the " + std::to_string(nameCount) +
                                                     " names its header announces (at name " + std::to_string(i) + ")");
         std::string name = decodeNameText(record + kNameTextOffset);
-        recaseName(name, rules, prefixes);
+        recaseName(name, database.caseRules, prefixes);
         NameEntry entry{};
         setNameField(entry, name);
         entry.oldNumber = i;
@@ -123,8 +115,8 @@ void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, Na
     }
     nameFile->close();
 
-    counts.individualCount = trustedRecordCount(run, kIndividualFileName, kIndividualRecordLength);
-    counts.marriageCount = trustedRecordCount(run, kMarriageFileName, kMarriageRecordLength);
+    counts.individualCount = trustedRecordCount(progress, database, kIndividualFileName, kIndividualRecordLength);
+    counts.marriageCount = trustedRecordCount(progress, database, kMarriageFileName, kMarriageRecordLength);
 }
 
 }  // namespace vc

@@ -17,7 +17,7 @@ using EditingSessionTest = ListScreenTest;
 std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 void runSession(RunState& state) {
-    alphabetizeNames(state.run, state.counts, state.names);
+    alphabetizeNames(state.progress, state.database);
     state.changes.open(state.run.fs, state.run.dataDirectory);
     runNameBrowser(state.run, state.counts, state.names, state.changes);
     if (state.changes.count() > 0) {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "core/CaseDictionary.h"
 #include "paf/TextLines.h"
 #include "platform/PosixFileSystem.h"
-#include "run/RunState.h"
 #include "store/NameIndex.h"
 #include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
