@@ -7,11 +7,11 @@
 #include <limits>
 #include <vector>
 
-#include "app/ListCommand.h"
 #include "app/ToolDirectory.h"
-#include "editing/TableGroups.h"
 #include "core/ReferenceIndex.h"
+#include "editing/TableGroups.h"
 #include "paf/DatabaseImage.h"
+#include "platform/ShellText.h"
 #include "store/NameTable.h"
 
 namespace vc {
@@ -45,7 +45,7 @@ int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream
             for (std::int32_t index : members) {
                 const std::int32_t number = table.entry(index).oldNumber;
                 out << group << '\t' << number << '\t' << references.uses(number) << '\t'
-                    << escapedName(nameTextOf(image.names.record(number + 1))) << '\n';
+                    << shellText(nameTextOf(image.names.record(number + 1))) << '\n';
             }
         }
         out.flush();

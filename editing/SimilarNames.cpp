@@ -12,6 +12,7 @@
 #include "editing/RowList.h"
 #include "editing/TableGroups.h"
 #include "editing/VerdictBox.h"
+#include "platform/Cp437.h"
 #include "screen/Window.h"
 
 namespace vc {
@@ -102,7 +103,7 @@ private:
     }
 
     void drawHelpLines() override {
-        std::string arrows = {static_cast<char>(24), ' ', static_cast<char>(25)};
+        const std::string arrows = {cp437::kUpArrow, ' ', cp437::kDownArrow};
         screen_.printAt(22, 1, "Similar names.  <Enter> to merge the name into the first of its group,");
         screen_.printAt(23, 1, "<Ins> to make it the first, <F1> for the keys, <Esc> to return to the names,");
         screen_.printAt(24, 1, "and <PageUp>, <PageDown>, <Home>, <End> and " + arrows + " to move.");

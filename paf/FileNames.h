@@ -1,5 +1,5 @@
 // The names of the files in a data directory that the program reads and writes: the three
-// files of the database, the list of pending changes and the two text files of its own.
+// files of the database, the list of pending changes and the text files of its own.
 #pragma once
 
 namespace vc {
@@ -11,6 +11,8 @@ inline constexpr const char* kMarriageFileName = "MARR2.DAT";
 inline constexpr const char* kChangeFileName = "CHANGES.LST";
 // The letter cases chosen in the change dialog, replayed at every start.
 inline constexpr const char* kDictionaryFileName = "ZORBIK.DCT";
+// The change log: a section for every rewrite, a line for a recovery or a restore.
+inline constexpr const char* kChangeLogFileName = "ZORBIK.LOG";
 // The leading name parts in the letter case they keep.
 inline constexpr const char* kPrefixFileName = "ZORBIK.PFX";
 

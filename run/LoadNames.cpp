@@ -1,6 +1,6 @@
 // Phase 1: NAME2.DAT read in sequence into the name table, every name recased; then the
-// record counts of INDIV2.DAT and MARR2.DAT. A name file that cannot be loaded safely, or a
-// table that cannot be created, is a failure with its message before anything is written.
+// record counts of INDIV2.DAT and MARR2.DAT. A file that cannot be loaded safely, or a table
+// that cannot be created, is a failure with its message before anything is written.
 #include "run/LoadNames.h"
 
 #include <algorithm>
@@ -50,20 +50,44 @@ private:
     std::size_t filled_ = 0;
 };
 
-// The record count of INDIV2.DAT or MARR2.DAT; a damaged header ends the run before
-// anything is written. Whole records beyond the count are a notice first: going on leaves
-// them out, stopping ends the run with nothing written.
-std::int32_t trustedRecordCount(Progress& progress, Database& database, const std::string& fileName, int recordLength) {
-    const RecordHeader header = readRecordHeader(database.fs, database.path(fileName), recordLength);
-    if (isDamaged(header)) {
-        std::vector<std::string> lines = damagedHeaderLines(fileName, header);
-        std::string message = lines[0] + " " + lines[1] + "  Nothing was changed.";
-        throw RunFailure{1, RunFailure::Show::ClearedScreen, std::move(lines), false, std::move(message), true};
-    }
+// A refusal of the loading phase: its lines on the screen, the first two on standard error.
+[[noreturn]] void refuseLoad(std::vector<std::string> lines) {
+    std::string message = lines[0] + " " + lines[1] + "  Nothing was changed.";
+    throw RunFailure{1, RunFailure::Show::ClearedScreen, std::move(lines), false, std::move(message), true};
+}
+
+// A damaged header ends the run before anything is written. Whole records beyond the count
+// are a notice first: going on leaves them out, stopping ends the run with nothing written.
+void checkRecordHeader(Progress& progress, Database& database, const std::string& fileName, const RecordHeader& header) {
+    if (isDamaged(header)) refuseLoad(damagedHeaderLines(fileName, header));
     if (const std::int64_t beyond = header.wholeRecordsBeyond(); beyond > 0) {
         if (!progress.askToGoOn(beyondCountLines(fileName, header.count, beyond))) throw stoppedByUser();
         database.closingNotes.push_back(leftBehindLine(fileName, beyond));
     }
+}
+
+// The record count of INDIV2.DAT or MARR2.DAT, once its header is found trustworthy.
+std::int32_t trustedRecordCount(Progress& progress, Database& database, const std::string& fileName, int recordLength) {
+    const RecordHeader header = readRecordHeader(database.fs, database.path(fileName), recordLength);
+    checkRecordHeader(progress, database, fileName, header);
+    return header.count;
+}
+
+// The name count of NAME2.DAT, whose header has been read: an empty file, a header cut
+// short, a count the file does not bear out or a last name cut short is a damaged file.
+std::int32_t trustedNameCount(Progress& progress, Database& database, const std::uint8_t* bytes, std::size_t got,
+                              std::uint64_t fileSize) {
+    if (fileSize < static_cast<std::uint64_t>(kHeaderBytes)) refuseLoad(shortNameFileLines(fileSize));
+    const RecordHeader header = describeHeader(bytes, got, fileSize, kNameRecordLength);
+    // Name numbers are signed 16-bit: a larger name file cannot be rewritten without losing
+    // the references to its last names, so it is refused before anything else happens.
+    if (!header.tooLarge && header.count > kMaxNameCount)
+        throw RunFailure{1, RunFailure::Show::ClearedScreen, nameLimitLines(header.count), false,
+                         "NAME2.DAT announces " + groupedNumber(header.count) + " names, more than the " +
+                             groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed",
+                         true};
+    checkRecordHeader(progress, database, kNameFileName, header);
+    if (header.count > header.wholeRecordsHeld) refuseLoad(cutLastNameLines(header.count));
     return header.count;
 }
 
@@ -79,20 +103,9 @@ void loadNames(Progress& progress, Database& database) {
     SequentialReader reader(*nameFile);
 
     std::uint8_t header[kHeaderBytes] = {};
-    std::size_t headerBytes = reader.read(header, sizeof header);
-    bool tooLarge = false;
-    const std::int32_t nameCount = parseCountText(header, headerBytes, tooLarge);
-    if (tooLarge)
-        throw DamagedFile(nameFile->path(), "the record count in its header is too large");
+    const std::size_t headerBytes = reader.read(header, sizeof header);
+    const std::int32_t nameCount = trustedNameCount(progress, database, header, headerBytes, nameFile->size());
     counts.nameCount = nameCount;
-
-    // Name numbers are signed 16-bit: a larger name file cannot be rewritten without losing
-    // the references to its last names, so it is refused before anything else happens.
-    if (nameCount > kMaxNameCount)
-        throw RunFailure{1, RunFailure::Show::ClearedScreen, nameLimitLines(nameCount), false,
-                         "NAME2.DAT announces " + groupedNumber(nameCount) + " names, more than the " +
-                             groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed",
-                         true};
 
     std::int16_t handle = names.create(nameCount);
     if (handle < 0)

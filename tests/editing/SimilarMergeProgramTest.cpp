@@ -90,8 +90,8 @@ TEST(SimilarMergeProgram, GivesTheBytesOfTheSameReplacementInTheDialog) {
         EXPECT_EQ(similar.exitCode, 0) << c.what;
         EXPECT_EQ(dialog.exitCode, 0) << c.what;
         EXPECT_TRUE(similar.fileError.empty()) << similar.fileError;
-        const auto files = fromSimilar.files();
-        EXPECT_EQ(files, fromDialog.files()) << c.what;
+        const auto files = fromSimilar.filesBesideTheLog();
+        EXPECT_EQ(files, fromDialog.filesBesideTheLog()) << c.what;
         EXPECT_NE(files.at("NAME2.DAT"), files.at("NAME2.OLD")) << c.what << ": the merge reached the rewrite";
         EXPECT_EQ(namesOf(files.at("NAME2.DAT")).size(), 4u) << c.what << ": one name fewer";
     }
