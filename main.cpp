@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: vellumcraft [DIRECTORY]
        vellumcraft --list DIRECTORY | --similar DIRECTORY | --check DIRECTORY
+       vellumcraft --uses NUMBER DIRECTORY
        vellumcraft --restore DIRECTORY
        vellumcraft --help | -h | --version | --key-test
 
@@ -47,6 +48,10 @@ Tools that need no terminal:
   --similar DIRECTORY the groups of names that are probably one name (F3 in
                       the name list), tab-separated (group, number, count,
                       name); writes nothing
+  --uses NUMBER DIRECTORY
+                      every reference to the name of that number (as --list
+                      numbers it), one line each, tab-separated (kind,
+                      record, field, name); writes nothing
   --check DIRECTORY   checks the headers, the name tree and every reference;
                       one line per problem, then notes and a summary; writes
                       nothing. Exit 0: no problem, 1: problems, 2: cannot check
@@ -169,9 +174,13 @@ int runCommandLine(int argc, char** argv) {
             vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
             vc::WrappingBuffer wrapping(std::cerr);
             std::ostream err(&wrapping);
-            if (!command.checkedOutput) return command.tool(fs, command.directory, std::cout, err);
+            auto runTool = [&](std::ostream& out) {
+                return command.numberTool ? command.numberTool(fs, command.number, command.directory, out, err)
+                                          : command.tool(fs, command.directory, out, err);
+            };
+            if (!command.checkedOutput) return runTool(std::cout);
             vc::CheckedOutput out;
-            const int status = command.tool(fs, command.directory, out.stream(), err);
+            const int status = runTool(out.stream());
             return out.finish(status);
         }
         case vc::CommandKind::Program:

@@ -8,6 +8,7 @@
 #include "app/ListCommand.h"
 #include "app/RestoreCommand.h"
 #include "app/SimilarCommand.h"
+#include "app/UsesCommand.h"
 
 namespace vc {
 
@@ -18,6 +19,7 @@ struct OptionSpec {
     CommandKind kind;
     ToolFunction tool;  // a tool takes exactly one directory; the other options take nothing
     bool checkedOutput;
+    NumberToolFunction numberTool = nullptr;  // takes a name number, then one directory
 };
 
 const OptionSpec kOptions[] = {
@@ -25,6 +27,7 @@ const OptionSpec kOptions[] = {
     {"--similar", CommandKind::Tool, runSimilarCommand, true},
     {"--check", CommandKind::Tool, runCheckCommand, true},
     {"--restore", CommandKind::Tool, runRestoreCommand, false},
+    {"--uses", CommandKind::Tool, nullptr, true, runUsesCommand},
     {"--help", CommandKind::Help, nullptr, true},
     {"-h", CommandKind::Help, nullptr, true},
     {"--version", CommandKind::Version, nullptr, true},
@@ -47,6 +50,29 @@ Command refused(std::string why) {
 }
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+bool isDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The words after a tool that takes a name number: the number, then one directory.
+Command numberToolCommand(const OptionSpec& option, const std::vector<std::string>& words) {
+    const std::string name = quoted(option.name);
+    if (words.empty() || (words.size() == 2 && words.back().empty()))
+        return refused("option " + name + " needs a name number and a directory");
+    if (!isDigits(words.front())) return refused("option " + name + " needs a name number, not " + quoted(words.front()));
+    if (words.size() == 1) return refused("option " + name + " needs a directory after the name number");
+    if (words.size() > 2)
+        return refused("option " + name + " takes a name number and one directory, not " +
+                       std::to_string(words.size()) + " words");
+    Command command;
+    command.kind = option.kind;
+    command.numberTool = option.numberTool;
+    command.checkedOutput = option.checkedOutput;
+    command.number = words.front();
+    command.directory = words.back();
+    return command;
+}
 
 }  // namespace
 
@@ -87,6 +113,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (chosenWord.size() > chosen->name.size()) words.insert(words.begin(), chosenWord.substr(chosen->name.size() + 1));
 
+    if (chosen->numberTool) return numberToolCommand(*chosen, words);
     if (!chosen->tool) {
         if (!words.empty()) return refused("option " + quoted(chosen->name) + " takes no argument");
     } else if (words.empty() || (words.size() == 1 && words.front().empty())) {

@@ -1,5 +1,6 @@
-// The command line: at most one option (a tool with its directory, --help, --version,
-// --key-test), or the words of the data directory joined into one; "--" ends the options.
+// The command line: at most one option (a tool with its directory, a name number first for
+// --uses, --help, --version, --key-test), or the words of the data directory joined into
+// one; "--" ends the options.
 // A line that is neither is refused with the reason.
 #pragma once
 
@@ -15,11 +16,15 @@ enum class CommandKind { Program, Help, Version, KeyTest, Tool, Refused };
 
 // A tool's entry: the file system, its directory, standard output and standard error; the exit code.
 using ToolFunction = int (*)(FileSystem&, const std::string&, std::ostream&, std::ostream&);
+// A tool that takes a name number before its directory: the number as typed comes first.
+using NumberToolFunction = int (*)(FileSystem&, const std::string&, const std::string&, std::ostream&, std::ostream&);
 
 struct Command {
     CommandKind kind = CommandKind::Program;
     std::string directory;  // Program: the words joined with blanks; Tool: its one directory
     ToolFunction tool = nullptr;
+    NumberToolFunction numberTool = nullptr;  // a Tool has this or tool
+    std::string number;                       // numberTool: the name number, digits only
     bool checkedOutput = false;  // a tool whose standard output is read by the shell
     std::string refusal;         // Refused: why, as "unknown option '--bogus'"
 };

@@ -37,6 +37,9 @@ struct LargeTable : test::RunRig {
         }
         state.names.sortByName(n);
         state.counts.nameCount = n;
+        // The record files are scanned for the fields line of the highlighted name.
+        state.counts.individualCount = image.individuals.header().count;
+        state.counts.marriageCount = image.marriages.header().count;
         state.changes.open(state.run.fs, state.run.dataDirectory);
     }
 };

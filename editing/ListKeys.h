@@ -32,6 +32,7 @@ enum class ListAction {
     Withdraw,
     Merge,
     MakeLeader,
+    WhoUses,
 };
 
 using ListKeyRow = KeyRow<ListAction>;

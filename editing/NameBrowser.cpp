@@ -1,6 +1,7 @@
 // The name browser: pages of 80 names drawn column by column, a highlight moved by the
 // arrow keys, the page keys, the change dialog on Enter or Ctrl-F10, Esc and Alt-F5; typed
-// characters find the first name that begins with them, F3 shows the similar names.
+// characters find the first name that begins with them, F3 shows the similar names, F4 who
+// uses the highlighted name.
 #include "editing/NameBrowser.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "editing/NameCell.h"
 #include "editing/SimilarNames.h"
 #include "editing/TypeAhead.h"
+#include "editing/UsesScreen.h"
 #include "platform/Cp437.h"
 #include "screen/Window.h"
 
@@ -60,7 +62,7 @@ WindowSpec findBox() {
 class NameBrowser : public ListScreen<CellPlace> {
 public:
     NameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes)
-        : ListScreen(run, names, changes), n_(counts.nameCount) {}
+        : ListScreen(run, names, changes), counts_(counts), n_(counts.nameCount) {}
 
 private:
     std::int32_t itemCount() const override { return n_; }
@@ -89,6 +91,7 @@ private:
             case ListAction::Change: openDialog(keys::Enter); break;
             case ListAction::Delete: openDialog(keys::CtrlF10); break;
             case ListAction::SimilarNames: openSimilarNames(); break;
+            case ListAction::WhoUses: openUses(); break;
             case ListAction::Up: arrowUp(); break;
             case ListAction::Down: arrowDown(); break;
             case ListAction::Right: arrowRight(); break;
@@ -280,12 +283,19 @@ private:
         drawPage(pageStart_);
     }
 
+    void openUses() {
+        if (runUsesScreen(run_, names_, changes_, highlight_.index) == ListEnd::Abandon) return abandon();
+        keepHighlight();
+        drawPage(pageStart_);
+    }
+
     void openDialog(int mode) {
         openChangeDialog(run_, names_, changes_, mode, highlight_.index);
         keepHighlight();
         drawPage(pageStart_);
     }
 
+    const RecordCounts& counts_;
     const std::int32_t n_;
     TypeAhead search_;
     CellPlace beforeSearch_;
@@ -305,6 +315,7 @@ const ListKeys& nameBrowserKeys() {
             {"Esc", "done: go on to the review or the rewrite", {{keys::Esc, Leave}}},
             {"Letters", "the first name that begins with them; Esc clears", {}},
             {"F3", "the similar names", {{keys::F3, SimilarNames}}},
+            {"F4", "who uses the highlighted name", {{keys::F4, WhoUses}}},
         });
     return table;
 }

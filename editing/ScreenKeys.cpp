@@ -4,11 +4,12 @@
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
 #include "editing/SimilarNames.h"
+#include "editing/UsesScreen.h"
 
 namespace vc {
 
 std::vector<ScreenKeys> screenKeys() {
-    return {nameBrowserKeys().help(), similarNamesKeys().help(), changeReviewKeys().help()};
+    return {nameBrowserKeys().help(), similarNamesKeys().help(), usesScreenKeys().help(), changeReviewKeys().help()};
 }
 
 }  // namespace vc

@@ -1,16 +1,20 @@
 // The similar-names screen on the one-row list: one name to a row, groups one after the
-// other with the leader first; Enter merges a name into its leader, Ins makes it the leader.
+// other with the leader first; Enter merges a name into its leader, Ins makes it the leader,
+// F4 shows who uses it. Row 21 counts the highlighted name's uses by field, in short.
 #include "editing/SimilarNames.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/ChangeText.h"
 #include "core/NameChange.h"
+#include "core/UsesOfName.h"
 #include "editing/RowList.h"
 #include "editing/TableGroups.h"
+#include "editing/UsesScreen.h"
 #include "editing/VerdictBox.h"
 #include "platform/Cp437.h"
 #include "screen/Window.h"
@@ -50,6 +54,7 @@ private:
             case ListAction::Down: arrowDown(); break;
             case ListAction::Merge: merge(); break;
             case ListAction::MakeLeader: makeLeader(); break;
+            case ListAction::WhoUses: openUses(); break;
             default: break;
         }
     }
@@ -141,6 +146,29 @@ private:
         }
     }
 
+    void openUses() {
+        const std::int32_t index = rows_[static_cast<std::size_t>(highlight_.item - 1)].index;
+        if (runUsesScreen(run_, names_, changes_, index) == ListEnd::Abandon) return abandon();
+        keepHighlight();
+        drawPage(pageStart_);
+    }
+
+    // Row 21: the highlighted name's uses by field, "name part 1: 3, place part 1: 2", from a
+    // scan of the record files the first time the name is highlighted.
+    void highlightShown() override {
+        const std::int32_t number = entryAt(rows_[static_cast<std::size_t>(highlight_.item - 1)].index).oldNumber;
+        auto line = fieldLines_.find(number);
+        if (line == fieldLines_.end()) {
+            std::string text = fieldsInShort(findUsesOfName(run_.database, number));
+            line = fieldLines_.emplace(number, text.empty() ? "no references" : text).first;
+        }
+        std::string text = line->second;
+        text.resize(kRowWidth, ' ');
+        normalColours();
+        screen_.printAt(21, 1, text);
+    }
+
+    std::map<std::int32_t, std::string> fieldLines_;  // by name number
     std::vector<std::vector<std::int32_t>> groups_;
     std::vector<Row> rows_;
     std::vector<std::int32_t> standing_;  // by table index: the standing change, kNoChange where none
@@ -155,6 +183,7 @@ const ListKeys& similarNamesKeys() {
                  {
                      {"Enter", "merge the name into the first of its group", {{keys::Enter, Merge}}},
                      {"Ins", "make the name the first of its group", {{keys::Ins, MakeLeader}}},
+                     {"F4", "who uses the name", {{keys::F4, WhoUses}}},
                      {"Esc", "back to the name list", {{keys::Esc, Leave}}},
                  });
     return table;

@@ -1,6 +1,7 @@
 // "Similar names", opened by F3 in the name browser: the groups of names that are probably one
 // name, each name with its count; Enter merges a name into the first of its group, Ins makes
-// it the first, F1 shows the keys, Esc returns to the browser, Alt-F5 asks to abandon the run.
+// it the first, F4 shows who uses it, F1 shows the keys, Esc returns to the browser, Alt-F5
+// asks to abandon the run.
 #pragma once
 
 #include "core/ChangeList.h"

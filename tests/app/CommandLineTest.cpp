@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ListCommand.h"
+#include "app/UsesCommand.h"
 
 namespace vc::test {
 namespace {
@@ -68,6 +69,13 @@ TEST(CommandLine, RefusedLinesSayWhy) {
         {{"--list=a", "b"}, "option '--list' takes one directory, not 2 words"},
         {{"--list", "/d", "--check"}, "only one option at a time: '--list' and '--check'"},
         {{"--help", "--bogus"}, "unknown option '--bogus'"},
+        {{"--uses"}, "option '--uses' needs a name number and a directory"},
+        {{"--uses", "12"}, "option '--uses' needs a directory after the name number"},
+        {{"--uses", "/d"}, "option '--uses' needs a name number, not '/d'"},
+        {{"--uses", "1x", "/d"}, "option '--uses' needs a name number, not '1x'"},
+        {{"--uses", "12", ""}, "option '--uses' needs a name number and a directory"},
+        {{"--uses", "12", "/d", "e"}, "option '--uses' takes a name number and one directory, not 3 words"},
+        {{"--uses", "12", "/d", "--list"}, "only one option at a time: '--uses' and '--list'"},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.refusal);
@@ -75,6 +83,23 @@ TEST(CommandLine, RefusedLinesSayWhy) {
         EXPECT_EQ(command.kind, CommandKind::Refused);
         EXPECT_EQ(command.refusal, c.refusal);
     }
+}
+
+// --uses takes the name number, then the directory, in the words after it or in its own word.
+TEST(CommandLine, UsesTakesANameNumberThenADirectory) {
+    const std::vector<std::vector<std::string>> lines = {
+        {"--uses", "12", "/d"}, {"--uses=12", "/d"}, {"12", "--uses", "/d"}, {"--uses", "12", "--", "/d"}};
+    for (const std::vector<std::string>& arguments : lines) {
+        SCOPED_TRACE(arguments.front() + " " + arguments[1]);
+        Command command = parseCommandLine(arguments);
+        EXPECT_EQ(command.kind, CommandKind::Tool);
+        EXPECT_EQ(command.numberTool, &runUsesCommand);
+        EXPECT_EQ(command.tool, nullptr);
+        EXPECT_TRUE(command.checkedOutput);
+        EXPECT_EQ(command.number, "12");
+        EXPECT_EQ(command.directory, "/d");
+    }
+    EXPECT_EQ(parseCommandLine({"--uses", "--", "12", "-d"}).directory, "-d");
 }
 
 }  // namespace

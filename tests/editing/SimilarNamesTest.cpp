@@ -46,7 +46,7 @@ TEST_F(SimilarNamesTest, ListsEachGroupLeaderFirstWithItsCounts) {
         EXPECT_EQ(row(3), rowOf("         HARTWEL               1"));
         EXPECT_EQ(row(4), rowOf("    2  Smith                   5"));
         EXPECT_EQ(row(5), rowOf("         Smyth                 2"));
-        for (int r = 6; r <= 21; ++r) EXPECT_EQ(console.rowText(r), std::string(80, ' ')) << r;
+        for (int r = 6; r <= 20; ++r) EXPECT_EQ(console.rowText(r), std::string(80, ' ')) << r;
         EXPECT_EQ(console.textAt(22, 1, 15), "Similar names. ");
         EXPECT_TRUE(console.contains("<Ins> to make it the first, <F1> for the keys, <Esc> to return to the names,"));
         EXPECT_EQ(highlightedRow(), 1);
