@@ -12,9 +12,13 @@ namespace vc {
 
 void ScreenProgress::startPhase(std::string_view statusText) { announcePhase(run_, statusText); }
 
-void ScreenProgress::startGauge() { showGaugeScale(run_.screen); }
+void ScreenProgress::startPass(std::int64_t items) { gauge_.emplace(run_.screen, items); }
 
-void ScreenProgress::step(double percent) { showGaugeStep(run_.screen, percent); }
+void ScreenProgress::showPercent(double percent) {
+    gauge_.reset();
+    showGaugeScale(run_.screen);
+    showGaugeStep(run_.screen, percent);
+}
 
 bool ScreenProgress::askToGoOn(const std::vector<std::string>& lines) {
     showLines(run_.screen, lines);

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/Progress.h"
 #include "core/RunFailure.h"
 #include "editing/RunContext.h"
+#include "screen/ProgressGauge.h"
 
 namespace vc {
 
@@ -16,8 +18,9 @@ public:
     explicit ScreenProgress(RunContext& run) : run_(run) {}
 
     void startPhase(std::string_view statusText) override;
-    void startGauge() override;
-    void step(double percent) override;
+    void startPass(std::int64_t items) override;
+    void step(std::int64_t item) override { gauge_->step(item); }
+    void showPercent(double percent) override;
     // F1 goes on; any other key stops.
     bool askToGoOn(const std::vector<std::string>& lines) override;
     void tell(const std::vector<std::string>& lines, bool fromTop) override;
@@ -28,6 +31,7 @@ public:
 
 private:
     RunContext& run_;
+    std::optional<PassGauge> gauge_;  // of the pass under way
 };
 
 // Runs phases; a failure they throw ends the program on the screen.

@@ -16,18 +16,16 @@ public:
 
     // A phase starts: its status text.
     virtual void startPhase(std::string_view statusText) = 0;
-    // The phase walks a file or the table: its gauge starts at 0, then a step reaches percent.
-    virtual void startGauge() = 0;
-    virtual void step(double percent) = 0;
+    // The phase walks items 1 to items of a file or the table: the gauge starts, then a step
+    // is made before each item, in ascending order.
+    virtual void startPass(std::int64_t items) = 0;
+    virtual void step(std::int64_t item) = 0;
+    // A pass of the tree's sort, whose steps are given as the percentage done.
+    virtual void showPercent(double percent) = 0;
     // A notice the user answers: true to go on, false to stop the run.
     virtual bool askToGoOn(const std::vector<std::string>& lines) = 0;
     // Lines of what the run finds as it goes; fromTop: the first of them at the top.
     virtual void tell(const std::vector<std::string>& lines, bool fromTop) = 0;
 };
-
-// The percentage done at item i of n items, as a step reports it.
-inline double percentDone(std::int64_t i, std::int64_t n) {
-    return (static_cast<double>(i) * 100.0) / static_cast<double>(n);
-}
 
 }  // namespace vc

@@ -75,8 +75,7 @@ void sortKeptNames(Progress& progress, NameTable& names, std::int32_t keptCount)
             textKey(reinterpret_cast<const unsigned char*>(entry.name), kNameLength, KeyFold::ToUpper, i - 1);
     }
     for (std::int32_t gap = n / 2; gap > 0; gap /= 2) {
-        progress.startGauge();
-        progress.step(p);
+        progress.showPercent(p);
         shellSortPass(keys, gap);
         p *= 2;
     }

@@ -112,10 +112,10 @@ void loadNames(Progress& progress, Database& database) {
         throw RunFailure{1, RunFailure::Show::ClearedScreen, tableFailureLines(handle, nameCount), false, {}, false};
 
     const PrefixList prefixes = PrefixList::load(database.fs, database.directory);
-    progress.startGauge();
+    progress.startPass(nameCount);
     std::uint8_t record[kNameRecordLength];
     for (std::int32_t i = 1; i <= nameCount; ++i) {
-        progress.step(percentDone(i, nameCount));
+        progress.step(i);
         if (reader.read(record, sizeof record) < sizeof record)
             throw DamagedFile(nameFile->path(), "it ends before the " + std::to_string(nameCount) +
                                                     " names its header announces (at name " + std::to_string(i) + ")");

@@ -165,11 +165,11 @@ TEST_F(CaseDictionaryTest, AnAppendIsSyncedBeforeItsCheckedClose) {
     FaultFileSystem faulty(posix);
     CaseDictionary(faulty, dir.dir()).append("McDonald");
     EXPECT_EQ(faulty.count(FileOp::Sync), 2) << "the new file, and the directory entry of it";
-    EXPECT_EQ(faulty.count(FileOp::Close), 1);
+    EXPECT_EQ(faulty.count(FileOp::Close), 2) << "the file's, and the directory's after its sync";
     CaseDictionary(faulty, dir.dir()).append("van Dyke");
     EXPECT_EQ(faulty.count(FileOp::Sync), 3) << "the file alone";
 
-    faulty.failAt(FileOp::Close, 3);
+    faulty.failAt(FileOp::Close, 4);
     try {
         CaseDictionary(faulty, dir.dir()).append("de la Cruz");
         ADD_FAILURE() << "a failed close must not pass unnoticed";
