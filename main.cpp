@@ -62,13 +62,9 @@ One program at a time works on a data directory; a second one says it is in
 use and ends with exit code 1.
 
 Keys:
-  F1                  go on past the warning screen (any other key stops)
-  Up, Down, Enter     move and choose in a menu; its digits choose at once
-  Esc                 leave a menu
-  Left, Right, Home, End, Ins, Del, Backspace, Ctrl+Left, Ctrl+Right
-                      edit a name
-  Ctrl-L              redraw the screen
-  Mouse               a click chooses a menu item and dismisses a message box
+  F1                    go on past the warning screen (any other key stops)
+  Ctrl-L                redraw the screen
+  Mouse                 a click dismisses a message box
 )";
 
 constexpr const char* kStandIns = R"(
@@ -80,7 +76,7 @@ void printUsage(std::ostream& out) {
     out << kUsage;
     for (const vc::ScreenKeys& screen : vc::screenKeys()) {
         out << "\nKeys of the " << screen.place << ":\n";
-        for (const vc::KeyHelpLine& line : screen.lines) out << "  " << vc::keyHelpText(line, 20) << '\n';
+        for (const vc::KeyHelpLine& line : screen.lines) out << "  " << vc::keyHelpText(line) << '\n';
     }
     out << kStandIns;
     for (const vc::ControlStandIn& standIn : vc::controlStandIns())
