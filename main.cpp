@@ -199,7 +199,9 @@ int runCommandLine(int argc, char** argv) {
             vc::WrappingBuffer wrapping(std::cerr);
             std::ostream err(&wrapping);
             vc::CheckedOutput out;
-            const int status = vc::runApplyCommand(fs, command.apply, std::cin, out.stream(), err);
+            // Each phase as it runs, on a terminal only: a file or a pipe gets the lines alone.
+            std::ostream* progress = vc::standardErrorIsATerminal() ? &std::cerr : nullptr;
+            const int status = vc::runApplyCommand(fs, command.apply, std::cin, out.stream(), err, progress);
             return out.finish(status);
         }
         case vc::CommandKind::Program:

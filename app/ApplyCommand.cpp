@@ -7,9 +7,8 @@
 #include <iterator>
 
 #include "app/ChangeScript.h"
-#include "app/HeadlessConsole.h"
-#include "app/RunState.h"
 #include "app/ScriptCheck.h"
+#include "app/ShellProgress.h"
 #include "app/ToolDirectory.h"
 #include "core/CaseDictionary.h"
 #include "core/RunFailure.h"
@@ -83,13 +82,12 @@ std::string whatStopsApply(FileSystem& fs, const std::string& dir, bool dryRun) 
     return {};
 }
 
-// Phases 1 to 5 of the program on a console that shows nothing.
-void loadAsTheProgramDoes(RunState& state) {
-    Database& database = state.database;
-    loadNames(state.progress, database);
-    countIndividualUses(state.progress, database);
-    countMarriageUses(state.progress, database);
-    alphabetizeNames(state.progress, database);
+// Phases 1 to 5 of the program.
+void loadAsTheProgramDoes(Progress& progress, Database& database) {
+    loadNames(progress, database);
+    countIndividualUses(progress, database);
+    countMarriageUses(progress, database);
+    alphabetizeNames(progress, database);
     CaseDictionary(database.fs, database.directory).replay(database.names);
 }
 
@@ -158,34 +156,51 @@ void reportDryRun(const std::vector<ScriptVerdict>& verdicts, const std::vector<
 }
 
 // The changes recorded as the dialog records them, then the program's rewrite.
-void applyChanges(RunState& state, const std::vector<ScriptVerdict>& verdicts, const std::string& name,
-                  std::ostream& out) {
-    RunContext& run = state.run;
-    state.changes.open(run.fs, run.dataDirectory);
+void applyChanges(Database& database, ShellProgress& progress, const std::vector<ScriptVerdict>& verdicts,
+                  const std::string& name, std::ostream& out) {
+    ChangeList changes;
+    changes.open(database.fs, database.directory);
     for (const ScriptVerdict& v : verdicts) {
-        if (v.effect == ScriptEffect::LetterCase) CaseDictionary(run.fs, run.dataDirectory).append(v.newText);
-        if (v.effect == ScriptEffect::Merge) state.changes.append(v.k, v.j);
-        if (v.effect == ScriptEffect::Delete) state.changes.append(v.k, 0);
+        if (v.effect == ScriptEffect::LetterCase) CaseDictionary(database.fs, database.directory).append(v.newText);
+        if (v.effect == ScriptEffect::Merge) changes.append(v.k, v.j);
+        if (v.effect == ScriptEffect::Delete) changes.append(v.k, 0);
     }
-    if (state.changes.count() > 0) state.changes.convertToOldNumbers(state.names);
-    const RewriteRecord record = rewriteDatabase(state.database, state.changes, state.progress, "--apply " + name);
+    if (changes.count() > 0) changes.convertToOldNumbers(database.names);
+    const RewriteRecord record = rewriteDatabase(database, changes, progress, "--apply " + name);
+    progress.finishLine();
     const Totals t = totalsOf(verdicts);
-    out << "Applied " << name << " to " << run.dataDirectory << ": " << t.merged << " merged, " << t.respelled
+    out << "Applied " << name << " to " << database.directory << ": " << t.merged << " merged, " << t.respelled
         << " respelled, " << t.recased << " recased, " << t.deleted << " deleted, " << record.dropped.size()
         << " dropped as unused; the previous database is in NAME2.OLD, INDIV2.OLD and MARR2.OLD.\n";
 }
 
+// What a run that stopped says on stderr, and its exit code: never 0, for nothing was applied.
+int reportStop(const RunFailure& failure, const ShellProgress& progress, const std::string& dir, std::ostream& err) {
+    if (!progress.unanswered().empty()) {
+        for (const std::string& line : progress.unanswered())
+            if (!line.empty()) err << "vellumcraft: " << shellText(line) << '\n';
+        err << "vellumcraft: start vellumcraft on " << dir << " to answer this; nothing was changed by --apply\n";
+        return kToolProblem;
+    }
+    if (!failure.message.empty())
+        err << "vellumcraft: " << failure.message << '\n';
+    else
+        for (const std::string& line : failure.lines)
+            if (!line.empty()) err << "vellumcraft: " << shellText(line) << '\n';
+    return failure.exitCode == 0 ? kToolProblem : failure.exitCode;
+}
+
 int applyScript(FileSystem& fs, const ApplyRequest& request, const std::string& dir, const ChangeScript& script,
-                std::ostream& out, std::ostream& err) {
-    HeadlessConsole console;
-    Screen screen(console);
-    RunState state(screen, fs);
-    state.run.dataDirectory = dir;
-    state.caseRules = request.rules;
+                std::ostream& out, std::ostream& err, std::ostream* shown) {
+    Database database(fs);
+    database.directory = dir;
+    database.caseRules = request.rules;
+    ShellProgress progress(shown ? *shown : err, shown != nullptr);
     try {
-        loadAsTheProgramDoes(state);
-        const std::vector<std::string> stored = readStoredNames(fs, dir, state.counts.nameCount);
-        const std::vector<ScriptVerdict> verdicts = checkChangeScript(script, state.names, stored);
+        loadAsTheProgramDoes(progress, database);
+        progress.finishLine();
+        const std::vector<std::string> stored = readStoredNames(fs, dir, database.counts.nameCount);
+        const std::vector<ScriptVerdict> verdicts = checkChangeScript(script, database.names, stored);
         if (reportVerdicts(verdicts, scriptName(request), err)) return kToolProblem;
         if (totalsOf(verdicts).changing() == 0) {
             out << "No line of " << scriptName(request) << " changes a name: nothing was rewritten.\n";
@@ -195,25 +210,18 @@ int applyScript(FileSystem& fs, const ApplyRequest& request, const std::string& 
             reportDryRun(verdicts, stored, out);
             return 0;
         }
-        applyChanges(state, verdicts, scriptName(request), out);
+        applyChanges(database, progress, verdicts, scriptName(request), out);
         return 0;
     } catch (const RunFailure& failure) {
-        if (!failure.message.empty()) err << "vellumcraft: " << failure.message << '\n';
-        else
-            for (const std::string& line : failure.lines)
-                if (!line.empty()) err << "vellumcraft: " << shellText(line) << '\n';
-        return failure.exitCode == 0 ? kToolProblem : failure.exitCode;
-    } catch (const KeyWanted& wanted) {
-        for (const std::string& line : wanted.lines) err << "vellumcraft: " << shellText(line) << '\n';
-        err << "vellumcraft: start vellumcraft on " << dir << " to answer this; nothing was changed by --apply\n";
-        return kToolProblem;
+        progress.finishLine();
+        return reportStop(failure, progress, dir, err);
     }
 }
 
 }  // namespace
 
 int runApplyCommand(FileSystem& fs, const ApplyRequest& request, std::istream& scriptInput, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, std::ostream* progress) {
     std::string text;
     if (std::string why = readScript(request.script, scriptInput, text); !why.empty()) {
         err << "vellumcraft: " << why << '\n';
@@ -232,7 +240,7 @@ int runApplyCommand(FileSystem& fs, const ApplyRequest& request, std::istream& s
             err << "vellumcraft: " << dir.path << " holds no NAME2.DAT\n";
             return kToolCannotRun;
         }
-        return applyScript(fs, request, dir.path, script, out, err);
+        return applyScript(fs, request, dir.path, script, out, err, progress);
     } catch (const FileError& error) {
         reportToolError(err, error);
         return kToolProblem;

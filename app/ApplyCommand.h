@@ -23,8 +23,9 @@ struct ApplyRequest {
 // dry run; 1 when a line is refused (every refused line named on err, nothing written), when
 // the directory is in use, when an interrupted rotation or the notice of records beyond a
 // count would need the program, or when a file operation fails; 2 when the script or the
-// directory cannot be read. scriptInput is read when the script is "-".
+// directory cannot be read. scriptInput is read when the script is "-". progress: where each
+// phase is shown as it runs (standard error when it is a terminal), or null for nowhere.
 int runApplyCommand(FileSystem& fs, const ApplyRequest& request, std::istream& scriptInput, std::ostream& out,
-                    std::ostream& err);
+                    std::ostream& err, std::ostream* progress = nullptr);
 
 }  // namespace vc
