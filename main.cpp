@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/Driver.h"
 #include "app/KeyTest.h"
+#include "app/ProgramEnd.h"
 #include "editing/ScreenKeys.h"
 #include "platform/CheckedOutput.h"
 #include "platform/DriveLetters.h"
@@ -19,7 +20,6 @@
 #include "platform/ShellLines.h"
 #include "platform/TerminalConsole.h"
 #include "platform/TerminalKeys.h"
-#include "run/ProgramEnd.h"
 
 namespace {
 
@@ -27,6 +27,7 @@ constexpr const char* kUsage = R"(Usage: vellumcraft [DIRECTORY]
        vellumcraft --list DIRECTORY | --similar DIRECTORY | --check DIRECTORY
        vellumcraft --uses NUMBER DIRECTORY
        vellumcraft --restore DIRECTORY
+       vellumcraft [--dry-run] [--rules RULES] --apply FILE DIRECTORY
        vellumcraft --help | -h | --version | --key-test
 
 Vellumcraft cleans up the names of a PAF 2.x genealogy database: the files
@@ -58,6 +59,18 @@ Tools that need no terminal:
   --restore DIRECTORY puts the previous database back: swaps NAME2.DAT,
                       INDIV2.DAT and MARR2.DAT with their .OLD files; a second
                       --restore swaps them back
+  --apply FILE DIRECTORY
+                      applies a change script: --list's table, edited (FILE
+                      may be - for standard input). A line whose name differs
+                      does what typing it in the change dialog does; delete or
+                      merge in the count column deletes the name or merges it
+                      into the name stored as the name column. Every line is
+                      checked first: one refused line, and nothing is written.
+                      Then the database is rewritten as the program does it,
+                      every name recased by the rules, and ZORBIK.LOG told
+  --dry-run           with --apply: what each line would do; writes nothing
+  --rules RULES       with --apply: the capitalisation rules that are on, as
+                      first,mc,mac (or 1,2,3); without it all are off
 One program at a time works on a data directory; a second one says it is in
 use and ends with exit code 1.
 
@@ -177,6 +190,16 @@ int runCommandLine(int argc, char** argv) {
             if (!command.checkedOutput) return runTool(std::cout);
             vc::CheckedOutput out;
             const int status = runTool(out.stream());
+            return out.finish(status);
+        }
+        case vc::CommandKind::Apply: {
+            std::setlocale(LC_CTYPE, "");
+            vc::PosixFileSystem posix;
+            vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
+            vc::WrappingBuffer wrapping(std::cerr);
+            std::ostream err(&wrapping);
+            vc::CheckedOutput out;
+            const int status = vc::runApplyCommand(fs, command.apply, std::cin, out.stream(), err);
             return out.finish(status);
         }
         case vc::CommandKind::Program:
