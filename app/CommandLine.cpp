@@ -2,6 +2,7 @@
 // refusals of an unknown option and of a missing or extra argument.
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "app/CheckCommand.h"
@@ -51,6 +52,74 @@ Command refused(std::string why) {
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// "--name" or "--name=value": the value, and whether the word is that option.
+bool isOption(const std::string& word, std::string_view name, std::string* value) {
+    if (word == name) return true;
+    if (word.size() > name.size() && word.compare(0, name.size(), name) == 0 && word[name.size()] == '=') {
+        if (value) *value = word.substr(name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+// The options of --apply in any order: --apply FILE, --dry-run, --rules RULES (or with "="),
+// then DIR; FILE may be "-".
+Command parseApplyLine(const std::vector<std::string>& arguments) {
+    Command command;
+    command.kind = CommandKind::Apply;
+    std::vector<std::string> words;
+    bool sawApply = false, sawScript = false, optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& word = arguments[i];
+        std::string value;
+        // The option's value: after its "=", or the next word when that is no option itself.
+        auto takeValue = [&](std::string_view name) -> bool {
+            if (word.size() > name.size()) return true;
+            if (i + 1 >= arguments.size() || looksLikeOption(arguments[i + 1])) return false;
+            value = arguments[++i];
+            return true;
+        };
+        if (!optionsEnded && word == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && isOption(word, "--apply", &value)) {
+            if (sawApply) return refused("option '--apply' given twice");
+            if (!takeValue("--apply")) return refused("option '--apply' needs a change script and a directory");
+            sawApply = sawScript = true;
+            command.apply.script = value;
+        } else if (!optionsEnded && word == "--dry-run") {
+            command.apply.dryRun = true;
+        } else if (!optionsEnded && isOption(word, "--rules", &value)) {
+            if (!takeValue("--rules")) return refused("option '--rules' needs the rules, such as --rules=first,mc");
+            if (!parseCaseRules(value, command.apply.rules))
+                return refused("option '--rules' takes first, mc and mac (or 1, 2, 3), or none, not " + quoted(value));
+        } else if (!optionsEnded && looksLikeOption(word)) {
+            return refused(findOption(word.substr(0, word.find('='))) ? "option " + quoted(word) + " does not go with '--apply'"
+                                                                     : "unknown option " + quoted(word));
+        } else {
+            words.push_back(word);
+        }
+    }
+    if (!sawApply) return refused("options '--dry-run' and '--rules' go with '--apply FILE DIRECTORY'");
+    if (!sawScript || command.apply.script.empty()) return refused("option '--apply' needs a change script");
+    if (words.empty() || (words.size() == 1 && words.front().empty()))
+        return refused("option '--apply' needs a directory after its change script");
+    if (words.size() > 1)
+        return refused("option '--apply' takes a change script and one directory, not " + std::to_string(words.size() + 1) +
+                       " words");
+    command.apply.directory = words.front();
+    command.directory = words.front();
+    return command;
+}
+
+// True when the line holds --apply, --dry-run or --rules before any "--".
+bool isApplyLine(const std::vector<std::string>& arguments) {
+    for (const std::string& word : arguments) {
+        if (word == "--") return false;
+        if (isOption(word, "--apply", nullptr) || word == "--dry-run" || isOption(word, "--rules", nullptr)) return true;
+    }
+    return false;
+}
+
 bool isDigits(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -76,7 +145,24 @@ Command numberToolCommand(const OptionSpec& option, const std::vector<std::strin
 
 }  // namespace
 
+bool parseCaseRules(const std::string& text, CaseRules& rules) {
+    rules = CaseRules{};
+    if (text == "none") return true;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, end - start);
+        if (item == "1" || item == "first") rules.alwaysCapitalFirst = -1;
+        else if (item == "2" || item == "mc") rules.capitalAfterMc = -1;
+        else if (item == "3" || item == "mac") rules.capitalAfterMac = -1;
+        else return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 Command parseCommandLine(const std::vector<std::string>& arguments) {
+    if (isApplyLine(arguments)) return parseApplyLine(arguments);
     std::vector<std::string> options, words;
     bool optionsEnded = false;
     for (const std::string& argument : arguments) {

@@ -91,7 +91,7 @@ TEST(Documentation, EveryOptionOfTheHelpIsInTheManualPageAndTheReadme) {
     for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it)
         options.insert((*it)[2]);
     EXPECT_EQ(options, (std::set<std::string>{"--help", "-h", "--version", "--key-test", "--list", "--similar", "--check",
-                                              "--restore", "--uses"}));
+                                              "--restore", "--apply", "--dry-run", "--rules", "--uses"}));
     std::string manual = manualText(), synopsis = manualSection(manual, "SYNOPSIS"), readme = readFile(kReadme);
     for (const std::string& name : options) {
         EXPECT_NE(synopsis.find(name), std::string::npos) << name << " is not in the manual page's synopsis";
