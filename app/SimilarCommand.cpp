@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/ToolDirectory.h"
-#include "editing/TableGroups.h"
 #include "core/ReferenceIndex.h"
+#include "editing/TableGroups.h"
 #include "paf/DatabaseImage.h"
 #include "platform/ShellText.h"
 #include "store/NameTable.h"

@@ -48,7 +48,7 @@ void BM_SimilarNamesFromF3ToTheFirstPage(benchmark::State& bench) {
     LargeTable rig;
     for (auto _ : bench) {
         rig.console.key(keys::Esc);
-        runSimilarNames(rig.state.run, rig.state.counts, rig.state.names, rig.state.changes);
+        runSimilarNames(rig.state.run, rig.state.names, rig.state.changes);
     }
 }
 BENCHMARK(BM_SimilarNamesFromF3ToTheFirstPage)->Unit(benchmark::kMillisecond);

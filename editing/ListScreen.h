@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/ChangeList.h"
+#include "editing/ListEnd.h"
 #include "editing/ListKeys.h"
+#include "editing/RunContext.h"
 #include "platform/KeyCodes.h"
-#include "run/ChangeList.h"
-#include "run/ProgramEnd.h"
-#include "run/RunContext.h"
 #include "screen/KeyHelp.h"
 #include "screen/Palette.h"
 #include "store/NameTable.h"
@@ -22,17 +22,18 @@ namespace vc {
 template <typename Place>
 class ListScreen {
 public:
-    // Until Esc; Alt-F5 ends the program.
-    void run() {
+    // Until Esc, or until Alt-F5 (here or in a screen opened from here) asks to abandon.
+    ListEnd run() {
         drawPage(1);
-        for (;;) {
+        while (!abandoning_) {
             lastKey_ = screen_.waitKey();
             if (takeKey(lastKey_)) continue;
             const std::optional<ListAction> action = keyTable().actionOf(lastKey_);
             if (!action) continue;
-            if (*action == ListAction::Leave) return;
+            if (*action == ListAction::Leave) return ListEnd::Leave;
             perform(*action);
         }
+        return ListEnd::Abandon;
     }
 
 protected:
@@ -74,13 +75,9 @@ protected:
         }
     }
 
-    // Alt-F5: the pending changes are dropped and the database is left untouched.
-    [[noreturn]] void abandon() {
-        screen_.color(palette::backdropColours.fg, palette::backdropColours.bg);
-        screen_.clear();
-        changes_.remove(run_.fs, run_.dataDirectory);
-        throw ProgramEnd{0, {}, "Nothing was changed: the database is as it was."};
-    }
+    // Alt-F5, or a screen opened from this one that was left so: the loop ends at once and
+    // run() asks the owner to abandon the run.
+    void abandon() { abandoning_ = true; }
 
     // A click on an item highlights it; a double click then acts as Enter.
     void click(bool twice) {
@@ -113,7 +110,7 @@ private:
             case ListAction::NextPage:
                 if (lastShown_ != itemCount()) drawPage(lastShown_ + 1);
                 break;
-            case ListAction::Abandon: abandon();
+            case ListAction::Abandon: abandon(); break;
             case ListAction::ShowKeys: showKeyHelp(screen_, keyTable().help()); break;
             case ListAction::Click:
             case ListAction::DoubleClick: click(action == ListAction::DoubleClick); break;
@@ -123,6 +120,7 @@ private:
 
     Place saved_;
     bool restore_ = false;
+    bool abandoning_ = false;
 };
 
 }  // namespace vc
