@@ -1,7 +1,8 @@
-// The core that the name browser and the one-row lists share: the key loop with the page
-// keys (each screen keeps its own page arithmetic through pageSize and drawPage), the list
-// colours, the highlight saved across a redraw, the mouse (a click highlights, a double click
-// is Enter), F1 for the screen's keys, Esc to go on and Alt-F5 to abandon the run.
+// The core that the name browser and the one-row lists share: the key loop on the screen's
+// key table with the page keys (each screen keeps its own page arithmetic through pageSize
+// and drawPage), the list colours, the highlight saved across a redraw, the mouse (a click
+// highlights, a double click is Enter), F1 for the screen's keys, Esc to go on and Alt-F5 to
+// abandon the run.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +56,7 @@ protected:
     virtual std::optional<Place> placeAt(int row, int column) const = 0;
     // Moves the highlight to a place on the page, as the arrow keys do.
     virtual void highlightAt(const Place& place) = 0;
+
     // s itself, or 0 when s is below the given floor.
     static std::int32_t startAfter(std::int32_t s, std::int32_t floor) { return s < floor ? 0 : s; }
 
