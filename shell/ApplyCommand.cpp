@@ -1,16 +1,14 @@
 // runApplyCommand: the script read, the directory claimed and looked at for what only the
 // program may decide, the names loaded as the program loads them, every line checked, then
 // the dry run's report, or the changes recorded and the database rewritten.
-#include "app/ApplyCommand.h"
+#include "shell/ApplyCommand.h"
 
 #include <fstream>
 #include <iterator>
 
-#include "app/ChangeScript.h"
-#include "app/ScriptCheck.h"
-#include "app/ShellProgress.h"
-#include "app/ToolDirectory.h"
 #include "core/CaseDictionary.h"
+#include "core/ChangeList.h"
+#include "core/Database.h"
 #include "core/RunFailure.h"
 #include "paf/DatabaseImage.h"
 #include "paf/FileNames.h"
@@ -21,6 +19,10 @@
 #include "run/AlphabetizeNames.h"
 #include "run/Census.h"
 #include "run/LoadNames.h"
+#include "shell/ChangeScript.h"
+#include "shell/ScriptCheck.h"
+#include "shell/ShellProgress.h"
+#include "shell/ToolDirectory.h"
 
 namespace vc {
 
@@ -82,7 +84,7 @@ std::string whatStopsApply(FileSystem& fs, const std::string& dir, bool dryRun) 
     return {};
 }
 
-// Phases 1 to 5 of the program.
+// Phases 1 to 5 of the program on a console that shows nothing.
 void loadAsTheProgramDoes(Progress& progress, Database& database) {
     loadNames(progress, database);
     countIndividualUses(progress, database);
@@ -156,8 +158,9 @@ void reportDryRun(const std::vector<ScriptVerdict>& verdicts, const std::vector<
 }
 
 // The changes recorded as the dialog records them, then the program's rewrite.
-void applyChanges(Database& database, ShellProgress& progress, const std::vector<ScriptVerdict>& verdicts,
-                  const std::string& name, std::ostream& out) {
+void applyChanges(Database& database, Progress& progress, const std::vector<ScriptVerdict>& verdicts,
+                  const std::string& name,
+                  std::ostream& out) {
     ChangeList changes;
     changes.open(database.fs, database.directory);
     for (const ScriptVerdict& v : verdicts) {
@@ -167,17 +170,17 @@ void applyChanges(Database& database, ShellProgress& progress, const std::vector
     }
     if (changes.count() > 0) changes.convertToOldNumbers(database.names);
     const RewriteRecord record = rewriteDatabase(database, changes, progress, "--apply " + name);
-    progress.finishLine();
     const Totals t = totalsOf(verdicts);
     out << "Applied " << name << " to " << database.directory << ": " << t.merged << " merged, " << t.respelled
         << " respelled, " << t.recased << " recased, " << t.deleted << " deleted, " << record.dropped.size()
         << " dropped as unused; the previous database is in NAME2.OLD, INDIV2.OLD and MARR2.OLD.\n";
 }
 
-// What a run that stopped says on stderr, and its exit code: never 0, for nothing was applied.
-int reportStop(const RunFailure& failure, const ShellProgress& progress, const std::string& dir, std::ostream& err) {
-    if (!progress.unanswered().empty()) {
-        for (const std::string& line : progress.unanswered())
+// A run that cannot go on, as a tool says it; a notice that only the user can answer sends
+// the user to the program.
+int reportFailure(const RunFailure& failure, const ShellProgress& progress, const std::string& dir, std::ostream& err) {
+    if (!progress.notice().empty()) {
+        for (const std::string& line : progress.notice())
             if (!line.empty()) err << "vellumcraft: " << shellText(line) << '\n';
         err << "vellumcraft: start vellumcraft on " << dir << " to answer this; nothing was changed by --apply\n";
         return kToolProblem;
@@ -191,14 +194,13 @@ int reportStop(const RunFailure& failure, const ShellProgress& progress, const s
 }
 
 int applyScript(FileSystem& fs, const ApplyRequest& request, const std::string& dir, const ChangeScript& script,
-                std::ostream& out, std::ostream& err, std::ostream* shown) {
+                std::ostream& out, std::ostream& err) {
     Database database(fs);
     database.directory = dir;
     database.caseRules = request.rules;
-    ShellProgress progress(shown ? *shown : err, shown != nullptr);
+    ShellProgress progress(err, request.showProgress);
     try {
         loadAsTheProgramDoes(progress, database);
-        progress.finishLine();
         const std::vector<std::string> stored = readStoredNames(fs, dir, database.counts.nameCount);
         const std::vector<ScriptVerdict> verdicts = checkChangeScript(script, database.names, stored);
         if (reportVerdicts(verdicts, scriptName(request), err)) return kToolProblem;
@@ -213,15 +215,14 @@ int applyScript(FileSystem& fs, const ApplyRequest& request, const std::string& 
         applyChanges(database, progress, verdicts, scriptName(request), out);
         return 0;
     } catch (const RunFailure& failure) {
-        progress.finishLine();
-        return reportStop(failure, progress, dir, err);
+        return reportFailure(failure, progress, dir, err);
     }
 }
 
 }  // namespace
 
 int runApplyCommand(FileSystem& fs, const ApplyRequest& request, std::istream& scriptInput, std::ostream& out,
-                    std::ostream& err, std::ostream* progress) {
+                    std::ostream& err) {
     std::string text;
     if (std::string why = readScript(request.script, scriptInput, text); !why.empty()) {
         err << "vellumcraft: " << why << '\n';
@@ -240,7 +241,7 @@ int runApplyCommand(FileSystem& fs, const ApplyRequest& request, std::istream& s
             err << "vellumcraft: " << dir.path << " holds no NAME2.DAT\n";
             return kToolCannotRun;
         }
-        return applyScript(fs, request, dir.path, script, out, err, progress);
+        return applyScript(fs, request, dir.path, script, out, err);
     } catch (const FileError& error) {
         reportToolError(err, error);
         return kToolProblem;

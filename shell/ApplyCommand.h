@@ -17,15 +17,15 @@ struct ApplyRequest {
     std::string directory;  // the data directory as given
     bool dryRun = false;
     CaseRules rules;        // all off unless the rules option says otherwise
+    bool showProgress = false;  // stderr is a terminal: the phases' progress is shown there
 };
 
 // Returns the exit code: 0 after the rewrite, for a script that changes nothing and for a
 // dry run; 1 when a line is refused (every refused line named on err, nothing written), when
 // the directory is in use, when an interrupted rotation or the notice of records beyond a
 // count would need the program, or when a file operation fails; 2 when the script or the
-// directory cannot be read. scriptInput is read when the script is "-". progress: where each
-// phase is shown as it runs (standard error when it is a terminal), or null for nowhere.
+// directory cannot be read. scriptInput is read when the script is "-".
 int runApplyCommand(FileSystem& fs, const ApplyRequest& request, std::istream& scriptInput, std::ostream& out,
-                    std::ostream& err, std::ostream* progress = nullptr);
+                    std::ostream& err);
 
 }  // namespace vc
