@@ -16,6 +16,8 @@ bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostrea
         exitCode = kToolCannotRun;
         return false;
     }
+    // Spelled as on disk from here on, so that every message names a path the shell finds.
+    path = fs.hostPath(path);
     if (path.back() != '/' && path.back() != '\\') path += fs.separator();
     out.path = path;
     out.lock = fs.lockDirectory(path);
