@@ -2,8 +2,8 @@
 // the frame of the tools that only read the database.
 #include "shell/ToolDirectory.h"
 
+#include "core/DirectoryClaim.h"
 #include "paf/Rotation.h"
-#include "platform/Existence.h"
 
 namespace vc {
 
@@ -11,19 +11,20 @@ bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostrea
                         int& exitCode) {
     std::string path = argument;
     while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
-    if (path.empty() || !directoryExists(fs, path)) {
+    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += fs.separator();
+    DirectoryClaim claim = path.empty() ? DirectoryClaim{} : claimDirectory(fs, path);
+    if (claim.outcome == DirectoryClaim::Outcome::NoDirectory) {
         err << "vellumcraft: " << argument << " is not a directory\n";
         exitCode = kToolCannotRun;
         return false;
     }
-    if (path.back() != '/' && path.back() != '\\') path += fs.separator();
-    out.path = path;
-    out.lock = fs.lockDirectory(path);
-    if (!out.lock) {
-        err << "vellumcraft: the data directory " << path << " is in use by another run of Vellumcraft; nothing was changed\n";
+    if (claim.outcome == DirectoryClaim::Outcome::InUse) {
+        err << "vellumcraft: " << inUseLine(path) << '\n';
         exitCode = kToolProblem;
         return false;
     }
+    out.path = path;
+    out.lock = std::move(claim.lock);
     return true;
 }
 
