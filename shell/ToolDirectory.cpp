@@ -4,6 +4,7 @@
 
 #include "core/DirectoryClaim.h"
 #include "paf/Rotation.h"
+#include "platform/Existence.h"
 
 namespace vc {
 
@@ -11,20 +12,22 @@ bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostrea
                         int& exitCode) {
     std::string path = argument;
     while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
-    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += fs.separator();
-    DirectoryClaim claim = path.empty() ? DirectoryClaim{} : claimDirectory(fs, path);
-    if (claim.outcome == DirectoryClaim::Outcome::NoDirectory) {
+    if (path.empty() || !directoryExists(fs, path)) {
         err << "vellumcraft: " << argument << " is not a directory\n";
         exitCode = kToolCannotRun;
         return false;
     }
-    if (claim.outcome == DirectoryClaim::Outcome::InUse) {
+    // Spelled as on disk from here on, so that every message names a path the shell finds.
+    path = fs.hostPath(path);
+    if (path.back() != '/' && path.back() != '\\') path += fs.separator();
+    out.path = path;
+    DirectoryClaim claim = claimDirectory(fs, path);
+    out.lock = std::move(claim.lock);
+    if (claim.outcome != DirectoryClaim::Outcome::Claimed) {
         err << "vellumcraft: " << inUseLine(path) << '\n';
         exitCode = kToolProblem;
         return false;
     }
-    out.path = path;
-    out.lock = std::move(claim.lock);
     return true;
 }
 
