@@ -1,6 +1,7 @@
 // runSimilarCommand: the names put into a name table and sorted as the alphabetising sorts
 // them (letter case decides nothing there, so the recasing the program would do first changes
-// no place), grouped as the similar-names screen groups them, and each written as --list does.
+// no place), grouped as the similar-names screen groups them (with the kinds of field of each
+// name and the pairs marked not the same), and each written as --list does.
 #include "app/SimilarCommand.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "app/ListCommand.h"
 #include "app/ToolDirectory.h"
+#include "editing/NotTheSame.h"
 #include "editing/TableGroups.h"
 #include "paf/DatabaseImage.h"
 #include "store/NameTable.h"
@@ -16,10 +18,11 @@
 namespace vc {
 
 int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream& out, std::ostream& err) {
-    return lookAtDatabase(fs, directory, err, [&](const std::string&, const DatabaseImage& image) {
+    return lookAtDatabase(fs, directory, err, [&](const std::string& dataDirectory, const DatabaseImage& image) {
         const std::int32_t n = readableNameCount(image, err);
         if (n < 0) return kToolCannotRun;
         const std::vector<std::int64_t> uses = countUses(image, n);
+        GroupingFacts facts{fieldKindsOf(image, n), readNotTheSame(fs, dataDirectory)};
         NameTable table;
         if (table.create(n) < 0) {
             err << "vellumcraft: no table for the " << n << " names of NAME2.DAT can be made\n";
@@ -37,14 +40,15 @@ int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream
             err << "vellumcraft: the names of NAME2.DAT cannot be sorted\n";
             return kToolCannotRun;
         }
-        out << "group\tnumber\tcount\tname\n";
+        out << "group\tnumber\tcount\tkind\tname\n";
         int group = 0;
-        for (const std::vector<std::int32_t>& members : similarGroupsOf(table)) {
+        for (const TableGroup& members : similarGroupsOf(table, facts)) {
             ++group;
-            for (std::int32_t index : members) {
-                const std::int32_t number = table.entry(index).oldNumber;
+            for (const TableMember& member : members) {
+                const std::int32_t number = table.entry(member.index).oldNumber;
                 out << group << '\t' << number << '\t' << uses[static_cast<std::size_t>(number)] << '\t'
-                    << escapedName(nameTextOf(image.names.record(number + 1))) << '\n';
+                    << memberKindText(member.kind) << '\t' << escapedName(nameTextOf(image.names.record(number + 1)))
+                    << '\n';
             }
         }
         out.flush();

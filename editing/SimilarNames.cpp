@@ -1,16 +1,22 @@
 // The similar-names screen on the one-row list: one name to a row, groups one after the
-// other with the leader first; Enter merges a name into its leader, Ins makes it the leader.
+// other with the leader first, each row with its kind. Enter merges a same name into its
+// leader and asks first for a look-alike; Del marks a name "not the same"; F6 merges every
+// same name; Ins makes a name the leader; typed letters find a leader.
 #include "editing/SimilarNames.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "editing/NameReplacement.h"
+#include "editing/NotTheSame.h"
 #include "editing/RowList.h"
+#include "editing/SimilarBoxes.h"
 #include "editing/TableGroups.h"
+#include "editing/TypeAhead.h"
 #include "screen/Window.h"
 
 namespace vc {
@@ -28,10 +34,19 @@ std::string rightAligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
+// The label of a member's kind on its row.
+std::string kindLabel(const TableMember& member) {
+    if (member.kind == MemberKind::Leader) return "";
+    if (member.kind == MemberKind::Same) return "same";
+    const std::string reason = reasonText(member.likeness);
+    return reason.empty() ? "alike" : "alike: " + reason;
+}
+
 class SimilarNames : public RowList {
 public:
-    SimilarNames(RunContext& run, NameTable& names, ChangeList& changes, std::vector<std::vector<std::int32_t>> groups)
-        : RowList(run, names, changes), groups_(std::move(groups)) {
+    SimilarNames(RunContext& run, NameTable& names, ChangeList& changes, std::vector<TableGroup> groups,
+                 GroupingFacts facts)
+        : RowList(run, names, changes), groups_(std::move(groups)), facts_(std::move(facts)) {
         for (std::int32_t r = 1; r <= changes_.count(); ++r) noteChange(r);
         keepChosenLeaders();
         listRows();
@@ -40,12 +55,28 @@ public:
 private:
     std::int32_t itemCount() const override { return static_cast<std::int32_t>(rows_.size()); }
 
+    bool takeKey(int key) override {
+        if (key >= 32 && key <= 255 && key != 127) {
+            findLeader(static_cast<char>(key));
+            return true;
+        }
+        if (!search_.active()) return false;
+        if (key == keys::Backspace) {
+            shortenSearch();
+            return true;
+        }
+        search_.clear();
+        return key == keys::Esc;
+    }
+
     void otherKey(int key) override {
         switch (key) {
             case keys::Up: arrowUp(); break;
             case keys::Down: arrowDown(); break;
             case keys::Enter: merge(); break;
             case keys::Ins: makeLeader(); break;
+            case keys::Del: markNotTheSame(); break;
+            case keys::F6: mergeEverySameName(); break;
             default: break;
         }
     }
@@ -58,7 +89,11 @@ private:
             {"PgUp, PgDn", "the previous, the next page"},
             {"Home, End", "the first, the last page"},
             {"Enter", "merge the name into the first of its group"},
+            {"", "(a look-alike asks first: F1 merges)"},
+            {"Del", "mark the name not the same; again: unmark"},
+            {"F6", "merge every same name into its first"},
             {"Ins", "make the name the first of its group"},
+            {"Letters", "the first group whose first name begins so"},
             {"Esc", "back to the name list"},
         };
         addCommonHelp(lines);
@@ -69,7 +104,7 @@ private:
     void listRows() {
         rows_.clear();
         for (std::size_t g = 0; g < groups_.size(); ++g)
-            for (std::int32_t index : groups_[g]) rows_.push_back(Row{index, g});
+            for (const TableMember& member : groups_[g]) rows_.push_back(Row{member.index, g});
     }
 
     // The standing change of each name, from record r on: the last one wins, a withdrawn one
@@ -80,48 +115,83 @@ private:
     }
 
     NameEntry entryAt(std::int32_t index) const { return names_.entry(index); }
+    std::string textOf(std::int32_t index) const { return trimTrailingBlanks(nameField(entryAt(index))); }
+    std::int64_t usesOf(std::int32_t index) const { return std::abs(static_cast<std::int64_t>(entryAt(index).useCount)); }
+    const Row& highlighted() const { return rows_[static_cast<std::size_t>(highlight_.item - 1)]; }
+    std::int32_t leaderOf(const Row& row) const { return groups_[row.group].front().index; }
+    bool markedApart(const Row& row) const { return apart_.count({row.group, row.index}) != 0; }
+
+    const TableMember& memberOf(const Row& row) const {
+        const TableGroup& group = groups_[row.group];
+        return *std::find_if(group.begin(), group.end(), [&](const TableMember& m) { return m.index == row.index; });
+    }
 
     // A leader already merged into a name of its own group was left for that name, chosen
     // earlier (Ins, then Enter): that name leads again, so Enter merges the rest into it.
     void keepChosenLeaders() {
-        for (std::vector<std::int32_t>& group : groups_) {
-            auto standing = standing_.find(group.front());
-            if (standing == standing_.end() || standing->second == 0 || entryAt(group.front()).useCount >= 0) continue;
-            if (std::find(group.begin(), group.end(), standing->second) != group.end()) lead(group, standing->second);
+        for (TableGroup& group : groups_) {
+            auto standing = standing_.find(group.front().index);
+            if (standing == standing_.end() || standing->second == 0 || entryAt(group.front().index).useCount >= 0) continue;
+            for (const TableMember& member : group)
+                if (member.index == standing->second) {
+                    lead(group, standing->second);
+                    break;
+                }
         }
     }
 
-    // index leads group; the others follow by count, most first, ties in table order.
-    void lead(std::vector<std::int32_t>& group, std::int32_t index) const {
-        std::vector<std::int32_t> others;
-        for (std::int32_t member : group)
-            if (member != index) others.push_back(member);
-        std::stable_sort(others.begin(), others.end(), [&](std::int32_t a, std::int32_t b) {
-            const auto ca = std::abs(static_cast<std::int64_t>(entryAt(a).useCount));
-            const auto cb = std::abs(static_cast<std::int64_t>(entryAt(b).useCount));
-            return ca != cb ? ca > cb : a < b;
+    // The grouping's view of a table entry, for the rule of two names.
+    NameToGroup groupingName(std::int32_t index) const {
+        std::uint8_t kinds = 0xFF;
+        if (!facts_.fieldKinds.empty()) {
+            const auto number = static_cast<std::size_t>(entryAt(index).oldNumber);
+            kinds = number < facts_.fieldKinds.size() ? facts_.fieldKinds[number] : 0;
+        }
+        return NameToGroup{nameField(entryAt(index)), usesOf(index), kinds};
+    }
+
+    // index leads group; the others follow by kind and count, most first, ties in table
+    // order, each with its kind towards the new leader.
+    void lead(TableGroup& group, std::int32_t index) const {
+        const NameToGroup leader = groupingName(index);
+        TableGroup others;
+        for (const TableMember& member : group) {
+            if (member.index == index) continue;
+            const Likeness likeness = likenessOf(groupingName(member.index), leader);
+            others.push_back(TableMember{member.index, likeness.offer == Offer::Same ? MemberKind::Same : MemberKind::Alike,
+                                         likeness.offer == Offer::Apart ? Likeness{} : likeness});
+        }
+        std::stable_sort(others.begin(), others.end(), [&](const TableMember& a, const TableMember& b) {
+            if (a.kind != b.kind) return a.kind < b.kind;
+            const auto ca = usesOf(a.index), cb = usesOf(b.index);
+            return ca != cb ? ca > cb : a.index < b.index;
         });
-        group.assign(1, index);
+        group.assign(1, TableMember{index, MemberKind::Leader, {}});
         group.insert(group.end(), others.begin(), others.end());
+    }
+
+    // What a row says after its count: the change that stands for it, else its kind.
+    std::string rowStatus(const Row& row) const {
+        if (markedApart(row)) return "not the same";
+        if (entryAt(row.index).useCount < 0) {
+            auto change = standing_.find(row.index);
+            if (change == standing_.end()) return "marked";
+            if (change->second == 0) return "to be deleted";
+            return "merged into " + textOf(change->second);
+        }
+        return kindLabel(memberOf(row));
     }
 
     std::string rowText(std::int32_t item, RowDraw) override {
         const Row& row = rows_[static_cast<std::size_t>(item - 1)];
-        const bool leader = groups_[row.group].front() == row.index;
+        const bool leader = leaderOf(row) == row.index;
         const NameEntry entry = entryAt(row.index);
         std::string text = leader ? rightAligned(std::to_string(row.group + 1), 5) + "  " : std::string(9, ' ');
         text += nameField(entry);
         if (leader) text += "  ";
         text += rightAligned(std::to_string(entry.useCount), 7);
-        if (entry.useCount < 0) {
-            auto change = standing_.find(row.index);
-            if (change == standing_.end())
-                text += "  marked";
-            else if (change->second == 0)
-                text += "  to be deleted";
-            else
-                text += "  merged into " + trimTrailingBlanks(nameField(entryAt(change->second)));
-        }
+        const std::string status = rowStatus(row);
+        if (!status.empty()) text += "  " + status;
         text.resize(kRowWidth, ' ');
         return text;
     }
@@ -129,62 +199,187 @@ private:
     void drawHelpLines() override {
         std::string arrows = {static_cast<char>(24), ' ', static_cast<char>(25)};
         screen_.printAt(22, 1, "Similar names.  <Enter> to merge the name into the first of its group,");
-        screen_.printAt(23, 1, "<Ins> to make it the first, <F1> for the keys, <Esc> to return to the names,");
-        screen_.printAt(24, 1, "and <PageUp>, <PageDown>, <Home>, <End> and " + arrows + " to move.");
+        screen_.printAt(23, 1, "<Del> not the same, <F6> merge every same name, <Ins> make it the first,");
+        screen_.printAt(24, 1, "<F1> for the keys, <Esc> to return, <PageUp>, <PageDown>, <Home>, <End>, " + arrows + ".");
     }
 
-    // Enter: the highlighted name replaced by its group's leader, as the change dialog
-    // records a replacement. The leader itself has nothing to merge into, and a name already
-    // merged into it is not recorded twice (withdrawing one of two such records in the review
-    // would make the name's count positive while the other still takes its references).
-    void merge() {
-        const Row& row = rows_[static_cast<std::size_t>(highlight_.item - 1)];
-        const std::int32_t leader = groups_[row.group].front();
-        auto standing = standing_.find(row.index);
-        if (row.index == leader || (standing != standing_.end() && standing->second == leader &&
-                                    entryAt(row.index).useCount < 0)) {
-            screen_.beep();
-            return;
-        }
-        if (replaceName(run_, names_, changes_, row.index, leader)) noteChange(changes_.count());
+    // A box over the list; true when it was left with F1.
+    bool askF1(const std::vector<std::string>& lines, std::string_view title) {
+        WindowSpec box = run_.messageBox;
+        std::size_t widest = std::max(title.size(), kMergeFooter.size());
+        for (const std::string& line : lines) widest = std::max(widest, line.size());
+        box.left = static_cast<std::int16_t>(std::max<std::size_t>(1, (80 - (widest + 4)) / 2 + 1));
+        box.top = static_cast<std::int16_t>(24 - static_cast<int>(lines.size()));
+        showWindow(screen_, box, lines, title, kMergeFooter);
+        return box.result == keys::F1;
+    }
+
+    void redraw() {
         keepHighlight();
         drawPage(pageStart_);
     }
 
+    void recordMerge(std::int32_t index, std::int32_t leader) {
+        if (replaceName(run_, names_, changes_, index, leader)) noteChange(changes_.count());
+    }
+
+    // Enter: a same name replaced by its group's leader, as the change dialog records a
+    // replacement; a look-alike only after its box. The leader has nothing to merge into, a
+    // name marked not the same is refused, and a name already merged says where it went
+    // (withdrawing one of two records of one name in the review would make its count
+    // positive while the other still takes its references).
+    void merge() {
+        const Row row = highlighted();
+        const std::int32_t leader = leaderOf(row);
+        if (row.index == leader || markedApart(row)) {
+            screen_.beep();
+            return;
+        }
+        auto standing = standing_.find(row.index);
+        if (standing != standing_.end() && standing->second != 0 && entryAt(row.index).useCount < 0) {
+            showWindow(screen_, run_.messageBox, mergedIntoLines(textOf(row.index), textOf(standing->second)), "Merged",
+                       "Hit any key to continue");
+            redraw();
+            return;
+        }
+        if (memberOf(row).kind == MemberKind::Alike &&
+            !askF1(lookAlikeQuestion(textOf(row.index), usesOf(row.index), textOf(leader), usesOf(leader)), " Look-alike ")) {
+            redraw();
+            return;
+        }
+        recordMerge(row.index, leader);
+        redraw();
+    }
+
+    // Del: the highlighted member marked not the same as its leader, in ZORBIK.NOT at once;
+    // again on the same row, the mark taken back.
+    void markNotTheSame() {
+        const Row row = highlighted();
+        const std::int32_t leader = leaderOf(row);
+        if (row.index == leader || !markableName(textOf(row.index)) || !markableName(textOf(leader))) {
+            screen_.beep();
+            return;
+        }
+        const bool apart = !markedApart(row);
+        appendNotTheSame(run_.fs, run_.dataDirectory, textOf(row.index), textOf(leader), apart);
+        if (apart)
+            apart_.insert({row.group, row.index});
+        else
+            apart_.erase({row.group, row.index});
+        twoRowRedraw(highlight_);
+    }
+
+    // F6: every same name that is not marked in any way merged into its leader, after a box.
+    void mergeEverySameName() {
+        std::vector<std::pair<std::int32_t, std::int32_t>> merges;  // name, leader
+        std::int64_t uses = 0;
+        for (std::size_t g = 0; g < groups_.size(); ++g) {
+            const std::int32_t leader = groups_[g].front().index;
+            if (entryAt(leader).useCount < 0) continue;
+            for (const TableMember& member : groups_[g])
+                if (member.kind == MemberKind::Same && entryAt(member.index).useCount > 0 && !apart_.count({g, member.index})) {
+                    merges.emplace_back(member.index, leader);
+                    uses += usesOf(member.index);
+                }
+        }
+        if (merges.empty()) {
+            screen_.beep();
+            return;
+        }
+        if (askF1(everySameNameQuestion(static_cast<std::int64_t>(merges.size()), uses), " Same names "))
+            for (const auto& [index, leader] : merges) recordMerge(index, leader);
+        redraw();
+    }
+
     // Ins: the highlighted name leads its group; the others follow by count, the group keeps
-    // its place in the list, and the highlight goes with the name.
+    // its place in the list, and the highlight goes with the name. Refused on a name marked
+    // in any way: a merged name would leave every Enter of its group refused.
     void makeLeader() {
-        const Row row = rows_[static_cast<std::size_t>(highlight_.item - 1)];
-        std::vector<std::int32_t>& group = groups_[row.group];
-        if (group.front() == row.index) return;
+        const Row row = highlighted();
+        TableGroup& group = groups_[row.group];
+        if (group.front().index == row.index) return;
+        if (entryAt(row.index).useCount < 0 || markedApart(row)) {
+            screen_.beep();
+            return;
+        }
+        // The marks not the same were made against the old leader: they go with the screen.
+        std::erase_if(apart_, [&](const auto& mark) { return mark.first == row.group; });
         lead(group, row.index);
         listRows();
+        showRow(firstRowOf(row.group));
+    }
+
+    std::int32_t firstRowOf(std::size_t group) const {
         std::int32_t first = 1;
-        while (rows_[static_cast<std::size_t>(first - 1)].group != row.group) ++first;
-        if (first >= pageStart_) {
-            highlight_ = RowPlace{static_cast<int>(first - pageStart_) + 1, first};
+        while (rows_[static_cast<std::size_t>(first - 1)].group != group) ++first;
+        return first;
+    }
+
+    // The highlight on item: on the page shown when it is there, else on a page it begins.
+    void showRow(std::int32_t item) {
+        if (item >= pageStart_ && item < pageStart_ + kPageRows) {
+            highlight_ = RowPlace{static_cast<int>(item - pageStart_) + 1, item};
             keepHighlight();
             drawPage(pageStart_);
         } else {
-            drawPage(first);
+            drawPage(item);
         }
     }
 
-    std::vector<std::vector<std::int32_t>> groups_;
+    // Typed letters: the first leader whose name begins with the text typed so far.
+    void findLeader(char c) {
+        const std::string text = search_.text() + c;
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            const Row& row = rows_[r];
+            if (leaderOf(row) != row.index || !beginsWithFolded(entryAt(row.index), text)) continue;
+            search_.set(text);
+            showRow(static_cast<std::int32_t>(r) + 1);
+            return;
+        }
+        screen_.beep();
+    }
+
+    void shortenSearch() {
+        std::string text = search_.text();
+        text.pop_back();
+        search_.set(text);
+        if (text.empty()) return;
+        for (std::size_t r = 0; r < rows_.size(); ++r)
+            if (leaderOf(rows_[r]) == rows_[r].index && beginsWithFolded(entryAt(rows_[r].index), text)) {
+                showRow(static_cast<std::int32_t>(r) + 1);
+                return;
+            }
+    }
+
+    // The text typed so far.
+    struct Search {
+        std::string typed;
+        bool active() const { return !typed.empty(); }
+        const std::string& text() const { return typed; }
+        void set(std::string text) { typed = std::move(text); }
+        void clear() { typed.clear(); }
+    };
+
+    std::vector<TableGroup> groups_;
+    GroupingFacts facts_;
     std::vector<Row> rows_;
-    std::map<std::int32_t, std::int32_t> standing_;  // a marked name's index: its replacement, 0 for a deletion
+    std::map<std::int32_t, std::int32_t> standing_;        // a marked name's index: its replacement, 0 for a deletion
+    std::set<std::pair<std::size_t, std::int32_t>> apart_;  // rows marked not the same: group, index
+    Search search_;
 };
 
 }  // namespace
 
 void runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) {
-    std::vector<std::vector<std::int32_t>> groups = similarGroupsOf(names);
+    GroupingFacts facts;
+    facts.notTheSame = readNotTheSame(run.fs, run.dataDirectory);
+    std::vector<TableGroup> groups = similarGroupsOf(names, facts);
     if (groups.empty()) {
         showWindow(run.screen, run.messageBox, {"No two names of the list look", "like one name written in", "two ways."},
                    "Similar names", "Hit any key to continue");
         return;
     }
-    SimilarNames(run, names, changes, std::move(groups)).run();
+    SimilarNames(run, names, changes, std::move(groups), std::move(facts)).run();
 }
 
 }  // namespace vc

@@ -44,4 +44,8 @@ std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord);
 // nameCount count nothing.
 std::vector<std::int64_t> countUses(const DatabaseImage& image, std::int32_t nameCount);
 
+// The kinds of field each name 1 to nameCount is used in, a FieldKindMask each (index 0
+// unused), from the same references as countUses.
+std::vector<std::uint8_t> fieldKindsOf(const DatabaseImage& image, std::int32_t nameCount);
+
 }  // namespace vc

@@ -11,6 +11,8 @@ inline constexpr const char* kMarriageFileName = "MARR2.DAT";
 inline constexpr const char* kChangeFileName = "CHANGES.LST";
 // The letter cases chosen in the change dialog, replayed at every start.
 inline constexpr const char* kDictionaryFileName = "ZORBIK.DCT";
+// The pairs of names marked "not the same" in the similar names, kept from run to run.
+inline constexpr const char* kNotTheSameFileName = "ZORBIK.NOT";
 // The leading name parts in the letter case they keep.
 inline constexpr const char* kPrefixFileName = "ZORBIK.PFX";
 

@@ -165,12 +165,16 @@ std::vector<Planted> plantVariants(std::vector<NameToGroup>& names, int perKind,
             if (used[original]) continue;
             const std::string variant = plantVariant(kind, names[original].text, static_cast<std::uint32_t>(random()));
             if (variant.empty() || variant.size() > 16 || exact.count(variant)) continue;
+            // A slip in a numeral makes another name (Oscar_II, Oscar_III), and one in the
+            // first letter is given up on purpose (Ada, Oda and Ida are three names).
+            const std::string letters = lettersAndDigits(names[original].text), slipped = lettersAndDigits(variant);
+            if (numbersOf(variant) != numbersOf(names[original].text) || slipped.empty() || slipped[0] != letters[0]) continue;
             if (kind != Variant::CaseTwin && folded.count(foldedName(variant))) continue;
             exact.insert(variant);
             folded.insert(foldedName(variant));
             used[original] = true;
             plants.push_back(Plant{original, names.size(), kind});
-            names.push_back(NameToGroup{variant, 1});
+            names.push_back(NameToGroup{variant, 1, names[original].fieldKinds});  // in the original's fields
             ++planted;
         }
     }
@@ -196,7 +200,7 @@ GroupFigures figuresOf(const std::vector<SimilarGroup>& groups, std::size_t name
     for (std::size_t g = 0; g < groups.size(); ++g) {
         figures.largest = std::max(figures.largest, groups[g].size());
         members += groups[g].size();
-        for (std::int32_t name : groups[g]) groupOf[static_cast<std::size_t>(name)] = static_cast<std::int32_t>(g);
+        for (const GroupMember& member : groups[g]) groupOf[static_cast<std::size_t>(member.name)] = static_cast<std::int32_t>(g);
     }
     figures.groups = groups.size();
     figures.meanSize = groups.empty() ? 0 : static_cast<double>(members) / static_cast<double>(groups.size());

@@ -28,7 +28,8 @@ struct Planted {
 };
 
 // Up to perKind variants of each kind, each of another used name of four letters or more
-// (seeded, the same every run), added to names with one use each and the list re-sorted into
+// (seeded, the same every run), added to names with one use each, in the fields of the name it
+// was made from, and the list re-sorted into
 // its order. A variant whose text is already a name, letters folded, is not planted (nor a
 // case twin of a text that is already there).
 std::vector<Planted> plantVariants(std::vector<NameToGroup>& names, int perKind, std::uint32_t seed);
