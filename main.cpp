@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/Driver.h"
 #include "app/KeyTest.h"
+#include "editing/ScreenKeys.h"
 #include "platform/CheckedOutput.h"
 #include "platform/DriveLetters.h"
 #include "platform/PosixFileSystem.h"
@@ -58,31 +59,25 @@ use and ends with exit code 1.
 Keys:
   F1                  go on past the warning screen (any other key stops)
   Up, Down, Enter     move and choose in a menu; its digits choose at once
-  Esc                 leave a menu; leave the name list or the review and go on
-  Up, Down, PgUp, PgDn, Home, End
-                      move in the name list and the change review
-  Enter               change the highlighted name
-  letters             in the name list: go to the first name that begins with
-                      them; Backspace takes one back, Esc clears them
-  F3                  in the name list: the similar names; there Enter merges
-                      a name into the first of its group, Ins makes it the
-                      first, F1 shows the keys, Esc goes back
-  Ctrl+F10            delete the highlighted name; withdraw a change
-  Alt+F5              quit, leaving the database untouched
+  Esc                 leave a menu
   Left, Right, Home, End, Ins, Del, Backspace, Ctrl+Left, Ctrl+Right
                       edit a name
   Ctrl-L              redraw the screen
-  F1                  in the name list, the review and the similar names: the
-                      keys of that screen
-  Mouse               a click chooses or highlights, a double click is Enter,
-                      the wheel pages
+  Mouse               a click chooses a menu item and dismisses a message box
+)";
 
+constexpr const char* kStandIns = R"(
 Terminals that cannot send some of these keys (the Linux console, where
 Alt+F5 switches consoles) have control keys in their place, in every terminal:
 )";
 
 void printUsage(std::ostream& out) {
     out << kUsage;
+    for (const vc::ScreenKeys& screen : vc::screenKeys()) {
+        out << "\nKeys of the " << screen.place << ":\n";
+        for (const vc::KeyHelpLine& line : screen.lines) out << "  " << vc::keyHelpText(line, 20) << '\n';
+    }
+    out << kStandIns;
     for (const vc::ControlStandIn& standIn : vc::controlStandIns())
         out << "  Ctrl-" << standIn.letter << "              instead of " << standIn.name << '\n';
     out << "\n  vellumcraft --key-test shows the code and the name of each key the terminal\n"

@@ -8,6 +8,7 @@
 
 #include "app/ListCommand.h"
 #include "app/ToolDirectory.h"
+#include "core/ReferenceIndex.h"
 #include "paf/DatabaseImage.h"
 #include "paf/TreeOrder.h"
 #include "store/NameEntry.h"
@@ -153,7 +154,7 @@ void checkReferences(const FileImage& file, std::int64_t records, RecordKind kin
     }
 }
 
-void checkNames(const std::vector<Name>& names, const std::vector<std::int64_t>& uses, std::int32_t n,
+void checkNames(const std::vector<Name>& names, const ReferenceIndex& references, std::int32_t n,
                 Findings& findings) {
     if (n >= 1 && !isSpecialName(names[1].text))
         findings.note("NAME2.DAT " + named(1, names) + " is the root of the tree, but it is not the special name Name");
@@ -161,7 +162,7 @@ void checkNames(const std::vector<Name>& names, const std::vector<std::int64_t>&
     for (std::int32_t k = 1; k <= n; ++k) {
         byLetters[upperAscii(names[static_cast<std::size_t>(k)].text)].push_back(k);
         const bool keptRoot = k == 1 && isSpecialName(names[1].text);
-        if (uses[static_cast<std::size_t>(k)] == 0 && !keptRoot)
+        if (references.uses(k) == 0 && !keptRoot)
             findings.note("NAME2.DAT " + named(k, names) + " is not used");
     }
     for (const auto& [letters, group] : byLetters) {
@@ -198,7 +199,7 @@ int runCheckCommand(FileSystem& fs, const std::string& argument, std::ostream& o
         checkReferences(image.individuals, individuals, RecordKind::Individual, "individual", individualRefOffsets, n,
                         findings);
         checkReferences(image.marriages, marriages, RecordKind::Marriage, "marriage", marriageRefOffsets, n, findings);
-        checkNames(names, countUses(image, n), n, findings);
+        checkNames(names, indexReferences(image, n), n, findings);
         findings.printNotes();
 
         out << "Checked " << directory << ": " << plural(n, "name", "names") << ", "

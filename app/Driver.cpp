@@ -44,13 +44,13 @@ namespace {
     chooseSettings(run, state.caseRules, commandLine);
 
     loadNames(run, state.caseRules, state.counts, state.names);       // 1
-    countIndividualUses(run, state.counts, state.names);              // 2
-    countMarriageUses(run, state.counts, state.names);                // 3
+    countIndividualUses(run, state.counts, state.names, state.references);  // 2
+    countMarriageUses(run, state.counts, state.names, state.references);    // 3
     alphabetizeNames(run, state.counts, state.names);                 // 4
     replayCaseDictionary(run, state.names);                           // 5
     state.changes.open(fs, run.dataDirectory);
     if (state.counts.nameCount > 0) {
-        runNameBrowser(run, state.counts, state.names, state.changes);  // 6
+        runNameBrowser(run, state.counts, state.names, state.changes, state.references);  // 6
         if (state.changes.count() > 0) {                                // 7
             runChangeReview(run, state.names, state.changes);
             state.changes.convertToOldNumbers(state.names);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ToolDirectory.h"
+#include "core/ReferenceIndex.h"
 #include "paf/DatabaseImage.h"
 #include "paf/TreeOrder.h"
 #include "platform/ShellText.h"
@@ -30,7 +31,7 @@ int runListCommand(FileSystem& fs, const std::string& directory, std::ostream& o
     return lookAtDatabase(fs, directory, err, [&](const std::string&, const DatabaseImage& image) {
         const std::int32_t n = readableNameCount(image, err);
         if (n < 0) return kToolCannotRun;
-        const std::vector<std::int64_t> uses = countUses(image, n);
+        const ReferenceIndex references = indexReferences(image, n);
         std::vector<Listed> names;
         names.reserve(static_cast<std::size_t>(n));
         for (std::int32_t k = 1; k <= n; ++k) {
@@ -44,7 +45,7 @@ int runListCommand(FileSystem& fs, const std::string& directory, std::ostream& o
         });
         out << "number\tcount\tname\n";
         for (const Listed& name : names)
-            out << name.number << '\t' << uses[static_cast<std::size_t>(name.number)] << '\t' << escapedName(name.text)
+            out << name.number << '\t' << references.uses(name.number) << '\t' << escapedName(name.text)
                 << '\n';
         out.flush();
         return 0;

@@ -12,6 +12,7 @@
 #include "app/ToolDirectory.h"
 #include "editing/NotTheSame.h"
 #include "editing/TableGroups.h"
+#include "core/ReferenceIndex.h"
 #include "paf/DatabaseImage.h"
 #include "store/NameTable.h"
 
@@ -21,8 +22,8 @@ int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream
     return lookAtDatabase(fs, directory, err, [&](const std::string& dataDirectory, const DatabaseImage& image) {
         const std::int32_t n = readableNameCount(image, err);
         if (n < 0) return kToolCannotRun;
-        const std::vector<std::int64_t> uses = countUses(image, n);
-        GroupingFacts facts{fieldKindsOf(image, n), readNotTheSame(fs, dataDirectory)};
+        const ReferenceIndex references = indexReferences(image, n);
+        const GroupingFacts facts{&references, readNotTheSame(fs, dataDirectory)};
         NameTable table;
         if (table.create(n) < 0) {
             err << "vellumcraft: no table for the " << n << " names of NAME2.DAT can be made\n";
@@ -32,7 +33,7 @@ int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream
             NameEntry entry{};
             setNameField(entry, nameTextOf(image.names.record(k + 1)));
             entry.useCount = static_cast<std::int32_t>(
-                std::min<std::int64_t>(uses[static_cast<std::size_t>(k)], std::numeric_limits<std::int32_t>::max()));
+                std::min<std::int64_t>(references.uses(k), std::numeric_limits<std::int32_t>::max()));
             entry.oldNumber = k;
             table.setEntry(k, entry);
         }
@@ -46,7 +47,7 @@ int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream
             ++group;
             for (const TableMember& member : members) {
                 const std::int32_t number = table.entry(member.index).oldNumber;
-                out << group << '\t' << number << '\t' << uses[static_cast<std::size_t>(number)] << '\t'
+                out << group << '\t' << number << '\t' << references.uses(number) << '\t'
                     << memberKindText(member.kind) << '\t' << escapedName(nameTextOf(image.names.record(number + 1)))
                     << '\n';
             }

@@ -123,7 +123,7 @@ void BM_CensusIndividuals(benchmark::State& bench) {
     BenchDatabase& db = database();
     Run run(db);
     loadNames(run.state.run, run.state.caseRules, run.state.counts, run.state.names);
-    for (auto _ : bench) countIndividualUses(run.state.run, run.state.counts, run.state.names);
+    for (auto _ : bench) countIndividualUses(run.state.run, run.state.counts, run.state.names, run.state.references);
     bench.SetItemsProcessed(bench.iterations() * kIndividuals);
 }
 BENCHMARK(BM_CensusIndividuals)->Unit(benchmark::kMillisecond);
@@ -132,7 +132,7 @@ void BM_CensusMarriages(benchmark::State& bench) {
     BenchDatabase& db = database();
     Run run(db);
     loadNames(run.state.run, run.state.caseRules, run.state.counts, run.state.names);
-    for (auto _ : bench) countMarriageUses(run.state.run, run.state.counts, run.state.names);
+    for (auto _ : bench) countMarriageUses(run.state.run, run.state.counts, run.state.names, run.state.references);
     bench.SetItemsProcessed(bench.iterations() * kMarriages);
 }
 BENCHMARK(BM_CensusMarriages)->Unit(benchmark::kMillisecond);

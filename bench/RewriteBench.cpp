@@ -105,8 +105,8 @@ struct Run {
         state.run.statusWindow = makeStatusWindow();
         db.reset();
         loadNames(state.run, state.caseRules, state.counts, state.names);
-        countIndividualUses(state.run, state.counts, state.names);
-        countMarriageUses(state.run, state.counts, state.names);
+        countIndividualUses(state.run, state.counts, state.names, state.references);
+        countMarriageUses(state.run, state.counts, state.names, state.references);
         alphabetizeNames(state.run, state.counts, state.names);
         state.changes.open(state.run.fs, state.run.dataDirectory);
     }

@@ -8,6 +8,7 @@
 
 #include "app/SimilarCommand.h"
 #include "bench/wholerun/LargeDatabase.h"
+#include "core/ReferenceIndex.h"
 #include "editing/SimilarNames.h"
 #include "editing/TypeAhead.h"
 #include "paf/DatabaseImage.h"
@@ -25,16 +26,17 @@ struct LargeTable : test::RunRig {
         bench::writeDatabase(dir.dir(), bench::makeLargeDatabase(bench::DatabaseSize{}));
         const DatabaseImage image = readDatabaseImage(posix, dir.dir());
         const std::int32_t n = image.names.header().count;
-        const std::vector<std::int64_t> uses = countUses(image, n);
+        const ReferenceIndex references = indexReferences(image, n);
         state.names.create(n);
         for (std::int32_t k = 1; k <= n; ++k) {
             NameEntry entry{};
             setNameField(entry, nameTextOf(image.names.record(k + 1)));
-            entry.useCount = static_cast<std::int32_t>(uses[static_cast<std::size_t>(k)]);
+            entry.useCount = static_cast<std::int32_t>(references.uses(k));
             entry.oldNumber = k;
             state.names.setEntry(k, entry);
         }
         state.names.sortByName(n);
+        state.references = references;
         state.counts.nameCount = n;
         state.changes.open(state.run.fs, state.run.dataDirectory);
     }
@@ -44,7 +46,7 @@ void BM_SimilarNamesFromF3ToTheFirstPage(benchmark::State& bench) {
     LargeTable rig;
     for (auto _ : bench) {
         rig.console.key(keys::Esc);
-        runSimilarNames(rig.state.run, rig.state.names, rig.state.changes);
+        runSimilarNames(rig.state.run, rig.state.names, rig.state.changes, rig.state.references);
     }
 }
 BENCHMARK(BM_SimilarNamesFromF3ToTheFirstPage)->Unit(benchmark::kMillisecond);

@@ -19,27 +19,15 @@ public:
 private:
     std::int32_t itemCount() const override { return changes_.count(); }
 
-    void otherKey(int key) override {
-        switch (key) {
-            case keys::CtrlF10: withdraw(); break;
-            case keys::Up: arrowUp(); break;
-            case keys::Down: arrowDown(); break;
+    const ListKeys& keyTable() const override { return changeReviewKeys(); }
+
+    void act(ListAction action) override {
+        switch (action) {
+            case ListAction::Withdraw: withdraw(); break;
+            case ListAction::Up: arrowUp(); break;
+            case ListAction::Down: arrowDown(); break;
             default: break;
         }
-    }
-
-    std::string helpTitle() const override { return " Keys of the change review "; }
-
-    std::vector<KeyHelpLine> keyHelp() const override {
-        std::vector<KeyHelpLine> lines = {
-            {"Up, Down", "move the highlight"},
-            {"PgUp, PgDn", "the previous, the next page"},
-            {"Home, End", "the first, the last page"},
-            {"Ctrl+F10", "withdraw the highlighted change", keys::CtrlF10},
-            {"Esc", "done: go on to the rewrite"},
-        };
-        addCommonHelp(lines);
-        return lines;
     }
 
     std::string nameOf(std::int32_t index) const { return nameField(names_.entry(index)); }
@@ -77,6 +65,17 @@ private:
 };
 
 }  // namespace
+
+const ListKeys& changeReviewKeys() {
+    using enum ListAction;
+    static const ListKeys table =
+        listKeys("change review", {{"Up, Down", "move the highlight", {{keys::Up, Up}, {keys::Down, Down}}}},
+                 {
+                     {"Ctrl+F10", "withdraw the highlighted change", {{keys::CtrlF10, Withdraw}}},
+                     {"Esc", "done: go on to the rewrite", {{keys::Esc, Leave}}},
+                 });
+    return table;
+}
 
 void runChangeReview(RunContext& run, NameTable& names, ChangeList& changes) {
     ChangeReview(run, names, changes).run();

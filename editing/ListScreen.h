@@ -6,9 +6,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <vector>
 
+#include "editing/ListKeys.h"
 #include "platform/KeyCodes.h"
 #include "run/ChangeList.h"
 #include "run/ProgramEnd.h"
@@ -29,20 +28,10 @@ public:
         for (;;) {
             lastKey_ = screen_.waitKey();
             if (takeKey(lastKey_)) continue;
-            switch (lastKey_) {
-                case keys::Esc: return;
-                case keys::Home: drawPage(1); break;
-                case keys::End: drawPage(startAfter(itemCount() - pageSize(), 1) + 1); break;
-                case keys::PageUp: drawPage(startAfter(lastShown_ - 2 * pageSize(), 2) + 1); break;
-                case keys::PageDown:
-                    if (lastShown_ != itemCount()) drawPage(lastShown_ + 1);
-                    break;
-                case keys::AltF5: abandon();
-                case keys::F1: showKeyHelp(screen_, helpTitle(), keyHelp()); break;
-                case keys::MouseClick:
-                case keys::MouseDoubleClick: click(lastKey_ == keys::MouseDoubleClick); break;
-                default: otherKey(lastKey_); break;
-            }
+            const std::optional<ListAction> action = keyTable().actionOf(lastKey_);
+            if (!action) continue;
+            if (*action == ListAction::Leave) return;
+            perform(*action);
         }
     }
 
@@ -55,18 +44,16 @@ protected:
     virtual std::int32_t pageSize() const = 0;
     // Draws the page that starts with item first.
     virtual void drawPage(std::int32_t first) = 0;
-    // A key that is not a page key, Esc, Alt-F5, F1 or a click.
-    virtual void otherKey(int key) = 0;
+    // The screen's keys: its dispatch and its F1 window.
+    virtual const ListKeys& keyTable() const = 0;
+    // An action of the screen's own, not one of the list-screen core.
+    virtual void act(ListAction action) = 0;
     // Sees every key first; true when it has dealt with the key, which then goes no further.
     virtual bool takeKey(int) { return false; }
     // The place of the item shown at a screen position, if one is.
     virtual std::optional<Place> placeAt(int row, int column) const = 0;
     // Moves the highlight to a place on the page, as the arrow keys do.
     virtual void highlightAt(const Place& place) = 0;
-    // The help window's title and lines (F1).
-    virtual std::string helpTitle() const = 0;
-    virtual std::vector<KeyHelpLine> keyHelp() const = 0;
-
     // s itself, or 0 when s is below the given floor.
     static std::int32_t startAfter(std::int32_t s, std::int32_t floor) { return s < floor ? 0 : s; }
 
@@ -101,19 +88,10 @@ protected:
         std::optional<Place> place = placeAt(at.row, at.column);
         if (!place) return;
         highlightAt(*place);
-        if (twice) {
-            lastKey_ = keys::Enter;
-            otherKey(keys::Enter);
-        }
-    }
-
-    // The keys every list screen has, after its own.
-    static void addCommonHelp(std::vector<KeyHelpLine>& lines) {
-        lines.push_back({"Alt+F5", "quit; the database is left untouched", keys::AltF5});
-        lines.push_back({"Ctrl-L", "redraw the screen"});
-        lines.push_back({"Mouse", "click: highlight; double click: Enter"});
-        lines.push_back({"Mouse wheel", "the previous, the next page"});
-        lines.push_back({"F1", "these keys; any key returns"});
+        if (!twice) return;
+        lastKey_ = keys::Enter;
+        const std::optional<ListAction> enter = keyTable().actionOf(keys::Enter);
+        if (enter && *enter != ListAction::Leave) perform(*enter);
     }
 
     RunContext& run_;
@@ -127,6 +105,22 @@ protected:
     int lastKey_ = keys::Esc;  // the key being handled; before the first, the one that led here
 
 private:
+    void perform(ListAction action) {
+        switch (action) {
+            case ListAction::FirstPage: drawPage(1); break;
+            case ListAction::LastPage: drawPage(startAfter(itemCount() - pageSize(), 1) + 1); break;
+            case ListAction::PreviousPage: drawPage(startAfter(lastShown_ - 2 * pageSize(), 2) + 1); break;
+            case ListAction::NextPage:
+                if (lastShown_ != itemCount()) drawPage(lastShown_ + 1);
+                break;
+            case ListAction::Abandon: abandon();
+            case ListAction::ShowKeys: showKeyHelp(screen_, keyTable().help()); break;
+            case ListAction::Click:
+            case ListAction::DoubleClick: click(action == ListAction::DoubleClick); break;
+            default: act(action); break;
+        }
+    }
+
     Place saved_;
     bool restore_ = false;
 };

@@ -64,8 +64,9 @@ WindowSpec findBox() {
 
 class NameBrowser : public ListScreen<CellPlace> {
 public:
-    NameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes)
-        : ListScreen(run, names, changes), n_(counts.nameCount) {}
+    NameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
+                const ReferenceIndex& references)
+        : ListScreen(run, names, changes), n_(counts.nameCount), references_(references) {}
 
 private:
     std::int32_t itemCount() const override { return n_; }
@@ -87,15 +88,17 @@ private:
         return key == keys::Esc;
     }
 
-    void otherKey(int key) override {
-        switch (key) {
-            case keys::Enter: openDialog(keys::Enter); break;
-            case keys::CtrlF10: openDialog(keys::CtrlF10); break;
-            case keys::F3: openSimilarNames(); break;
-            case keys::Up: arrowUp(); break;
-            case keys::Down: arrowDown(); break;
-            case keys::Right: arrowRight(); break;
-            case keys::Left: arrowLeft(); break;
+    const ListKeys& keyTable() const override { return nameBrowserKeys(); }
+
+    void act(ListAction action) override {
+        switch (action) {
+            case ListAction::Change: openDialog(keys::Enter); break;
+            case ListAction::Delete: openDialog(keys::CtrlF10); break;
+            case ListAction::SimilarNames: openSimilarNames(); break;
+            case ListAction::Up: arrowUp(); break;
+            case ListAction::Down: arrowDown(); break;
+            case ListAction::Right: arrowRight(); break;
+            case ListAction::Left: arrowLeft(); break;
             default: break;
         }
     }
@@ -110,23 +113,6 @@ private:
     }
 
     void highlightAt(const CellPlace& place) override { moveTo(place); }
-
-    std::string helpTitle() const override { return " Keys of the name list "; }
-
-    std::vector<KeyHelpLine> keyHelp() const override {
-        std::vector<KeyHelpLine> lines = {
-            {"Arrows", "move the highlight"},
-            {"PgUp, PgDn", "the previous, the next page"},
-            {"Home, End", "the first, the last page"},
-            {"Enter", "change the highlighted name"},
-            {"Ctrl+F10", "delete the highlighted name", keys::CtrlF10},
-            {"Esc", "done: go on to the review or the rewrite"},
-            {"Letters", "the first name that begins with them; Esc clears"},
-            {"F3", "the similar names"},
-        };
-        addCommonHelp(lines);
-        return lines;
-    }
 
     void writeCell(const CellPlace& place) {
         screen_.locate(place.row, place.column);
@@ -295,7 +281,7 @@ private:
     }
 
     void openSimilarNames() {
-        runSimilarNames(run_, names_, changes_);
+        runSimilarNames(run_, names_, changes_, references_);
         keepHighlight();
         drawPage(pageStart_);
     }
@@ -307,6 +293,7 @@ private:
     }
 
     const std::int32_t n_;
+    const ReferenceIndex& references_;  // the census, for the similar names
     TypeAhead search_;
     CellPlace beforeSearch_;
     std::int32_t pageBeforeSearch_ = 1;
@@ -314,8 +301,24 @@ private:
 
 }  // namespace
 
-void runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
-    NameBrowser(run, counts, names, changes).run();
+const ListKeys& nameBrowserKeys() {
+    using enum ListAction;
+    static const ListKeys table = listKeys(
+        "name list",
+        {{"Arrows", "move the highlight", {{keys::Up, Up}, {keys::Down, Down}, {keys::Left, Left}, {keys::Right, Right}}}},
+        {
+            {"Enter", "change the highlighted name", {{keys::Enter, Change}}},
+            {"Ctrl+F10", "delete the highlighted name", {{keys::CtrlF10, Delete}}},
+            {"Esc", "done: go on to the review or the rewrite", {{keys::Esc, Leave}}},
+            {"Letters", "the first name that begins with them; Esc clears", {}},
+            {"F3", "the similar names", {{keys::F3, SimilarNames}}},
+        });
+    return table;
+}
+
+void runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
+                    const ReferenceIndex& references) {
+    NameBrowser(run, counts, names, changes, references).run();
 }
 
 }  // namespace vc

@@ -2,6 +2,8 @@
 // the change dialog, Esc goes on, Alt-F5 abandons the run.
 #pragma once
 
+#include "core/ReferenceIndex.h"
+#include "editing/ListKeys.h"
 #include "paf/RecordCounts.h"
 #include "run/ChangeList.h"
 #include "run/RunContext.h"
@@ -9,6 +11,10 @@
 
 namespace vc {
 
-void runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes);
+// The browser's keys: its dispatch, its F1 window and its lines of --help.
+const ListKeys& nameBrowserKeys();
+
+void runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
+                    const ReferenceIndex& references);
 
 }  // namespace vc

@@ -72,19 +72,17 @@ std::vector<NamePairTexts> readNotTheSame(FileSystem& fs, const std::string& dat
 
 void appendNotTheSame(FileSystem& fs, const std::string& dataDirectory, std::string_view a, std::string_view b,
                       bool apart) {
-    auto file = fs.open(dataDirectory + kNotTheSameFileName, OpenMode::OwnFile);
-    const std::uint64_t size = file->size();
+    const std::string path = dataDirectory + kNotTheSameFileName;
     std::string text;
-    if (size > 0) {  // a last line without its end, written by hand, is closed first
-        char last = 0;
-        file->readAt(size - 1, &last, 1);
+    if (fs.kind(path) == EntryKind::RegularFile) {  // a last line without its end, written by hand, is closed first
+        auto file = fs.open(path, OpenMode::ReadOnly);
+        char last = '\n';
+        if (const std::uint64_t size = file->size(); size > 0) file->readAt(size - 1, &last, 1);
+        file->close();
         if (last != '\n') text = "\r\n";
     }
     text += notTheSameLine(a, b, apart);
-    file->writeAt(size, text.data(), text.size());
-    file->sync();
-    file->close();
-    if (size == 0) fs.syncDirectory(dataDirectory);
+    fs.appendOwnFile(path, text);
 }
 
 }  // namespace vc

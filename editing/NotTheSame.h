@@ -30,7 +30,8 @@ std::vector<NamePairTexts> notTheSamePairs(std::string_view text);
 // file is missing.
 std::vector<NamePairTexts> readNotTheSame(FileSystem& fs, const std::string& dataDirectory);
 
-// Appends the line of a mark or a taken-back mark, on stable storage before it returns.
+// Appends the line of a mark or a taken-back mark as a file of the program's own: never
+// through a link, on stable storage before it returns; a FileError when it is refused.
 void appendNotTheSame(FileSystem& fs, const std::string& dataDirectory, std::string_view a, std::string_view b,
                       bool apart);
 

@@ -17,6 +17,7 @@
 #include "editing/SimilarBoxes.h"
 #include "editing/TableGroups.h"
 #include "editing/TypeAhead.h"
+#include "paf/FileNames.h"
 #include "screen/Window.h"
 
 namespace vc {
@@ -55,6 +56,8 @@ public:
 private:
     std::int32_t itemCount() const override { return static_cast<std::int32_t>(rows_.size()); }
 
+    const ListKeys& keyTable() const override { return similarNamesKeys(); }
+
     bool takeKey(int key) override {
         if (key >= 32 && key <= 255 && key != 127) {
             findLeader(static_cast<char>(key));
@@ -69,35 +72,16 @@ private:
         return key == keys::Esc;
     }
 
-    void otherKey(int key) override {
-        switch (key) {
-            case keys::Up: arrowUp(); break;
-            case keys::Down: arrowDown(); break;
-            case keys::Enter: merge(); break;
-            case keys::Ins: makeLeader(); break;
-            case keys::Del: markNotTheSame(); break;
-            case keys::F6: mergeEverySameName(); break;
+    void act(ListAction action) override {
+        switch (action) {
+            case ListAction::Up: arrowUp(); break;
+            case ListAction::Down: arrowDown(); break;
+            case ListAction::Merge: merge(); break;
+            case ListAction::MakeLeader: makeLeader(); break;
+            case ListAction::NotTheSame: markNotTheSame(); break;
+            case ListAction::MergeSameNames: mergeEverySameName(); break;
             default: break;
         }
-    }
-
-    std::string helpTitle() const override { return " Keys of the similar names "; }
-
-    std::vector<KeyHelpLine> keyHelp() const override {
-        std::vector<KeyHelpLine> lines = {
-            {"Up, Down", "the name above or below"},
-            {"PgUp, PgDn", "the previous, the next page"},
-            {"Home, End", "the first, the last page"},
-            {"Enter", "merge the name into the first of its group"},
-            {"", "(a look-alike asks first: F1 merges)"},
-            {"Del", "mark the name not the same; again: unmark"},
-            {"F6", "merge every same name into its first"},
-            {"Ins", "make the name the first of its group"},
-            {"Letters", "the first group whose first name begins so"},
-            {"Esc", "back to the name list"},
-        };
-        addCommonHelp(lines);
-        return lines;
     }
 
     // The rows in group order, each group's leader first.
@@ -140,24 +124,14 @@ private:
         }
     }
 
-    // The grouping's view of a table entry, for the rule of two names.
-    NameToGroup groupingName(std::int32_t index) const {
-        std::uint8_t kinds = 0xFF;
-        if (!facts_.fieldKinds.empty()) {
-            const auto number = static_cast<std::size_t>(entryAt(index).oldNumber);
-            kinds = number < facts_.fieldKinds.size() ? facts_.fieldKinds[number] : 0;
-        }
-        return NameToGroup{nameField(entryAt(index)), usesOf(index), kinds};
-    }
-
     // index leads group; the others follow by kind and count, most first, ties in table
     // order, each with its kind towards the new leader.
     void lead(TableGroup& group, std::int32_t index) const {
-        const NameToGroup leader = groupingName(index);
+        const NameToGroup leader = groupingNameOf(entryAt(index), facts_);
         TableGroup others;
         for (const TableMember& member : group) {
             if (member.index == index) continue;
-            const Likeness likeness = likenessOf(groupingName(member.index), leader);
+            const Likeness likeness = likenessOf(groupingNameOf(entryAt(member.index), facts_), leader);
             others.push_back(TableMember{member.index, likeness.offer == Offer::Same ? MemberKind::Same : MemberKind::Alike,
                                          likeness.offer == Offer::Apart ? Likeness{} : likeness});
         }
@@ -203,15 +177,21 @@ private:
         screen_.printAt(24, 1, "<F1> for the keys, <Esc> to return, <PageUp>, <PageDown>, <Home>, <End>, " + arrows + ".");
     }
 
-    // A box over the list; true when it was left with F1.
-    bool askF1(const std::vector<std::string>& lines, std::string_view title) {
+    // A box over the list, as wide as its lines need; the key that closed it.
+    int showBox(const std::vector<std::string>& lines, std::string_view title, std::string_view footer) {
         WindowSpec box = run_.messageBox;
-        std::size_t widest = std::max(title.size(), kMergeFooter.size());
-        for (const std::string& line : lines) widest = std::max(widest, line.size());
-        box.left = static_cast<std::int16_t>(std::max<std::size_t>(1, (80 - (widest + 4)) / 2 + 1));
+        std::size_t widest = std::max(title.size(), footer.size());
+        for (const std::string& line : lines) widest = std::max(widest, std::min<std::size_t>(line.size(), 74));
+        std::vector<std::string> fitted = lines;
+        for (std::string& line : fitted) line.resize(std::min<std::size_t>(line.size(), 74));
+        box.left = static_cast<std::int16_t>((80 - (widest + 4)) / 2 + 1);
         box.top = static_cast<std::int16_t>(24 - static_cast<int>(lines.size()));
-        showWindow(screen_, box, lines, title, kMergeFooter);
-        return box.result == keys::F1;
+        showWindow(screen_, box, fitted, title, footer);
+        return box.result;
+    }
+
+    bool askF1(const std::vector<std::string>& lines, std::string_view title) {
+        return showBox(lines, title, kMergeFooter) == keys::F1;
     }
 
     void redraw() {
@@ -237,8 +217,7 @@ private:
         }
         auto standing = standing_.find(row.index);
         if (standing != standing_.end() && standing->second != 0 && entryAt(row.index).useCount < 0) {
-            showWindow(screen_, run_.messageBox, mergedIntoLines(textOf(row.index), textOf(standing->second)), "Merged",
-                       "Hit any key to continue");
+            showBox(mergedIntoLines(textOf(row.index), textOf(standing->second)), "Merged", "Hit any key to continue");
             redraw();
             return;
         }
@@ -261,7 +240,14 @@ private:
             return;
         }
         const bool apart = !markedApart(row);
-        appendNotTheSame(run_.fs, run_.dataDirectory, textOf(row.index), textOf(leader), apart);
+        try {
+            appendNotTheSame(run_.fs, run_.dataDirectory, textOf(row.index), textOf(leader), apart);
+        } catch (const FileError& error) {
+            showBox({"The mark cannot be kept in " + std::string(kNotTheSameFileName) + ":", error.reason}, "Sorry",
+                    "Hit any key to continue");
+            redraw();
+            return;
+        }
         if (apart)
             apart_.insert({row.group, row.index});
         else
@@ -370,8 +356,24 @@ private:
 
 }  // namespace
 
-void runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) {
+const ListKeys& similarNamesKeys() {
+    using enum ListAction;
+    static const ListKeys table =
+        listKeys("similar names", {{"Up, Down", "the name above or below", {{keys::Up, Up}, {keys::Down, Down}}}},
+                 {
+                     {"Enter", "merge into the first of its group; a look-alike asks", {{keys::Enter, Merge}}},
+                     {"Del", "not the same as the first; Del again: the same", {{keys::Del, NotTheSame}}},
+                     {"F6", "merge every same name into the first of its group", {{keys::F6, MergeSameNames}}},
+                     {"Ins", "make the name the first of its group", {{keys::Ins, MakeLeader}}},
+                     {"Letters", "the first group whose first name begins with them", {}},
+                     {"Esc", "back to the name list", {{keys::Esc, Leave}}},
+                 });
+    return table;
+}
+
+void runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes, const ReferenceIndex& references) {
     GroupingFacts facts;
+    facts.references = &references;
     facts.notTheSame = readNotTheSame(run.fs, run.dataDirectory);
     std::vector<TableGroup> groups = similarGroupsOf(names, facts);
     if (groups.empty()) {

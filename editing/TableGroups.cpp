@@ -1,12 +1,22 @@
 // similarGroupsOf: the table read once, the grouping run on the names it may group with
-// their kinds of field and the pairs kept apart, and the positions it answers with turned
-// back into table indices.
+// their kinds of field and the pairs kept apart (by their texts, letters folded, so that the
+// recasing of a run and the texts of the file as --similar reads them find the same names),
+// and the positions it answers with turned back into table indices.
 #include "editing/TableGroups.h"
 
 #include <cstdlib>
 #include <unordered_map>
 
+#include "similar/NameKeys.h"
+
 namespace vc {
+
+NameToGroup groupingNameOf(const NameEntry& entry, const GroupingFacts& facts) {
+    // A table made without a census (in the tests) knows no kinds: every kind is taken.
+    const bool known = facts.references && facts.references->nameCount() > 0;
+    const FieldKindMask kinds = known ? facts.references->fieldKinds(entry.oldNumber) : FieldKindMask{0xFF};
+    return NameToGroup{nameField(entry), std::abs(static_cast<std::int64_t>(entry.useCount)), kinds};
+}
 
 std::vector<TableGroup> similarGroupsOf(const NameTable& names, const GroupingFacts& facts) {
     std::vector<NameToGroup> texts;
@@ -18,21 +28,17 @@ std::vector<TableGroup> similarGroupsOf(const NameTable& names, const GroupingFa
         const NameEntry entry = names.entry(i);
         const std::string text = nameField(entry);
         if (entry.useCount == 0 || isSpecialName(text)) continue;
-        std::uint8_t kinds = 0xFF;
-        if (!facts.fieldKinds.empty()) {
-            const auto number = static_cast<std::size_t>(entry.oldNumber);
-            kinds = number < facts.fieldKinds.size() ? facts.fieldKinds[number] : 0;
-        }
-        positionsOfText[trimTrailingBlanks(text)].push_back(static_cast<std::int32_t>(texts.size()));
-        texts.push_back(NameToGroup{text, std::abs(static_cast<std::int64_t>(entry.useCount)), kinds});
+        positionsOfText[foldedName(text)].push_back(static_cast<std::int32_t>(texts.size()));
+        texts.push_back(groupingNameOf(entry, facts));
         indexOf.push_back(i);
     }
     std::vector<NamePair> apart;
     for (const auto& [a, b] : facts.notTheSame) {
-        auto pa = positionsOfText.find(a), pb = positionsOfText.find(b);
+        auto pa = positionsOfText.find(foldedName(a)), pb = positionsOfText.find(foldedName(b));
         if (pa == positionsOfText.end() || pb == positionsOfText.end()) continue;
         for (std::int32_t x : pa->second)
-            for (std::int32_t y : pb->second) apart.push_back(NamePair{x, y});
+            for (std::int32_t y : pb->second)
+                if (x != y) apart.push_back(NamePair{x, y});
     }
     std::vector<TableGroup> groups;
     for (const SimilarGroup& group : groupSimilarNames(texts, apart)) {

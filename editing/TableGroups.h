@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ReferenceIndex.h"
 #include "similar/SimilarGroups.h"
 #include "store/NameTable.h"
 
@@ -22,13 +23,18 @@ using TableGroup = std::vector<TableMember>;
 
 // What the grouping knows beyond the table.
 struct GroupingFacts {
-    // The kinds of field each name is used in (a FieldKindMask), by NAME2.DAT record number
-    // (an entry's oldNumber). Empty: not known, every name taken as used in every kind.
-    std::vector<std::uint8_t> fieldKinds;
-    // Pairs of name texts (without trailing blanks) the user said are not the same name.
+    // The census, for the kinds of field each name is used in (by an entry's oldNumber); none,
+    // or one of no names, takes every name as used in every kind.
+    const ReferenceIndex* references = nullptr;
+    // Pairs of name texts the user said are not the same name; a text stands for every name
+    // of its letters, A-Z and a-z taken as one.
     std::vector<std::pair<std::string, std::string>> notTheSame;
 };
 
 std::vector<TableGroup> similarGroupsOf(const NameTable& names, const GroupingFacts& facts);
+
+// A table entry as the grouping sees it: its text, its count (a marked name by the count it
+// had) and its kinds of field.
+NameToGroup groupingNameOf(const NameEntry& entry, const GroupingFacts& facts);
 
 }  // namespace vc

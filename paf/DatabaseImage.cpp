@@ -1,10 +1,7 @@
-// Reading a database into memory for the tools, and the census over the image.
+// Reading a database into memory for the tools, and the records and names of the image.
 #include "paf/DatabaseImage.h"
 
 #include <algorithm>
-
-#include "paf/FieldKinds.h"
-#include "paf/NameReferences.h"
 
 namespace vc {
 
@@ -31,34 +28,6 @@ void readImage(FileSystem& fs, const std::string& dataDirectory, FileImage& imag
     image.present = true;
 }
 
-template <const auto& refOffsets>
-void countFile(const FileImage& image, RecordKind kind, std::int32_t nameCount, std::vector<std::int64_t>& uses) {
-    if (!image.present) return;
-    const RecordHeader header = image.header();
-    const std::int64_t records = std::min<std::int64_t>(header.count, header.recordsHeld);
-    for (std::int64_t i = 1; i <= records; ++i) {
-        const std::vector<std::uint8_t> record = image.record(i + 1);
-        NameReferences numbers;
-        const std::size_t count = gatherNameReferences<refOffsets>(record.data(), kind, nameCount, numbers);
-        for (std::size_t k = 0; k < count; ++k) ++uses[static_cast<std::size_t>(numbers[k])];
-    }
-}
-
-template <const auto& refOffsets, const auto& fieldKinds>
-void markFieldKinds(const FileImage& image, RecordKind kind, std::int32_t nameCount, std::vector<FieldKindMask>& kinds) {
-    if (!image.present) return;
-    const RecordHeader header = image.header();
-    const std::int64_t records = std::min<std::int64_t>(header.count, header.recordsHeld);
-    for (std::int64_t i = 1; i <= records; ++i) {
-        const std::vector<std::uint8_t> record = image.record(i + 1);
-        if (isDeleted(record.data(), kind)) continue;
-        for (std::size_t f = 0; f < refOffsets.size(); ++f) {
-            const std::int16_t number = decodeNumber(record.data() + refOffsets[f]);
-            if (number >= 1 && number <= nameCount) kinds[static_cast<std::size_t>(number)] |= fieldKindBit(fieldKinds[f]);
-        }
-    }
-}
-
 }  // namespace
 
 DatabaseImage readDatabaseImage(FileSystem& fs, const std::string& dataDirectory) {
@@ -74,20 +43,6 @@ std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord) {
     if (text.size() > 16) text.resize(16);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
-}
-
-std::vector<std::int64_t> countUses(const DatabaseImage& image, std::int32_t nameCount) {
-    std::vector<std::int64_t> uses(static_cast<std::size_t>(std::max(nameCount, 0)) + 1, 0);
-    countFile<individualRefOffsets>(image.individuals, RecordKind::Individual, nameCount, uses);
-    countFile<marriageRefOffsets>(image.marriages, RecordKind::Marriage, nameCount, uses);
-    return uses;
-}
-
-std::vector<std::uint8_t> fieldKindsOf(const DatabaseImage& image, std::int32_t nameCount) {
-    std::vector<FieldKindMask> kinds(static_cast<std::size_t>(std::max(nameCount, 0)) + 1, 0);
-    markFieldKinds<individualRefOffsets, individualFieldKinds>(image.individuals, RecordKind::Individual, nameCount, kinds);
-    markFieldKinds<marriageRefOffsets, marriageFieldKinds>(image.marriages, RecordKind::Marriage, nameCount, kinds);
-    return kinds;
 }
 
 }  // namespace vc

@@ -1,6 +1,6 @@
 // The three files of a PAF database read whole into memory, without creating or changing
 // anything, for the tools that look at a database: the listing and the check. With the
-// readings of them those tools share: header counts, names, links and live references.
+// readings of them those tools share: header counts, names and links.
 #pragma once
 
 #include <cstdint>
@@ -38,14 +38,5 @@ DatabaseImage readDatabaseImage(FileSystem& fs, const std::string& dataDirectory
 
 // A name as the program reads it: at most 16 characters, without trailing blanks.
 std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord);
-
-// How often the live individuals and marriages use each name 1 to nameCount (index 0 unused):
-// the records the headers count, as far as the files hold them; references outside 1 to
-// nameCount count nothing.
-std::vector<std::int64_t> countUses(const DatabaseImage& image, std::int32_t nameCount);
-
-// The kinds of field each name 1 to nameCount is used in, a FieldKindMask each (index 0
-// unused), from the same references as countUses.
-std::vector<std::uint8_t> fieldKindsOf(const DatabaseImage& image, std::int32_t nameCount);
 
 }  // namespace vc

@@ -96,6 +96,13 @@ RotationCheck refused(std::vector<std::string> lines) {
     return RotationCheck{RotationCheck::Outcome::Refused, std::move(lines)};
 }
 
+// Before a rotation begins, a ROTATION.TMP can only be left over from an interrupted one: the
+// name is removed, never written, so a second name of another file keeps its bytes.
+void removeStaleTemporary(FileSystem& fs, const std::string& dir) {
+    const std::string temporary = dir + kRotationTemporaryName;
+    if (present(fs, temporary)) removeDurably(fs, dir, temporary);
+}
+
 // The record replaced by another in one step: written whole beside it, then renamed over it.
 void replaceRecord(FileSystem& fs, const std::string& dir, const std::string& text) {
     const std::string temporary = dir + kRotationTemporaryName;
@@ -281,13 +288,16 @@ RotationCheck checkMixedFiles(FileSystem& fs, const std::string& dir) {
 }  // namespace
 
 void startRotation(FileSystem& fs, const std::string& dir) {
-    // A rename cannot replace a directory: found now, before the rotation begins.
+    // A rename cannot replace a directory: found now, before the rotation begins. A link is
+    // removed whatever it names.
     for (const char* base : kRotationBases) {
         const std::string old = dir + base + ".OLD";
+        if (fs.isSymbolicLink(old)) continue;
         EntryKind kind = fs.kind(old);
         if (kind != EntryKind::Missing && kind != EntryKind::RegularFile)
             throw FileError("delete", old, "it is not a plain file, so it cannot be replaced by the previous database");
     }
+    removeStaleTemporary(fs, dir);
     writeRecord(fs, dir, kRotationRecordText);
 }
 
@@ -323,6 +333,7 @@ RotationCheck checkRotation(FileSystem& fs, const std::string& dataDirectory) {
 
 std::vector<std::string> restoreOldFiles(FileSystem& fs, const std::string& dataDirectory) {
     const std::string& dir = dataDirectory;
+    removeStaleTemporary(fs, dir);
     writeRecord(fs, dir, kRestoreRecordText);
     for (const char* base : kRotationBases)
         renameDurably(fs, dir, dir + base + ".OLD", dir + base + ".NEW");

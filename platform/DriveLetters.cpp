@@ -84,6 +84,10 @@ void DriveLetterFileSystem::appendText(const std::string& path, std::string_view
     inner_.appendText(usable("open", path), text);
 }
 
+void DriveLetterFileSystem::appendOwnFile(const std::string& path, std::string_view text) {
+    inner_.appendOwnFile(usable("open", path), text);
+}
+
 void DriveLetterFileSystem::remove(const std::string& path) { inner_.remove(usable("delete", path)); }
 
 void DriveLetterFileSystem::rename(const std::string& from, const std::string& to) {

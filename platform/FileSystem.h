@@ -58,8 +58,6 @@ public:
 enum class OpenMode {
     ReadOnly,   // the file must exist
     ReadWrite,  // created empty when missing (never through a link); existing contents are kept
-    // A work file of the program's own: as ReadWrite, but never opened through a symbolic link.
-    OwnFile,
     // A file the program writes anew: an earlier one removed, then created exclusively, so
     // that nothing else standing in its name is ever written. Never through a symbolic link.
     FreshFile,
@@ -67,6 +65,9 @@ enum class OpenMode {
 
 // The reason a file is refused when a symbolic link stands in its name.
 inline constexpr const char* kSymbolicLinkReason = "it is a symbolic link, not a regular file";
+// The reason a file of the program's own is refused when its name is one of several links
+// to one file: a write there would change the file under its other names too.
+inline constexpr const char* kHardLinkReason = "it is a hard link (a file of more than one name), not a file of its own";
 
 // What a path names. Only a missing entry is Missing: any other failure to look is a FileError.
 enum class EntryKind { Missing, RegularFile, Directory, Other };
@@ -88,6 +89,13 @@ public:
     virtual std::string readText(const std::string& path) = 0;
     // Appends to a text file, creating it when missing.
     virtual void appendText(const std::string& path, std::string_view text) = 0;
+    // Appends to a file of the program's own (a log it keeps beside the database). When the
+    // name is free, the file is created new there (never through a link) and its directory
+    // entry made durable; when it stands, it is appended to only when it is a plain file of
+    // one link. Anything else in the name (a symbolic link, a hard link, a directory, a FIFO)
+    // is refused with a FileError before a byte is written. The text is synced before the
+    // call returns.
+    virtual void appendOwnFile(const std::string& path, std::string_view text) = 0;
     virtual void remove(const std::string& path) = 0;
     virtual void rename(const std::string& from, const std::string& to) = 0;
     // Makes the directory's entries (renames, creations, deletions) durable.

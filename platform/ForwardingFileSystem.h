@@ -46,6 +46,7 @@ public:
     bool anyFileMatches(const std::string& pattern) override { return target_.anyFileMatches(pattern); }
     std::string readText(const std::string& path) override { return target_.readText(path); }
     void appendText(const std::string& path, std::string_view text) override { target_.appendText(path, text); }
+    void appendOwnFile(const std::string& path, std::string_view text) override { target_.appendOwnFile(path, text); }
     void remove(const std::string& path) override { target_.remove(path); }
     void rename(const std::string& from, const std::string& to) override { target_.rename(from, to); }
     void syncDirectory(const std::string& path) override { target_.syncDirectory(path); }

@@ -249,11 +249,6 @@ int openInMode(const std::string& host, OpenMode mode) {
             if (fd < 0 && errno == EEXIST) fd = openHost(host, O_RDWR);  // created meanwhile
             return fd;
         }
-        case OpenMode::OwnFile: {
-            int fd = openHost(host, O_RDWR | O_CREAT | O_NOFOLLOW);
-            if (fd < 0 && errno == ELOOP && isLink(host)) refuseLink(host);
-            return fd;
-        }
         case OpenMode::FreshFile:
             return openFresh(host);
     }
@@ -353,6 +348,49 @@ void PosixFileSystem::appendText(const std::string& path, std::string_view text)
     auto file = open(path, OpenMode::ReadWrite);
     file->writeAt(file->size(), text.data(), text.size());
     file->close();
+}
+
+namespace {
+
+// The directory that holds a host path: "." for a bare name.
+std::string parentOf(const std::string& host) {
+    std::size_t cut = host.find_last_of('/');
+    if (cut == std::string::npos) return ".";
+    return cut == 0 ? std::string("/") : host.substr(0, cut);
+}
+
+// A file of the program's own, opened to be appended to: made new when the name is free;
+// otherwise only a plain file of one link, never anything a link leads to.
+std::unique_ptr<PosixFile> openOwnForAppend(const std::string& host, bool& created) {
+    int fd = createExclusively(host);
+    created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) {
+        fd = openHost(host, O_RDWR | O_NOFOLLOW);
+        if (fd < 0 && errno == ELOOP && isLink(host)) refuseLink(host);
+        if (fd < 0 && errno == EISDIR) throw FileError("open", host, "it is a directory, not a regular file");
+    }
+    if (fd < 0) fail("open", host);
+    auto file = std::make_unique<PosixFile>(fd, host);
+    struct stat info;
+    if (::fstat(fd, &info) != 0) fail("open", host);
+    if (!S_ISREG(info.st_mode))
+        throw FileError("open", host, std::string("it is ") + kindName(info) + ", not a regular file");
+    if (info.st_nlink > 1) throw FileError("open", host, kHardLinkReason);
+    int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) fail("open", host);
+    return file;
+}
+
+}  // namespace
+
+void PosixFileSystem::appendOwnFile(const std::string& path, std::string_view text) {
+    const std::string host = resolve(path);
+    bool created = false;
+    std::unique_ptr<PosixFile> file = openOwnForAppend(host, created);
+    file->writeAt(file->size(), text.data(), text.size());
+    file->sync();
+    file->close();
+    if (created) syncDirectory(parentOf(host));
 }
 
 void PosixFileSystem::remove(const std::string& path) {

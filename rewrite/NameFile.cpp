@@ -62,9 +62,9 @@ void writeNameFile(RunContext& run, NameTable& names, std::int32_t keptCount) {
     const auto header = writeNameHeader(s);
     std::copy(header.begin(), header.end(), image.begin());
 
-    auto output = run.fs.open(run.path("NAME2.NEW"), OpenMode::ReadWrite);
-    // A longer NAME2.NEW left by an interrupted run must not keep names beyond the count.
-    output->truncate(0);
+    // A new file: a NAME2.NEW left by an interrupted run keeps no name beyond the count, and
+    // another name of that file, should it have one, keeps its bytes.
+    auto output = run.fs.open(run.path("NAME2.NEW"), OpenMode::FreshFile);
     output->writeAt(0, image.data(), image.size());
     // On stable storage before the rotation may put it in place of NAME2.DAT.
     output->sync();

@@ -1,4 +1,4 @@
-// CHANGES.LST: open without clearing, append, read, write, withdraw, the closing pass that
+// CHANGES.LST: made new at the open, append, read, write, withdraw, the closing pass that
 // turns table positions into old name numbers, close and delete.
 #include "run/ChangeList.h"
 
@@ -18,7 +18,9 @@ std::uint64_t offsetOf(std::int32_t k) { return static_cast<std::uint64_t>(k - 1
 
 void ChangeList::open(FileSystem& fs, const std::string& dataDirectory) {
     count_ = 0;
-    file_ = fs.open(dataDirectory + kChangeFileName, OpenMode::OwnFile);
+    // Made new: a list left by an earlier run holds nothing this run reads, and whatever
+    // stood in the name (a second name of another file) keeps its bytes.
+    file_ = fs.open(dataDirectory + kChangeFileName, OpenMode::FreshFile);
 }
 
 void ChangeList::append(std::int32_t oldIndex, std::int32_t newIndex) {

@@ -10,22 +10,18 @@
 
 namespace vc {
 
-namespace {
-
-constexpr std::size_t kKeyColumn = 22;
-
-}  // namespace
-
-std::string keyHelpText(const KeyHelpLine& line) {
+std::string keyHelpText(const KeyHelpLine& line, std::size_t keyColumn) {
     std::string keys = line.keys;
-    if (line.code != 0)
+    for (int code : line.codes)
         for (const ControlStandIn& standIn : controlStandIns())
-            if (standIn.code == line.code) keys += std::string(" or Ctrl-") + standIn.letter;
-    keys.resize(std::max(keys.size() + 1, kKeyColumn), ' ');
-    return keys + line.action;
+            if (standIn.code == code) keys += std::string(" or Ctrl-") + standIn.letter;
+    keys.resize(std::max(keys.size() + 1, keyColumn), ' ');
+    return keys + line.help;
 }
 
-void showKeyHelp(Screen& screen, std::string_view title, const std::vector<KeyHelpLine>& lines) {
+std::string keyHelpTitle(const ScreenKeys& keys) { return " Keys of the " + keys.place + " "; }
+
+void showKeyHelp(Screen& screen, const ScreenKeys& keys) {
     Console& console = screen.console();
     std::vector<Cell> kept;
     kept.reserve(Console::kRows * Console::kColumns);
@@ -37,10 +33,11 @@ void showKeyHelp(Screen& screen, std::string_view title, const std::vector<KeyHe
 
     std::vector<std::string> texts;
     std::size_t widest = 0;
-    for (const KeyHelpLine& line : lines) {
+    for (const KeyHelpLine& line : keys.lines) {
         texts.push_back(keyHelpText(line));
         widest = std::max(widest, texts.back().size());
     }
+    const std::string title = keyHelpTitle(keys);
     const std::string footer = " Any key returns ";
     widest = std::max({widest, title.size(), footer.size()});
     widest = std::min<std::size_t>(widest, Console::kColumns - 4);

@@ -3,8 +3,8 @@
 // click) puts the screen back as it was.
 #pragma once
 
+#include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "screen/Screen.h"
@@ -12,15 +12,24 @@
 namespace vc {
 
 struct KeyHelpLine {
-    std::string keys;    // "PgUp, PgDn"
-    std::string action;  // "the previous, the next page"
-    int code = 0;        // the key's code, for its stand-in; 0 for none
+    std::string keys;        // "PgUp, PgDn"
+    std::string help;        // "the previous, the next page"
+    std::vector<int> codes;  // the keys' codes, for their stand-ins
 };
 
-// The text of one line: the keys (and "or Ctrl-X" where a stand-in gives the same code) in a
-// column of their own, then the action.
-std::string keyHelpText(const KeyHelpLine& line);
+// The keys of one screen, as a key table gives them.
+struct ScreenKeys {
+    std::string place;  // "name list"
+    std::vector<KeyHelpLine> lines;
+};
 
-void showKeyHelp(Screen& screen, std::string_view title, const std::vector<KeyHelpLine>& lines);
+// The text of one line: the keys (and "or Ctrl-X" where a stand-in gives one of their codes)
+// in a column of keyColumn characters (more when they need it), then what they do.
+std::string keyHelpText(const KeyHelpLine& line, std::size_t keyColumn = 22);
+
+// The help window's title: " Keys of the name list ".
+std::string keyHelpTitle(const ScreenKeys& keys);
+
+void showKeyHelp(Screen& screen, const ScreenKeys& keys);
 
 }  // namespace vc

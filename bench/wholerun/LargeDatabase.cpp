@@ -71,6 +71,19 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(
 
 }  // namespace
 
+DatabaseSize scaledDatabaseSize(int names) {
+    const DatabaseSize largest;
+    auto scaled = [&](int count) {
+        return static_cast<int>(static_cast<std::int64_t>(count) * names / largest.names);
+    };
+    DatabaseSize size;
+    size.names = names;
+    size.individuals = scaled(largest.individuals);
+    size.marriages = scaled(largest.marriages);
+    size.dictionaryLines = scaled(largest.dictionaryLines);
+    return size;
+}
+
 std::vector<DatabaseFile> makeLargeDatabase(const DatabaseSize& size, unsigned seed) {
     std::mt19937 random(seed);
     std::vector<std::string> names;

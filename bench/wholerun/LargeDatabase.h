@@ -1,5 +1,6 @@
 // The largest database PAF 2 can address, written for the whole-run timing: 32,767 names,
-// 200,000 individuals, 100,000 marriages, a 200-line ZORBIK.PFX and a 50,000-line ZORBIK.DCT.
+// 200,000 individuals, 100,000 marriages, a 200-line ZORBIK.PFX and a 50,000-line ZORBIK.DCT;
+// and smaller ones of the same make-up.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,10 @@ struct DatabaseSize {
     int prefixLines = 200;
     int dictionaryLines = 50000;
 };
+
+// A database of the same make-up with fewer names: the records and the dictionary lines in
+// proportion to the names, the prefix list as it is.
+DatabaseSize scaledDatabaseSize(int names);
 
 // The files of the database, the same for the same size and seed. Most names are used,
 // some by many records and some by none; one in fifty records is deleted; four dictionary

@@ -9,6 +9,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -195,8 +196,13 @@ void lowerWord(unsigned char* name, std::size_t length, const char* upperWord, c
     }
 }
 
+// The longest name text of a NAME2.DAT record.
+constexpr std::size_t kTextLength = 17;
+
 // Recasing by the default rules (all three switches off), name of length up to 17 in place.
-std::size_t recase(unsigned char* name, std::size_t length, const std::vector<Prefix>& prefixes) {
+// The length is held to the text's size so that the optimiser sees no write beyond it.
+std::size_t recase(unsigned char (&name)[kTextLength], std::size_t length, const std::vector<Prefix>& prefixes) {
+    length = std::min(length, kTextLength);
     while (length > 0 && name[length - 1] == ' ') --length;
     if (length > 2)
         for (std::size_t i = 1; i < length; ++i) name[i] = down(name[i]);
@@ -444,9 +450,9 @@ ReferenceTimes runReference(const std::string& dir) {
     Entry* e = table.data();
     for (std::int32_t i = 1; i <= n; ++i) {
         const unsigned char* field = nameFile.data() + static_cast<std::size_t>(i) * kNameLength + 2;
-        unsigned char text[17];
+        unsigned char text[kTextLength];
         std::size_t length = 0;
-        while (length < 17 && field[length] != 0) text[length] = field[length], ++length;
+        while (length < kTextLength && field[length] != 0) text[length] = field[length], ++length;
         length = recase(text, length, prefixes);
         for (std::size_t k = 0; k < 16; ++k) e[i].name[k] = k < length ? text[k] : ' ';
         e[i].old = i;

@@ -1,9 +1,11 @@
-// vellumcraft_whole_run: a whole run without edits of the real program on the largest
-// database, on a pseudo-terminal, timed phase by phase as its status texts reach the
-// terminal, side by side with the plain-array reference of the same work (whose files must
-// equal the program's byte for byte) and the I/O floor on the same file system.
+// vellumcraft_whole_run: a whole run without edits of the real program on databases of
+// 2,000, 8,500 and 32,767 names (the largest), on a pseudo-terminal, timed phase by phase as
+// its status texts reach the terminal, side by side with the plain-array reference of the
+// same work (whose files must equal the program's byte for byte) and the I/O floor on the
+// same file system; then the shell tools and F3 on the same database, and every mode's peak
+// memory.
 //
-//   vellumcraft_whole_run [--binary PATH] [--dir DIR] [--runs N] [--terminal-log PATH]
+//   vellumcraft_whole_run [--binary PATH] [--dir DIR] [--runs N] [--names N] [--terminal-log PATH]
 //   vellumcraft_whole_run --make-database DIR     only writes the database into DIR
 //   vellumcraft_whole_run --reference DIR         only runs the reference on DIR's database
 //
@@ -26,6 +28,7 @@
 #include "bench/wholerun/IoFloor.h"
 #include "bench/wholerun/LargeDatabase.h"
 #include "bench/wholerun/Reference.h"
+#include "bench/wholerun/ToolTimes.h"
 #include "tests/support/PtyProgram.h"
 #include "tests/support/TerminalLog.h"
 #include "tests/support/TerminalModel.h"
@@ -255,13 +258,254 @@ void printPair(const char* what, double program, std::optional<double> reference
         std::printf("| %-52s | %9.1f ms | %12s |\n", what, program, "");
 }
 
+const char* const kF3 = "\x1bOR";
+
+struct F3Times {
+    double ms = 0;      // F3 pressed to the first page of the similar names shown
+    double peakMb = 0;  // the session's peak memory, to its end
+};
+
+// A session that opens the similar names from the first page, goes back and ends the run.
+F3Times timeF3Session(const std::string& binary, const std::string& dir) {
+    PtyProgram program({binary, dir}, {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
+    F3Times times;
+    program.onChunk = [&](const vc::test::TerminalModel&, Clock::time_point) {
+        times.peakMb = std::max(times.peakMb, static_cast<double>(program.peakKb()) / 1024.0);
+    };
+    program.waitFor("Push the F1 key");
+    program.waitQuiet(std::chrono::milliseconds(20));
+    program.send(kF1);
+    program.waitFor("Proceed");
+    program.waitQuiet(std::chrono::milliseconds(20));
+    program.send("0");
+    program.waitFor("<Esc> to proceed");
+    program.waitQuiet(std::chrono::milliseconds(30));
+    const auto f3 = Clock::now();
+    program.send(kF3);
+    program.waitFor("Similar names");
+    times.ms = ms(program.waitQuiet(std::chrono::milliseconds(30)) - f3);
+    program.send(kEsc);
+    program.waitUntil([](const vc::test::TerminalModel& screen) { return screen.row(22).find("Similar names") == std::string::npos; },
+                      "the name list again");
+    program.waitQuiet(std::chrono::milliseconds(30));
+    program.send(kEsc);
+    program.waitFor("has finished");
+    if (const int code = program.waitExit(); code != 0)
+        throw std::runtime_error("the session with F3 ended with exit code " + std::to_string(code));
+    return times;
+}
+
+// The tools, once each, on the database a run has left (sound, as the program writes it:
+// the check has nothing to report), then the session with F3 on a fresh copy.
+struct ToolRound {
+    ToolTimes list, check, similar, cat;
+    F3Times f3;
+};
+
+ToolTimes checkedTool(const std::vector<std::string>& argv) {
+    const ToolTimes times = timeTool(argv);
+    if (times.exitCode != 0) throw std::runtime_error(argv[0] + " " + argv[1] + " ended with exit code " + std::to_string(times.exitCode));
+    return times;
+}
+
+ToolRound timeTools(const std::string& binary, const std::string& dir, const std::vector<DatabaseFile>& files) {
+    ToolRound round;
+    round.cat = checkedTool({"/bin/cat", dir + "/NAME2.DAT", dir + "/INDIV2.DAT", dir + "/MARR2.DAT"});
+    round.list = checkedTool({binary, "--list", dir});
+    round.check = checkedTool({binary, "--check", dir});
+    round.similar = checkedTool({binary, "--similar", dir});
+    freshDatabase(dir, files);
+    round.f3 = timeF3Session(binary, dir);
+    return round;
+}
+
+struct Options {
+    std::string binary, shim, dir;
+    int runs = 5;
+    std::vector<int> sizes = {2000, 8500, 32767};
+};
+
+// The medians of one size, for the summary of all sizes at the end.
+struct SizeSummary {
+    int names = 0;
+    double work = 0, reference = 0, floor = 0, load = 0;
+    double list = 0, check = 0, similar = 0, cat = 0, f3 = 0;
+    double peakRun = 0, peakF3 = 0, peakList = 0, peakCheck = 0, peakSimilar = 0;
+};
+
+template <typename Field>
+double medianOfRounds(const std::vector<ToolRound>& rounds, Field field) {
+    std::vector<double> values;
+    for (const ToolRound& round : rounds) values.push_back(field(round));
+    return median(values);
+}
+
+template <typename Field>
+double medianOfReferences(const std::vector<ReferenceTimes>& references, Field field) {
+    std::vector<double> values;
+    for (const ReferenceTimes& r : references) values.push_back(field(r));
+    return median(values);
+}
+
+void printHeading() {
+    std::printf("| %-52s | %12s | %12s |\n|%s|%s|%s|\n", "what", "program", "reference", std::string(54, '-').c_str(),
+                std::string(14, '-').c_str(), std::string(14, '-').c_str());
+}
+
+void printPhases(const std::vector<RunTimes>& timed, const std::vector<ReferenceTimes>& references) {
+    printRow("start to the warning screen", medianOf(timed, [](const RunTimes& r) { return r.startToWarning; }));
+    printRow("Proceed to the first status text",
+             medianOf(timed, [](const RunTimes& r) { return r.firstPhaseAfterProceed.value_or(0); }));
+    for (std::size_t i = 0; i < kPhaseCount; ++i) {
+        if (i == kFirstAfterBrowser)
+            printRow("Esc's own wait (ESCDELAY), to the next status text",
+                     medianOf(timed, [](const RunTimes& r) { return r.escWait; }));
+        std::vector<double> values;
+        for (const RunTimes& r : timed)
+            if (r.phase[i]) values.push_back(*r.phase[i]);
+        const double reference = medianOfReferences(references, [i](const ReferenceTimes& r) { return r.stepMs[i]; });
+        if (values.size() == timed.size())
+            printPair(kPhases[i].label, median(values), reference);
+        else
+            std::printf("| %-52s | %12s | %9.1f ms |\n", kPhases[i].label, "not shown", reference);
+    }
+}
+
+void printFloor(const std::vector<FloorTimes>& floors, const std::vector<double>& directorySyncs) {
+    std::vector<double> totals, syncs;
+    for (const FloorTimes& f : floors) totals.push_back(f.totalMs()), syncs.push_back(f.syncMs);
+    const double directorySync = median(directorySyncs);
+    constexpr int kExtraDirectorySyncs = 13;  // the rotation's, beyond the floor's one
+    printRow("I/O floor: 3 reads, 3 writes, 4 fsyncs", median(totals));
+    printRow("  of which the fsyncs", median(syncs));
+    printRow("one more directory fsync", directorySync);
+    printRow("floor with the rotation's 13 further directory fsyncs", median(totals) + kExtraDirectorySyncs * directorySync);
+}
+
+void printTools(const std::vector<ToolRound>& rounds, double load) {
+    const double cat = medianOfRounds(rounds, [](const ToolRound& r) { return r.cat.ms; });
+    printRow("cat of the three files", cat);
+    for (const auto& [what, tool] : {std::pair{"--list", &ToolRound::list}, std::pair{"--check", &ToolRound::check},
+                                     std::pair{"--similar", &ToolRound::similar}}) {
+        const double t = medianOfRounds(rounds, [tool](const ToolRound& r) { return (r.*tool).ms; });
+        const double peak = medianOfRounds(rounds, [tool](const ToolRound& r) { return (r.*tool).peakMb; });
+        std::printf("| %-52s | %9.1f ms | %5.2fx load |\n", (std::string(what) + ", start to end").c_str(), t, t / load);
+        printRow((std::string("  ") + what + ": peak memory").c_str(), peak, "MB");
+    }
+    printRow("F3 to the first page of the similar names", medianOfRounds(rounds, [](const ToolRound& r) { return r.f3.ms; }));
+    printRow("  a session with F3: peak memory", medianOfRounds(rounds, [](const ToolRound& r) { return r.f3.peakMb; }), "MB");
+}
+
+// Every run of one size: the program, the reference, the floor and the tools, then its table.
+SizeSummary measureSize(const Options& options, int names) {
+    const DatabaseSize size = scaledDatabaseSize(names);
+    std::printf("\n== %d names, %d individuals, %d marriages, a %d-line ZORBIK.PFX, a %d-line ZORBIK.DCT\n", size.names,
+                size.individuals, size.marriages, size.prefixLines, size.dictionaryLines);
+    const std::vector<DatabaseFile> files = makeLargeDatabase(size);
+    const std::string& dir = options.dir;
+    const std::string referenceDir = dir + "-reference";
+    std::vector<RunTimes> timed;
+    std::vector<ReferenceTimes> references;
+    std::vector<FloorTimes> floors;
+    std::vector<double> directorySyncs;
+    std::vector<ToolRound> rounds;
+    for (int run = 0; run < options.runs; ++run) {
+        freshDatabase(dir, files);
+        freshDatabase(referenceDir, files);
+        floors.push_back(timeIoFloor(dir));
+        for (int k = 0; k < 3; ++k) directorySyncs.push_back(timeDirectorySync(dir));
+        // Taken in turns first, so that neither always finds the other's writes in flight.
+        if (run % 2 == 1) references.push_back(runReference(referenceDir));
+        timed.push_back(timeRun(options.binary, dir));
+        if (run % 2 == 0) references.push_back(runReference(referenceDir));
+        if (timed.back().exitCode != 0)
+            throw std::runtime_error("the run ended with exit code " + std::to_string(timed.back().exitCode));
+        checkSameFiles(dir, referenceDir);
+        rounds.push_back(timeTools(options.binary, dir, files));
+    }
+    std::optional<WriteCounts> counts;
+    if (!options.shim.empty()) {
+        freshDatabase(dir, files);
+        const std::string log = dir + ".log";
+        std::remove(log.c_str());
+        timeRun(options.binary, dir, log, options.shim);
+        counts = countWrites(log);
+        std::remove(log.c_str());
+    }
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+    fs::remove_all(referenceDir, ignored);
+
+    SizeSummary summary;
+    summary.names = names;
+    summary.work = medianOf(timed, [](const RunTimes& r) { return r.workMs(); });
+    summary.reference = medianOfReferences(references, [](const ReferenceTimes& r) { return r.totalMs; });
+    summary.floor = median([&] {
+        std::vector<double> v;
+        for (const FloorTimes& f : floors) v.push_back(f.totalMs());
+        return v;
+    }());
+    summary.load = medianOf(timed, [](const RunTimes& r) { return r.loadingToBrowser; });
+    summary.peakRun = medianOf(timed, [](const RunTimes& r) { return r.peakMb; });
+    summary.cat = medianOfRounds(rounds, [](const ToolRound& r) { return r.cat.ms; });
+    summary.list = medianOfRounds(rounds, [](const ToolRound& r) { return r.list.ms; });
+    summary.check = medianOfRounds(rounds, [](const ToolRound& r) { return r.check.ms; });
+    summary.similar = medianOfRounds(rounds, [](const ToolRound& r) { return r.similar.ms; });
+    summary.f3 = medianOfRounds(rounds, [](const ToolRound& r) { return r.f3.ms; });
+    summary.peakF3 = medianOfRounds(rounds, [](const ToolRound& r) { return r.f3.peakMb; });
+    summary.peakList = medianOfRounds(rounds, [](const ToolRound& r) { return r.list.peakMb; });
+    summary.peakCheck = medianOfRounds(rounds, [](const ToolRound& r) { return r.check.peakMb; });
+    summary.peakSimilar = medianOfRounds(rounds, [](const ToolRound& r) { return r.similar.peakMb; });
+
+    std::printf("\n%s, median of %d runs; its files equal the reference's byte for byte\n\n", options.binary.c_str(),
+                options.runs);
+    printHeading();
+    printPhases(timed, references);
+    printRow("loading to the browser shown", summary.load);
+    printRow("Esc to the closing report", medianOf(timed, [](const RunTimes& r) { return r.escToReport; }));
+    printRow("whole run (the two above)", medianOf(timed, [](const RunTimes& r) { return r.wholeMs(); }));
+    printPair("whole run less Esc's wait", summary.work, summary.reference);
+    printPair("processor time (the program's from start to end)", medianOf(timed, [](const RunTimes& r) { return r.cpuMs; }),
+              medianOfReferences(references, [](const ReferenceTimes& r) { return r.cpuMs; }));
+    printRow("peak memory of the program", summary.peakRun, "MB");
+    printRow("a browser key (PgDn to the page shown)", medianOf(timed, [](const RunTimes& r) { return r.browserKey; }));
+    printFloor(floors, directorySyncs);
+    printRow("ratio: whole run less Esc's wait / reference", summary.work / summary.reference, "x ");
+    printRow("ratio: reference / floor", summary.reference / summary.floor, "x ");
+    printRow("ratio: whole run less Esc's wait / floor", summary.work / summary.floor, "x ");
+    std::printf("| %-52s | %9d of %zu |\n", "status texts that reached the terminal", timed.front().statusTextsShown,
+                kPhaseCount);
+    printRow("bytes to the terminal, whole run", static_cast<double>(timed.front().runBytes) / 1024.0, "KB");
+    if (counts) {
+        std::printf("| %-52s | %12zu |\n", "write calls to the terminal, whole run", counts->runWrites);
+        std::printf("| %-52s | %12zu |\n", "write calls for one browser page", counts->pageWrites);
+        std::printf("| %-52s | %12zu |\n", "bytes for one browser page", counts->pageBytes);
+    }
+    printTools(rounds, summary.load);
+    return summary;
+}
+
+// One row per size: the run against the reference, the tools against the program's own
+// load to the first page, and every mode's peak memory.
+void printSummary(const std::vector<SizeSummary>& sizes) {
+    std::printf("\n| names | run | reference | run/ref | load | --list | --check | --similar | F3 |"
+                " peak MB: run, F3, --list, --check, --similar |\n"
+                "|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const SizeSummary& s : sizes)
+        std::printf("| %d | %.1f ms | %.1f ms | %.2fx | %.1f ms | %.1f ms (%.2fx) | %.1f ms (%.2fx) | %.1f ms (%.2fx) |"
+                    " %.1f ms | %.1f, %.1f, %.1f, %.1f, %.1f |\n",
+                    s.names, s.work, s.reference, s.work / s.reference, s.load, s.list, s.list / s.load, s.check,
+                    s.check / s.load, s.similar, s.similar / s.load, s.f3, s.peakRun, s.peakF3, s.peakList,
+                    s.peakCheck, s.peakSimilar);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string binary = besideThisProgram("vellumcraft");
-    std::string shim = besideThisProgram("libvellumcraft_terminal_log.so");
-    std::string dir = (fs::temp_directory_path() / ("vellumcraft-whole-run-" + std::to_string(::getpid()))).string();
-    int runs = 5;
+    Options options;
+    options.binary = besideThisProgram("vellumcraft");
+    options.shim = besideThisProgram("libvellumcraft_terminal_log.so");
+    options.dir = (fs::temp_directory_path() / ("vellumcraft-whole-run-" + std::to_string(::getpid()))).string();
     if (argc == 3 && std::string(argv[1]) == "--make-database") {
         freshDatabase(argv[2], makeLargeDatabase(DatabaseSize{}));
         return 0;
@@ -275,120 +519,23 @@ int main(int argc, char** argv) {
     }
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i];
-        if (option == "--binary") binary = argv[i + 1];
-        else if (option == "--dir") dir = argv[i + 1];
-        else if (option == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-        else if (option == "--terminal-log") shim = argv[i + 1];
+        if (option == "--binary") options.binary = argv[i + 1];
+        else if (option == "--dir") options.dir = argv[i + 1];
+        else if (option == "--runs") options.runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (option == "--terminal-log") options.shim = argv[i + 1];
+        else if (option == "--names") options.sizes = {std::clamp(std::atoi(argv[i + 1]), 2, 32767)};
         else {
-            std::fprintf(stderr, "usage: %s [--binary PATH] [--dir DIR] [--runs N] [--terminal-log PATH]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--binary PATH] [--dir DIR] [--runs N] [--names N] [--terminal-log PATH]\n",
+                         argv[0]);
             return 2;
         }
     }
-    if (!fs::exists(shim)) shim.clear();
+    if (!fs::exists(options.shim)) options.shim.clear();
 
     try {
-        std::printf("Making the database (32,767 names, 200,000 individuals, 100,000 marriages,\n"
-                    "a 200-line ZORBIK.PFX, a 50,000-line ZORBIK.DCT) in %s\n", dir.c_str());
-        const std::vector<DatabaseFile> files = makeLargeDatabase(DatabaseSize{});
-        const std::string referenceDir = dir + "-reference";
-        std::vector<RunTimes> timed;
-        std::vector<ReferenceTimes> references;
-        std::vector<FloorTimes> floors;
-        std::vector<double> directorySyncs;
-        for (int run = 0; run < runs; ++run) {
-            freshDatabase(dir, files);
-            freshDatabase(referenceDir, files);
-            floors.push_back(timeIoFloor(dir));
-            for (int k = 0; k < 3; ++k) directorySyncs.push_back(timeDirectorySync(dir));
-            // Taken in turns first, so that neither always finds the other's writes in flight.
-            if (run % 2 == 1) references.push_back(runReference(referenceDir));
-            timed.push_back(timeRun(binary, dir));
-            if (run % 2 == 0) references.push_back(runReference(referenceDir));
-            if (timed.back().exitCode != 0)
-                throw std::runtime_error("the run ended with exit code " + std::to_string(timed.back().exitCode));
-            checkSameFiles(dir, referenceDir);
-        }
-
-        std::optional<WriteCounts> counts;
-        if (!shim.empty()) {
-            freshDatabase(dir, files);
-            const std::string log = dir + ".log";
-            std::remove(log.c_str());
-            timeRun(binary, dir, log, shim);
-            counts = countWrites(log);
-            std::remove(log.c_str());
-        }
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-        fs::remove_all(referenceDir, ignored);
-
-        const double floor = median([&] {
-            std::vector<double> v;
-            for (const FloorTimes& f : floors) v.push_back(f.totalMs());
-            return v;
-        }());
-        const double directorySync = median(directorySyncs);
-        constexpr int kExtraDirectorySyncs = 13;  // the rotation's, beyond the floor's one
-        const double floorWithSyncs = floor + kExtraDirectorySyncs * directorySync;
-
-        auto referenceMedian = [&](auto field) {
-            std::vector<double> values;
-            for (const ReferenceTimes& r : references) values.push_back(field(r));
-            return median(values);
-        };
-        std::printf("\n%s, median of %d runs; its files equal the reference's byte for byte\n\n", binary.c_str(), runs);
-        std::printf("| %-52s | %12s | %12s |\n|%s|%s|%s|\n", "what", "program", "reference", std::string(54, '-').c_str(),
-                    std::string(14, '-').c_str(), std::string(14, '-').c_str());
-        printRow("start to the warning screen", medianOf(timed, [](const RunTimes& r) { return r.startToWarning; }));
-        printRow("Proceed to the first status text", medianOf(timed, [](const RunTimes& r) {
-                     return r.firstPhaseAfterProceed.value_or(0);
-                 }));
-        for (std::size_t i = 0; i < kPhaseCount; ++i) {
-            if (i == kFirstAfterBrowser)
-                printRow("Esc's own wait (ESCDELAY), to the next status text",
-                         medianOf(timed, [](const RunTimes& r) { return r.escWait; }));
-            std::vector<double> values;
-            for (const RunTimes& r : timed)
-                if (r.phase[i]) values.push_back(*r.phase[i]);
-            const double reference = referenceMedian([i](const ReferenceTimes& r) { return r.stepMs[i]; });
-            if (values.size() == timed.size())
-                printPair(kPhases[i].label, median(values), reference);
-            else
-                std::printf("| %-52s | %12s | %9.1f ms |\n", kPhases[i].label, "not shown", reference);
-        }
-        printRow("loading to the browser shown", medianOf(timed, [](const RunTimes& r) { return r.loadingToBrowser; }));
-        printRow("Esc to the closing report", medianOf(timed, [](const RunTimes& r) { return r.escToReport; }));
-        printRow("whole run (the two above)", medianOf(timed, [](const RunTimes& r) { return r.wholeMs(); }));
-        const double referenceTotal = referenceMedian([](const ReferenceTimes& r) { return r.totalMs; });
-        printPair("whole run less Esc's wait", medianOf(timed, [](const RunTimes& r) { return r.workMs(); }),
-                  referenceTotal);
-        printPair("processor time (the program's from start to end)", medianOf(timed, [](const RunTimes& r) { return r.cpuMs; }),
-                  referenceMedian([](const ReferenceTimes& r) { return r.cpuMs; }));
-        printRow("peak memory of the program", medianOf(timed, [](const RunTimes& r) { return r.peakMb; }), "MB");
-        printRow("a browser key (PgDn to the page shown)", medianOf(timed, [](const RunTimes& r) { return r.browserKey; }));
-        printRow("I/O floor: 3 reads, 3 writes, 4 fsyncs", floor);
-        printRow("  of which the fsyncs", median([&] {
-                     std::vector<double> v;
-                     for (const FloorTimes& f : floors) v.push_back(f.syncMs);
-                     return v;
-                 }()));
-        printRow("one more directory fsync", directorySync);
-        printRow("floor with the rotation's 13 further directory fsyncs", floorWithSyncs);
-        const double whole = medianOf(timed, [](const RunTimes& r) { return r.wholeMs(); });
-        const double work = medianOf(timed, [](const RunTimes& r) { return r.workMs(); });
-        printRow("ratio: whole run less Esc's wait / reference", work / referenceTotal, "x ");
-        printRow("ratio: reference / floor", referenceTotal / floor, "x ");
-        printRow("ratio: whole run / floor", whole / floor, "x ");
-        printRow("ratio: whole run less Esc's wait / floor", work / floor, "x ");
-        printRow("ratio: whole run / floor with the directory fsyncs", whole / floorWithSyncs, "x ");
-        std::printf("| %-52s | %9d of %zu |\n", "status texts that reached the terminal",
-                    timed.front().statusTextsShown, kPhaseCount);
-        printRow("bytes to the terminal, whole run", static_cast<double>(timed.front().runBytes) / 1024.0, "KB");
-        if (counts) {
-            std::printf("| %-52s | %12zu |\n", "write calls to the terminal, whole run", counts->runWrites);
-            std::printf("| %-52s | %12zu |\n", "write calls for one browser page", counts->pageWrites);
-            std::printf("| %-52s | %12zu |\n", "bytes for one browser page", counts->pageBytes);
-        }
+        std::vector<SizeSummary> summaries;
+        for (int names : options.sizes) summaries.push_back(measureSize(options, names));
+        printSummary(summaries);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vellumcraft_whole_run: %s\n", error.what());
         return 1;

@@ -168,7 +168,7 @@ struct OpenCase {
 
 class OpenThroughLink : public testing::TestWithParam<OpenCase> {};
 void PrintTo(const OpenCase& c, std::ostream* out) {
-    *out << (c.mode == OpenMode::OwnFile ? "own file" : c.mode == OpenMode::FreshFile ? "fresh file" : "read-write")
+    *out << (c.mode == OpenMode::FreshFile ? "fresh file" : "read-write")
          << (c.dangling ? ", dangling link" : ", link to a file");
 }
 
@@ -190,13 +190,11 @@ TEST_P(OpenThroughLink, IsRefusedAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OpenThroughLink,
-                         testing::Values(OpenCase{OpenMode::OwnFile, false}, OpenCase{OpenMode::OwnFile, true},
-                                         OpenCase{OpenMode::FreshFile, false}, OpenCase{OpenMode::FreshFile, true},
+                         testing::Values(OpenCase{OpenMode::FreshFile, false}, OpenCase{OpenMode::FreshFile, true},
                                          OpenCase{OpenMode::ReadWrite, true}),
                          [](const testing::TestParamInfo<OpenCase>& testCase) {
-                             const char* mode = testCase.param.mode == OpenMode::OwnFile     ? "own_file"
-                                                : testCase.param.mode == OpenMode::FreshFile ? "fresh_file"
-                                                                                         : "read_write";
+                             const char* mode =
+                                 testCase.param.mode == OpenMode::FreshFile ? "fresh_file" : "read_write";
                              return std::string(mode) + (testCase.param.dangling ? "_dangling" : "_to_a_file");
                          });
 

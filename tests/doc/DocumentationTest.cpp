@@ -1,15 +1,19 @@
 // The manual page and the README agree with the program: the manual page renders with groff
 // without a warning and has the usual sections; every option of --help, every key by the name
-// the key test gives it, every stand-in and every file of the data directory is in both.
+// the key test gives it, every stand-in, every row of every screen's key table and every file
+// of the data directory is in both.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "editing/ScreenKeys.h"
 #include "paf/FileNames.h"
 #include "paf/Recase.h"
 #include "paf/Rotation.h"
@@ -114,6 +118,53 @@ TEST(Documentation, EveryKeyAndItsStandInIsInBoth) {
         std::regex row("\\n\\| [^|\\n]*" + std::regex_replace(key, std::regex(R"([+])"), R"(\+)") +
                        "[^|\\n]*\\|[^\\n]*" + control);
         EXPECT_TRUE(std::regex_search(readme, row)) << "the README's key table row of " << key;
+    }
+}
+
+// The text from a heading to the next heading of the same kind or a higher one; nothing when
+// the heading is not there.
+std::string textUnder(const std::string& text, const std::string& heading, const std::vector<std::string>& ends) {
+    std::size_t start = text.find(heading);
+    if (start == std::string::npos) return {};
+    std::size_t end = std::string::npos;
+    for (const std::string& next : ends) end = std::min(end, text.find(next, start + heading.size()));
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The stand-ins of a row's keys, as the docs write them: "Ctrl-D".
+std::string standInsOf(const KeyHelpLine& line) {
+    std::string standIns;
+    for (int code : line.codes)
+        for (const ControlStandIn& standIn : controlStandIns())
+            if (standIn.code == code) standIns += (standIns.empty() ? "Ctrl-" : ", Ctrl-") + std::string(1, standIn.letter);
+    return standIns;
+}
+
+// Each screen with a key table has a table of its own in the README and a subsection of KEYS
+// in the manual page, row for row as the screen's F1 window shows them, and no other rows.
+TEST(Documentation, EveryScreensKeyTableIsInBoth) {
+    const std::string readme = readFile(kReadme);
+    const std::string keysSection = manualSection(manualText(), "KEYS") + "\n";
+    for (const ScreenKeys& screen : screenKeys()) {
+        SCOPED_TRACE(screen.place);
+        const std::string table = textUnder(readme, "\n### The " + screen.place + "\n", {"\n## ", "\n### "});
+        const std::string manual = textUnder(keysSection, "\n.SS The " + screen.place + "\n", {"\n.SS ", "\n.SH "});
+        ASSERT_FALSE(table.empty()) << "the README has no key table of the " << screen.place;
+        ASSERT_FALSE(manual.empty()) << "the manual page's KEYS has no subsection of the " << screen.place;
+        std::size_t readmeRows = 0;
+        for (std::size_t at = table.find("\n| "); at != std::string::npos; at = table.find("\n| ", at + 1)) ++readmeRows;
+        EXPECT_EQ(readmeRows, screen.lines.size() + 1) << "the README's table has other rows than the screen:" << table;
+        std::size_t manualRows = 0;
+        for (std::size_t at = manual.find("\n.B "); at != std::string::npos; at = manual.find("\n.B ", at + 1)) ++manualRows;
+        EXPECT_EQ(manualRows, screen.lines.size()) << "the manual page has other entries than the screen:" << manual;
+        for (const KeyHelpLine& line : screen.lines) {
+            const std::string standIns = standInsOf(line);
+            const std::string row = "\n| " + line.keys + " | " + line.help + " | " + standIns + (standIns.empty() ? "|" : " |");
+            EXPECT_NE(table.find(row + "\n"), std::string::npos) << "the README lacks the row" << row;
+            std::string entry = "\n.B " + line.keys + " " + line.help + ".";
+            if (!standIns.empty()) entry += " Stand-in: " + standIns + ".";
+            EXPECT_NE(manual.find(entry), std::string::npos) << "the manual page lacks the entry" << entry;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "editing/ScreenKeys.h"
 #include "tests/e2e/TmuxSession.h"
 
 namespace vc::test {
@@ -40,6 +41,18 @@ TEST(CommandLine, HelpListsTheKeysAndTheirStandIns) {
                                  "Ctrl-F              instead of Ctrl+Right", "Linux console"})
             EXPECT_NE(outcome.output.find(text), std::string::npos) << text;
         EXPECT_EQ(outcome.output.find('\x1b'), std::string::npos) << "no terminal control in the help";
+    }
+}
+
+// The keys of each screen are its key table's rows, in their order, each on a line of its own.
+TEST(CommandLine, HelpListsEachScreensKeysAsItsKeyTableHasThem) {
+    Outcome outcome = runBinary("--help < /dev/null");
+    ASSERT_EQ(outcome.exitCode, 0);
+    for (const ScreenKeys& screen : screenKeys()) {
+        SCOPED_TRACE(screen.place);
+        std::string block = "\nKeys of the " + screen.place + ":\n";
+        for (const KeyHelpLine& line : screen.lines) block += "  " + keyHelpText(line, 20) + "\n";
+        EXPECT_NE(outcome.output.find(block + "\n"), std::string::npos) << outcome.output;
     }
 }
 

@@ -334,7 +334,7 @@ TEST_F(ChangeDialog, RecordsGoAfterChangeCountOverLeftovers) {
     dir.write("CHANGES.LST", concat({change(9, 9), change(9, 9), change(9, 9)}));
     state.changes.open(state.run.fs, state.run.dataDirectory);
     rename(kAdams, "Zed");
-    EXPECT_EQ(changeFile(), concat({change(kAdams, kZed), change(9, 9), change(9, 9)}));
+    EXPECT_EQ(changeFile(), concat({change(kAdams, kZed)})) << "the leftovers went with the file they were in";
 }
 
 // A name with a change of its own counts as marked whatever its count, so it cannot become a

@@ -19,7 +19,7 @@ std::string padded(const std::string& text) { return text + std::string(80 - tex
 void runSession(RunState& state) {
     alphabetizeNames(state.run, state.counts, state.names);
     state.changes.open(state.run.fs, state.run.dataDirectory);
-    runNameBrowser(state.run, state.counts, state.names, state.changes);
+    runNameBrowser(state.run, state.counts, state.names, state.changes, state.references);
     if (state.changes.count() > 0) {
         runChangeReview(state.run, state.names, state.changes);
         state.changes.convertToOldNumbers(state.names);

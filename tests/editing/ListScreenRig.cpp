@@ -43,7 +43,7 @@ void ListScreenRig::setCount(std::int32_t index, std::int32_t count) {
     storeEntry(state.names, index, e);
 }
 
-void ListScreenRig::browse(RunState& s) { runNameBrowser(s.run, s.counts, s.names, s.changes); }
+void ListScreenRig::browse(RunState& s) { runNameBrowser(s.run, s.counts, s.names, s.changes, s.references); }
 
 void ListScreenRig::review(RunState& s) { runChangeReview(s.run, s.names, s.changes); }
 

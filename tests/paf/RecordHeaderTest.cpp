@@ -50,22 +50,32 @@ TEST(RecordHeader, TheCountAgainstTheRecordsHeld) {
 
 // Each line must fit the 80 columns of the screen, or it wraps in the middle of a word.
 TEST(DamagedHeaderLines, NameTheFileTheCountAndTheRecordsHeldAndFitTheScreen) {
+    // The header's fields apart, not a RecordHeader of its own: GCC 12 at -O3 takes the
+    // strings of an array of such aggregates for uninitialised.
     const struct {
         const char* fileName;
-        RecordHeader header;
-        std::string first;
+        std::int32_t count;
+        const char* digits;
+        bool tooLarge;
+        std::int64_t recordsHeld;
+        const char* first;
     } cases[] = {
-        {"INDIV2.DAT", {0, "", false, 1},
+        {"INDIV2.DAT", 0, "", false, 1,
          "The header of INDIV2.DAT holds no record count, but the file holds 1 record."},
-        {"MARR2.DAT", {1234, "1234", false, 999},
+        {"MARR2.DAT", 1234, "1234", false, 999,
          "The header of MARR2.DAT counts 1,234 records, but the file holds 999 records."},
-        {"MARR2.DAT", {2147483647, "2147483647", false, 40},
+        {"MARR2.DAT", 2147483647, "2147483647", false, 40,
          "The header of MARR2.DAT counts 2,147,483,647 records, but the file holds 40 records."},
-        {"INDIV2.DAT", {0, "9999999999", true, 2000000000},
+        {"INDIV2.DAT", 0, "9999999999", true, 2000000000,
          "The header of INDIV2.DAT counts 9999999999 records, but the file holds 2,000,000,000 records."},
     };
     for (const auto& c : cases) {
-        const std::vector<std::string> lines = damagedHeaderLines(c.fileName, c.header);
+        RecordHeader header;
+        header.count = c.count;
+        header.digits = c.digits;
+        header.tooLarge = c.tooLarge;
+        header.recordsHeld = c.recordsHeld;
+        const std::vector<std::string> lines = damagedHeaderLines(c.fileName, header);
         ASSERT_GE(lines.size(), 2u);
         // The words, wherever the lines break them.
         std::string text;

@@ -244,7 +244,7 @@ TEST(WriteNameFile, AFailureLeavesTheDatFilesAndTheChangeList) {
         FileOp op;
         int k;
     };
-    for (Fault fault : {Fault{FileOp::Open, 1}, Fault{FileOp::Write, 2}, Fault{FileOp::Sync, 1}}) {
+    for (Fault fault : {Fault{FileOp::Open, 1}, Fault{FileOp::Write, 1}, Fault{FileOp::Sync, 1}}) {
         RewriteRig rig;
         prepareRotation(rig, false);
         rig.dir.writeText("NAME2.NEW", "");

@@ -83,26 +83,23 @@ TEST_F(ChangeListTest, TheClosingPassTurnsPositionsIntoOldNumbers) {
         << "element 0 was only read";
 }
 
-TEST_F(ChangeListTest, ALeftoverFileIsOverwrittenFromRecordOneAndNeverCleared) {
+// A list left by an earlier run is replaced by a new file: its records are never read, and a
+// second name of the leftover (a hard link) keeps every byte.
+TEST_F(ChangeListTest, ALeftoverFileIsReplacedByANewOneAndAnotherNameOfItKeepsItsBytes) {
     Bytes leftover;
     for (std::uint8_t k = 1; k <= 10; ++k) leftover.insert(leftover.end(), {k, 0, static_cast<std::uint8_t>(k + 100), 0});
     dir.write("CHANGES.LST", leftover);
-    state.changes.open(state.run.fs, state.run.dataDirectory);
-    state.changes.append(1, 2);  // whatever an earlier opening left
-    state.changes.close();
-    dir.write("CHANGES.LST", leftover);
+    std::filesystem::create_hard_link(dir.path() / "CHANGES.LST", dir.path() / "KEPT.LST");
     state.changes.open(state.run.fs, state.run.dataDirectory);
     EXPECT_EQ(state.changes.count(), 0);
-    EXPECT_EQ(file(), leftover) << "opening does not clear";
+    EXPECT_EQ(file(), Bytes{}) << "the open makes a new, empty file";
     state.changes.append(300, 5);
     state.changes.append(12, 0);
     state.changes.append(2, 1);
     state.changes.close();
-    Bytes expected = leftover;
-    const Bytes ours = {0x2C, 0x01, 0x05, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00};
-    std::copy(ours.begin(), ours.end(), expected.begin());
-    EXPECT_EQ(file(), expected) << "records 4 to 10 stay as they were";
+    EXPECT_EQ(file(), (Bytes{0x2C, 0x01, 0x05, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00}));
     EXPECT_EQ(state.changes.count(), 3);
+    EXPECT_EQ(dir.read("KEPT.LST"), leftover) << "the other name of the leftover is never written";
 }
 
 TEST_F(ChangeListTest, AFileInAnotherLetterCaseIsTheSameFile) {

@@ -207,13 +207,18 @@ TEST(GroupSimilarNames, MakesGroupsAroundTheirLeaders) {
         {"a name alone makes no group", {{"Hartwell", 2, kNames}, {"Jones", 3, kNames}}, ""},
         {"texts without a letter or a digit are never offered", {{"?", 3, kNames}, {"? ", 1, kNames}, {"-", 2, kNames}}, ""},
         {"a chain of four makes two groups",
-         {{"Barlet", 3, kNames}, {"Barley", 1, kNames}, {"Bartlet", 5, kNames}, {"Bartlett", 10, kNames}},
-         "Barlet ~Barley | Bartlett ~Bartlet"},
+         {{"Barlat", 1, kNames}, {"Barlet", 3, kNames}, {"Bartlet", 5, kNames}, {"Bartlett", 10, kNames}},
+         "Barlet ~Barlat | Bartlett ~Bartlet"},
         {"a name left alone joins no member: no one-step join",
          {{"Barlet", 1, kNames}, {"Bartlet", 5, kNames}, {"Bartlett", 10, kNames}}, "Bartlett ~Bartlet"},
         {"each name goes to the leader most like it",
-         {{"Hartlel", 1, kNames}, {"Hartley", 5, kNames}, {"Hartwel", 1, kNames}, {"Hartwell", 9, kNames}},
-         "Hartley ~Hartlel | Hartwell ~Hartwel"},
+         {{"Hartlay", 1, kNames}, {"Hartley", 5, kNames}, {"Hartwel", 1, kNames}, {"Hartwell", 9, kNames}},
+         "Hartley ~Hartlay | Hartwell ~Hartwel"},
+        {"on a tie, to the leader that leads first",
+         {{"Hartwel", 1, kNames}, {"Hartwell", 9, kNames}, {"Hartwels", 5, kNames}}, "Hartwell ~Hartwel"},
+        {"a look-alike through a same name of the leader, never through a look-alike",
+         {{"HARTWELL", 3, kNames}, {"Hartwell", 9, kNames}, {"Hartwelll", 1, kNames}, {"Hartwellls", 1, kNames}},
+         "Hartwell HARTWELL ~Hartwelll"},
         {"a look-alike never leads a group of same names",
          {{"JOHN", 30, kNames}, {"John", 40, kNames}, {"Jon", 50, kNames}}, "John JOHN ~Jon"},
         {"one spelling used in two fields without one in common: two offers",
@@ -246,12 +251,14 @@ TEST(GroupSimilarNames, TheLeaderIsTheBestWrittenThenTheMostUsedThenTheFirst) {
 TEST(GroupSimilarNames, PairsMarkedNotTheSameAreInNoGroupTogether) {
     const std::vector<NameToGroup> names = {
         {"Hartwel", 2, kNames}, {"Hartwell", 9, kNames}, {"HARTWELL", 3, kNames}, {"Hartwelll", 1, kNames}};
-    EXPECT_EQ(groupsOf(names), "Hartwell HARTWELL ~Hartwelll ~Hartwel");
+    EXPECT_EQ(groupsOf(names), "Hartwell HARTWELL ~Hartwel ~Hartwelll");
     EXPECT_EQ(groupsOf(names, {{0, 1}}), "Hartwell HARTWELL ~Hartwelll");
-    EXPECT_EQ(groupsOf(names, {{1, 2}}), "Hartwell ~Hartwelll ~Hartwel");
-    // Kept from the leader, HARTWELL may lead a group of its own, and Hartwel may not join it
-    // while it is kept apart from a member there.
-    EXPECT_EQ(groupsOf(names, {{1, 2}, {0, 1}}), "Hartwell ~Hartwelll");
+    EXPECT_EQ(groupsOf(names, {{1, 2}}), "Hartwell ~Hartwel ~Hartwelll");
+    // Kept from Hartwell, HARTWELL leads a group of its own, where Hartwel goes when it is kept
+    // from Hartwell too.
+    EXPECT_EQ(groupsOf(names, {{1, 2}, {0, 1}}), "Hartwell ~Hartwelll | HARTWELL ~Hartwel");
+    // Hartwelll, kept from HARTWELL, joins no group where HARTWELL is.
+    EXPECT_EQ(groupsOf(names, {{2, 3}}), "Hartwell HARTWELL ~Hartwel");
 }
 
 }  // namespace

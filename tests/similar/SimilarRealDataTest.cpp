@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/ReferenceIndex.h"
 #include "paf/DatabaseImage.h"
 #include "platform/PosixFileSystem.h"
 #include "store/NameEntry.h"
@@ -21,13 +22,12 @@ std::vector<NameToGroup> namesOf(const TempDir& dir) {
     PosixFileSystem fs;
     const DatabaseImage image = readDatabaseImage(fs, dir.dir());
     const std::int32_t n = image.names.header().count;
-    const std::vector<std::int64_t> uses = countUses(image, n);
-    const std::vector<std::uint8_t> kinds = fieldKindsOf(image, n);
+    const ReferenceIndex references = indexReferences(image, n);
     std::vector<NameToGroup> names;
     for (std::int32_t k = 1; k <= n; ++k) {
         std::string text = nameTextOf(image.names.record(k + 1));
         if (isSpecialName(text)) continue;
-        names.push_back(NameToGroup{text, uses[static_cast<std::size_t>(k)], kinds[static_cast<std::size_t>(k)]});
+        names.push_back(NameToGroup{text, references.uses(k), references.fieldKinds(k)});
     }
     sortLikeTheList(names);
     return names;

@@ -140,6 +140,24 @@ void CrashFileSystem::appendText(const std::string& path, std::string_view text)
     target().appendText(path, text);
 }
 
+// Modelled as its steps: the open (a new inode when the name is free), the write, the sync
+// that makes the whole file durable and, for a new file, the sync of its directory entry.
+void CrashFileSystem::appendOwnFile(const std::string& path, std::string_view text) {
+    step();
+    const std::string name = nameOf(path);
+    const bool created = target().kind(path) == EntryKind::Missing;
+    step();
+    target().appendOwnFile(path, text);
+    if (name.empty()) return;
+    if (created || !live_.count(name)) live_[name] = newInode({});
+    const int inode = live_[name];
+    step();
+    durableData_[static_cast<std::size_t>(inode)] = target().readText(path);
+    if (!created) return;
+    step();
+    durable_ = live_;
+}
+
 void CrashFileSystem::remove(const std::string& path) {
     step();
     const std::string name = nameOf(path);

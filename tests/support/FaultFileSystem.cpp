@@ -117,6 +117,14 @@ void FaultFileSystem::appendText(const std::string& path, std::string_view text)
     target().appendText(path, text);
 }
 
+void FaultFileSystem::appendOwnFile(const std::string& path, std::string_view text) {
+    step(FileOp::Open, path);
+    step(FileOp::Write, path);
+    step(FileOp::Sync, path);
+    step(FileOp::Close, path);
+    target().appendOwnFile(path, text);
+}
+
 void FaultFileSystem::remove(const std::string& path) {
     step(FileOp::Delete, path);
     target().remove(path);

@@ -1,0 +1,62 @@
+// The census kernel: a record's reference fields added to the counts and kinds of the names
+// they name, and the census of a database image.
+#include "core/ReferenceIndex.h"
+
+#include <algorithm>
+
+namespace vc {
+
+ReferenceIndex::ReferenceIndex(std::int32_t nameCount)
+    : nameCount_(std::max(nameCount, 0)),
+      uses_(static_cast<std::size_t>(nameCount_) + 1, 0),
+      kinds_(static_cast<std::size_t>(nameCount_) + 1, 0) {}
+
+std::int64_t ReferenceIndex::uses(std::int32_t number) const {
+    return number >= 1 && number <= nameCount_ ? uses_[static_cast<std::size_t>(number)] : 0;
+}
+
+FieldKindMask ReferenceIndex::fieldKinds(std::int32_t number) const {
+    return number >= 1 && number <= nameCount_ ? kinds_[static_cast<std::size_t>(number)] : FieldKindMask{0};
+}
+
+template <const auto& refOffsets, const auto& refKinds>
+void ReferenceIndex::addReferences(const std::uint8_t* record) {
+    static_assert(refOffsets.size() == refKinds.size());
+    // Without a branch per field: which fields are empty varies from record to record, and a
+    // branch that guesses wrong for every other field costs more than the counting itself.
+    for (std::size_t i = 0; i < refOffsets.size(); ++i) {
+        const std::int16_t number = decodeNumber(record + refOffsets[i]);
+        const bool named = (number >= 1) & (number <= nameCount_);
+        const auto at = static_cast<std::size_t>(named ? number : 0);
+        uses_[at] += 1;
+        kinds_[at] |= fieldKindBit(refKinds[i]);
+    }
+}
+
+void ReferenceIndex::addRecord(const std::uint8_t* record, RecordKind kind) {
+    if (isDeleted(record, kind)) return;
+    if (kind == RecordKind::Individual)
+        addReferences<individualRefOffsets, individualFieldKinds>(record);
+    else
+        addReferences<marriageRefOffsets, marriageFieldKinds>(record);
+}
+
+namespace {
+
+void indexFile(const FileImage& image, RecordKind kind, ReferenceIndex& index) {
+    if (!image.present) return;
+    const RecordHeader header = image.header();
+    const std::int64_t records = std::min<std::int64_t>(header.count, header.recordsHeld);
+    for (std::int64_t i = 1; i <= records; ++i) index.addRecord(image.record(i + 1).data(), kind);
+}
+
+}  // namespace
+
+ReferenceIndex indexReferences(const DatabaseImage& image, std::int32_t nameCount) {
+    ReferenceIndex index(nameCount);
+    indexFile(image.individuals, RecordKind::Individual, index);
+    indexFile(image.marriages, RecordKind::Marriage, index);
+    return index;
+}
+
+}  // namespace vc

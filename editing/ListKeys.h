@@ -1,0 +1,45 @@
+// The key tables of the list screens: what a key may do on a list, and the rows that every
+// list shares (the page keys before a screen's own rows, Alt-F5, Ctrl-L, the mouse and F1
+// after them).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screen/KeyTable.h"
+
+namespace vc {
+
+enum class ListAction {
+    // Done by the list-screen core.
+    Leave,
+    FirstPage,
+    LastPage,
+    PreviousPage,
+    NextPage,
+    Abandon,
+    ShowKeys,
+    Click,
+    DoubleClick,
+    // Done by the screen at hand.
+    Up,
+    Down,
+    Left,
+    Right,
+    Change,
+    Delete,
+    SimilarNames,
+    Withdraw,
+    Merge,
+    MakeLeader,
+    NotTheSame,
+    MergeSameNames,
+};
+
+using ListKeyRow = KeyRow<ListAction>;
+using ListKeys = KeyTable<ListAction>;
+
+// A list screen's table: its moves, the page keys, its own rows, then the common ones.
+ListKeys listKeys(std::string place, std::vector<ListKeyRow> moves, std::vector<ListKeyRow> own);
+
+}  // namespace vc

@@ -1,0 +1,138 @@
+// Appending to a file of the program's own: a free name gets a new file, a plain file of one
+// link is appended to, and anything else in the name (links of both kinds, a directory, a
+// FIFO) is refused before a byte is written, so that no file outside keeps other bytes. The
+// fault-injecting and power-cutting doubles model the same call.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "platform/PosixFileSystem.h"
+#include "tests/support/CrashFileSystem.h"
+#include "tests/support/FaultFileSystem.h"
+#include "tests/support/TempDir.h"
+
+namespace vc::test {
+namespace {
+
+namespace fsys = std::filesystem;
+
+std::string readWhole(const fsys::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(OwnFileAppend, ANewFileIsCreatedAndAPlainOneIsAppendedTo) {
+    TempDir dir;
+    PosixFileSystem fs;
+    fs.appendOwnFile(dir.file("ZORBIK.LOG"), "first\n");
+    fs.appendOwnFile(dir.dir() + "zorbik.log", "second\n");  // found whatever its letter case
+    EXPECT_EQ(dir.readText("ZORBIK.LOG"), "first\nsecond\n");
+    EXPECT_EQ(dir.listing(), std::vector<std::string>{"ZORBIK.LOG"});
+}
+
+// What stands in the name, how it is planted, and what the refusal says.
+struct Hostile {
+    const char* what;
+    std::function<void(const fsys::path& name, const fsys::path& outside)> plant;
+    std::string reason;
+};
+
+TEST(OwnFileAppend, AnythingButAPlainFileOfOneLinkIsRefusedAndNothingIsWritten) {
+    const Hostile cases[] = {
+        {"hard link", [](const fsys::path& name, const fsys::path& outside) { fsys::create_hard_link(outside, name); },
+         kHardLinkReason},
+        {"symbolic link to a file",
+         [](const fsys::path& name, const fsys::path& outside) { fsys::create_symlink(outside, name); },
+         kSymbolicLinkReason},
+        {"symbolic link to nothing",
+         [](const fsys::path& name, const fsys::path& outside) {
+             fsys::create_symlink(outside.parent_path() / "nowhere", name);
+         },
+         kSymbolicLinkReason},
+        {"symbolic link to a directory",
+         [](const fsys::path& name, const fsys::path& outside) { fsys::create_symlink(outside.parent_path(), name); },
+         kSymbolicLinkReason},
+        {"directory", [](const fsys::path& name, const fsys::path&) { fsys::create_directory(name); },
+         "it is a directory, not a regular file"},
+        {"FIFO", [](const fsys::path& name, const fsys::path&) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); },
+         "it is a FIFO, not a regular file"},
+    };
+    for (const Hostile& c : cases) {
+        TempDir dir, outside;
+        const fsys::path precious = outside.path() / "precious.txt";
+        std::ofstream(precious, std::ios::binary) << "the only copy";
+        c.plant(dir.path() / "ZORBIK.LOG", precious);
+        PosixFileSystem fs;
+        try {
+            fs.appendOwnFile(dir.file("ZORBIK.LOG"), "a line\n");
+            ADD_FAILURE() << c.what << ": appended";
+        } catch (const FileError& failure) {
+            EXPECT_EQ(failure.operation, "open") << c.what;
+            EXPECT_EQ(failure.path, dir.file("ZORBIK.LOG")) << c.what;
+            EXPECT_EQ(failure.reason, c.reason) << c.what;
+        }
+        EXPECT_EQ(readWhole(precious), "the only copy") << c.what;
+        EXPECT_EQ(outside.listing(), std::vector<std::string>{"precious.txt"}) << c.what << ": nothing created outside";
+        EXPECT_EQ(dir.listing(), std::vector<std::string>{"ZORBIK.LOG"}) << c.what;
+    }
+}
+
+TEST(OwnFileAppend, TheFaultDoubleCountsItsStepsAndFailsBeforeWriting) {
+    TempDir dir;
+    PosixFileSystem posix;
+    FaultFileSystem fault(posix);
+    fault.appendOwnFile(dir.file("ZORBIK.LOG"), "one\n");
+    EXPECT_EQ(fault.count(FileOp::Open), 1);
+    EXPECT_EQ(fault.count(FileOp::Write), 1);
+    EXPECT_EQ(fault.count(FileOp::Sync), 1);
+    EXPECT_EQ(fault.count(FileOp::Close), 1);
+    for (FileOp op : {FileOp::Open, FileOp::Write, FileOp::Sync, FileOp::Close}) {
+        FaultFileSystem failing(posix);
+        failing.failAt(op, 1);
+        EXPECT_THROW(failing.appendOwnFile(dir.file("ZORBIK.LOG"), "two\n"), FileError) << fileOpName(op);
+    }
+    EXPECT_EQ(dir.readText("ZORBIK.LOG"), "one\n") << "an injected failure writes nothing";
+}
+
+// A power cut at each step of the call: the file comes back whole, as before the call or
+// with the text added; a new file is there only once its entry was made durable, the last step.
+TEST(OwnFileAppend, APowerCutAtAnyStepLeavesTheOldOrTheNewContents) {
+    for (bool existing : {false, true}) {
+        for (int k = 1;; ++k) {
+            TempDir dir;
+            if (existing) dir.writeText("ZORBIK.LOG", "old\n");
+            PosixFileSystem posix;
+            CrashFileSystem crash(posix, dir.path().string());
+            crash.cutPowerAt(k);
+            bool finished = true;
+            try {
+                crash.appendOwnFile(dir.file("ZORBIK.LOG"), "new\n");
+            } catch (const PowerCut&) {
+                finished = false;
+            }
+            crash.restoreDurable();
+            const std::string before = existing ? "old\n" : "";
+            const std::string after = before + "new\n";
+            const std::string now = dir.exists("ZORBIK.LOG") ? dir.readText("ZORBIK.LOG") : "";
+            if (finished) {
+                EXPECT_EQ(now, after) << "existing " << existing;
+                EXPECT_EQ(k, existing ? 4 : 5) << "every step was counted";
+                break;
+            }
+            EXPECT_TRUE(now == before || now == after) << "cut at " << k << ": " << now;
+            if (!existing) {
+                EXPECT_FALSE(dir.exists("ZORBIK.LOG")) << "cut at " << k << ": its entry was not yet durable";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vc::test
