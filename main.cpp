@@ -103,6 +103,12 @@ int printFinalScreen(vc::TerminalConsole& console, const vc::ProgramEnd& end, bo
     return keyTest ? finished : status;
 }
 
+// A message of the program's own as standard error says it: beginning with its name.
+std::string prefixed(const std::string& message) {
+    const std::string prefix = "vellumcraft: ";
+    return message.compare(0, prefix.size(), prefix) == 0 ? message : prefix + message;
+}
+
 int run(const vc::Command& command) {
     vc::TerminalConsole console;
     vc::PosixFileSystem posix;
@@ -114,7 +120,7 @@ int run(const vc::Command& command) {
     } catch (const vc::ProgramEnd& end) {
         const int status = printFinalScreen(console, end, keyTest);
         // A refusal that the reprinted screen shows reads once on the terminal.
-        if (!end.message.empty() && !(end.onScreen && vc::standardErrorIsTheScreen())) printError(end.message);
+        if (!end.message.empty() && !(end.onScreen && vc::standardErrorIsTheScreen())) printError(prefixed(end.message));
         return status;
     } catch (const vc::FileError& error) {
         console.restore();

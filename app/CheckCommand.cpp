@@ -6,11 +6,11 @@
 #include <map>
 #include <vector>
 
-#include "app/ListCommand.h"
 #include "app/ToolDirectory.h"
 #include "core/ReferenceIndex.h"
 #include "paf/DatabaseImage.h"
 #include "paf/TreeOrder.h"
+#include "platform/ShellText.h"
 #include "store/NameEntry.h"
 
 namespace vc {
@@ -82,7 +82,7 @@ struct Name {
 };
 
 std::string named(std::int32_t k, const std::vector<Name>& names) {
-    return "name " + std::to_string(k) + " (" + escapedName(names[static_cast<std::size_t>(k)].text) + ")";
+    return "name " + std::to_string(k) + " (" + shellText(names[static_cast<std::size_t>(k)].text) + ")";
 }
 
 bool inRange(std::int32_t link, std::int32_t n) { return link >= 0 && link <= n; }
@@ -170,7 +170,7 @@ void checkNames(const std::vector<Name>& names, const ReferenceIndex& references
         std::string text = "NAME2.DAT";
         for (std::size_t i = 0; i < group.size(); ++i)
             text += std::string(i == 0 ? " names " : i + 1 == group.size() ? " and " : ", ") +
-                    std::to_string(group[i]) + " (" + escapedName(names[static_cast<std::size_t>(group[i])].text) + ")";
+                    std::to_string(group[i]) + " (" + shellText(names[static_cast<std::size_t>(group[i])].text) + ")";
         findings.note(text + " differ only in letter case");
     }
 }

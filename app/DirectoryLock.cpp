@@ -16,13 +16,15 @@ void lockDataDirectory(RunContext& run) {
     if (!directoryExists(run.fs, run.dataDirectory)) return;
     run.directoryLock = run.fs.lockDirectory(run.dataDirectory);
     if (run.directoryLock) return;
+    // The directory as the disk spells it, which the user can type back.
+    const std::string spelled = run.fs.hostPath(run.dataDirectory);
     const std::vector<std::string> lines = {
         "The data directory is in use by another run of Vellumcraft:",
-        "  " + run.dataDirectory,
+        "  " + spelled,
         "Nothing has been changed.  Try again when that run has ended."};
     showLines(run.screen, lines);
     run.screen.printLine();
-    endProgramShown(1, lines[0] + " " + run.dataDirectory + "; nothing was changed");
+    endProgramShown(1, "vellumcraft: " + lines[0] + " " + spelled + "; nothing was changed");
 }
 
 }  // namespace vc

@@ -3,11 +3,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Console.h"
 #include "platform/FileSystem.h"
 
 namespace vc {
+
+// The last screen of a run that a file failure ended: what failed, on which file and why,
+// broken to fit the screen.
+std::vector<std::string> failureLines(const std::string& report);
 
 [[noreturn]] void runProgram(Console& console, FileSystem& fs, const std::string& commandLine);
 

@@ -15,8 +15,6 @@
 
 namespace vc {
 
-std::string escapedName(const std::string& text) { return shellText(text); }
-
 namespace {
 
 struct Listed {
@@ -45,7 +43,7 @@ int runListCommand(FileSystem& fs, const std::string& directory, std::ostream& o
         });
         out << "number\tcount\tname\n";
         for (const Listed& name : names)
-            out << name.number << '\t' << references.uses(name.number) << '\t' << escapedName(name.text)
+            out << name.number << '\t' << references.uses(name.number) << '\t' << shellText(name.text)
                 << '\n';
         out.flush();
         return 0;

@@ -13,7 +13,4 @@ namespace vc {
 // file cannot be read (with a line on err).
 int runListCommand(FileSystem& fs, const std::string& directory, std::ostream& out, std::ostream& err);
 
-// A name as every tool writes it: shellText, the locale's characters with \xHH escapes.
-std::string escapedName(const std::string& text);
-
 }  // namespace vc

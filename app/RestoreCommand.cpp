@@ -5,6 +5,7 @@
 
 #include "app/ToolDirectory.h"
 #include "paf/Rotation.h"
+#include "rewrite/ChangeLog.h"
 
 namespace vc {
 
@@ -46,6 +47,8 @@ int runRestoreCommand(FileSystem& fs, const std::string& directory, std::ostream
         // that would undo what the user asked for before.
         RotationCheck check = checkRotation(fs, dir.path);
         if (check.outcome != RotationCheck::Outcome::Clean) {
+            if (check.outcome == RotationCheck::Outcome::Finished)
+                logEvent(fs, dir.path, "at the start of --restore: " + joinedLines(check.lines));
             printLines(check.outcome == RotationCheck::Outcome::Refused ? err : out, check.lines);
             err << "vellumcraft: nothing was swapped; run --restore again if you still want the files swapped\n";
             return kToolProblem;
@@ -57,6 +60,9 @@ int runRestoreCommand(FileSystem& fs, const std::string& directory, std::ostream
             return kToolProblem;
         }
         printLines(out, restoreOldFiles(fs, dir.path));
+        logEvent(fs, dir.path,
+                 "--restore swapped NAME2.DAT, INDIV2.DAT and MARR2.DAT with NAME2.OLD, INDIV2.OLD and MARR2.OLD: "
+                 "the previous database is back, the one it replaced is in the .OLD files");
         out << "The previous database is back in " << dir.path << ".  Run --restore again to swap back.\n";
         out.flush();
         return 0;

@@ -93,12 +93,9 @@ void refuse(Screen& screen, const std::string& reason) {
 void showStateLines(RunContext& run, const CaseRules& rules) {
     Screen& screen = run.screen;
     screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
-    screen.printAt(21, kStateColumn, rules.alwaysCapitalFirst ? "First letter ALWAYS capitialized"
-                                                              : "First letter case remains as is");
-    screen.printAt(22, kStateColumn, rules.capitalAfterMc ? "The letter following Mc is capitalized"
-                                                          : "The letter following Mc is NOT capitalized");
-    screen.printAt(23, kStateColumn, rules.capitalAfterMac ? "The letter following Mac is capitalized"
-                                                           : "The letter following Mac is NOT capitalized");
+    screen.printAt(21, kStateColumn, firstLetterLine(rules));
+    screen.printAt(22, kStateColumn, afterMcLine(rules));
+    screen.printAt(23, kStateColumn, afterMacLine(rules));
 }
 
 void toggle(std::int16_t& rule) { rule = rule ? 0 : -1; }

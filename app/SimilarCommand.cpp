@@ -8,12 +8,12 @@
 #include <limits>
 #include <vector>
 
-#include "app/ListCommand.h"
 #include "app/ToolDirectory.h"
 #include "editing/NotTheSame.h"
 #include "editing/TableGroups.h"
 #include "core/ReferenceIndex.h"
 #include "paf/DatabaseImage.h"
+#include "platform/ShellText.h"
 #include "store/NameTable.h"
 
 namespace vc {
@@ -48,7 +48,7 @@ int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream
             for (const TableMember& member : members) {
                 const std::int32_t number = table.entry(member.index).oldNumber;
                 out << group << '\t' << number << '\t' << references.uses(number) << '\t'
-                    << memberKindText(member.kind) << '\t' << escapedName(nameTextOf(image.names.record(number + 1)))
+                    << memberKindText(member.kind) << '\t' << shellText(nameTextOf(image.names.record(number + 1)))
                     << '\n';
             }
         }

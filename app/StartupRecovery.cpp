@@ -3,6 +3,7 @@
 #include "app/StartupRecovery.h"
 
 #include "paf/Rotation.h"
+#include "rewrite/ChangeLog.h"
 #include "run/ProgramEnd.h"
 #include "screen/Backdrop.h"
 
@@ -18,8 +19,9 @@ void recoverDataDirectory(RunContext& run) {
     if (check.outcome == RotationCheck::Outcome::Refused) {
         std::string summary;
         for (const std::string& line : check.lines) summary += (summary.empty() ? "" : "\n") + line;
-        endProgramShown(1, "Data directory " + run.dataDirectory + ":\n" + summary);
+        endProgramShown(1, "Data directory " + run.fs.hostPath(run.dataDirectory) + ":\n" + summary);
     }
+    logEvent(run.fs, run.dataDirectory, "at the start of the program: " + joinedLines(check.lines));
     screen.printLine("Hit any key to continue.");
     screen.waitKey();
 }

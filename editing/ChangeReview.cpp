@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/RowList.h"
+#include "platform/Cp437.h"
 
 namespace vc {
 
@@ -42,9 +43,7 @@ private:
 
     void drawHelpLines() override {
         std::string arrows = "Use <PageUp>, <PageDown> to view changes, ";
-        arrows += static_cast<char>(24);
-        arrows += ' ';
-        arrows += static_cast<char>(25);
+        arrows += {cp437::kUpArrow, ' ', cp437::kDownArrow};
         arrows += " to hilite names, <Esc> to proceed,";
         screen_.printAt(22, 1, arrows);
         screen_.printAt(23, 1, "<Ctrl-F10> to delete the change, <Alt-F5> to quit the program,");

@@ -13,6 +13,7 @@
 #include "editing/NameCell.h"
 #include "editing/SimilarNames.h"
 #include "editing/TypeAhead.h"
+#include "platform/Cp437.h"
 #include "screen/Window.h"
 
 namespace vc {
@@ -34,13 +35,7 @@ struct CellPlace {
 
 std::string helpLineArrows() {
     std::string text = "Use <PageUp>, <PageDown> to view names, ";
-    text += static_cast<char>(24);
-    text += ' ';
-    text += static_cast<char>(25);
-    text += ' ';
-    text += static_cast<char>(26);
-    text += ' ';
-    text += static_cast<char>(27);
+    text += {cp437::kUpArrow, ' ', cp437::kDownArrow, ' ', cp437::kRightArrow, ' ', cp437::kLeftArrow};
     text += " to high light names,";
     return text;
 }

@@ -18,6 +18,7 @@
 #include "editing/TableGroups.h"
 #include "editing/TypeAhead.h"
 #include "paf/FileNames.h"
+#include "platform/Cp437.h"
 #include "screen/Window.h"
 
 namespace vc {
@@ -171,7 +172,7 @@ private:
     }
 
     void drawHelpLines() override {
-        std::string arrows = {static_cast<char>(24), ' ', static_cast<char>(25)};
+        const std::string arrows = {cp437::kUpArrow, ' ', cp437::kDownArrow};
         screen_.printAt(22, 1, "Similar names.  <Enter> to merge the name into the first of its group,");
         screen_.printAt(23, 1, "<Del> not the same, <F6> merge every same name, <Ins> make it the first,");
         screen_.printAt(24, 1, "<F1> for the keys, <Esc> to return, <PageUp>, <PageDown>, <Home>, <End>, " + arrows + ".");

@@ -39,4 +39,9 @@ DatabaseImage readDatabaseImage(FileSystem& fs, const std::string& dataDirectory
 // A name as the program reads it: at most 16 characters, without trailing blanks.
 std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord);
 
+// The texts of names 1 to nameCount of dataDirectory's NAME2.DAT as nameTextOf reads them
+// (index 0 empty): what --list writes, before any recasing. A record the file lacks reads as
+// an empty name.
+std::vector<std::string> readStoredNames(FileSystem& fs, const std::string& dataDirectory, std::int32_t nameCount);
+
 }  // namespace vc

@@ -1,5 +1,5 @@
 // The names of the files in a data directory that the program reads and writes: the three
-// files of the database, the list of pending changes and the two text files of its own.
+// files of the database, the list of pending changes and the text files of its own.
 #pragma once
 
 namespace vc {
@@ -13,6 +13,8 @@ inline constexpr const char* kChangeFileName = "CHANGES.LST";
 inline constexpr const char* kDictionaryFileName = "ZORBIK.DCT";
 // The pairs of names marked "not the same" in the similar names, kept from run to run.
 inline constexpr const char* kNotTheSameFileName = "ZORBIK.NOT";
+// The change log: a section for every rewrite, a line for a recovery or a restore.
+inline constexpr const char* kChangeLogFileName = "ZORBIK.LOG";
 // The leading name parts in the letter case they keep.
 inline constexpr const char* kPrefixFileName = "ZORBIK.PFX";
 

@@ -269,6 +269,24 @@ RotationCheck finishUnderRecord(FileSystem& fs, const std::string& dir) {
     return finishRotation(fs, dir, under);
 }
 
+// Without a record: every file a run reads, writes, renames or deletes is a regular file or
+// missing, so that no refusal comes after the first write. A link in an .OLD name is only
+// removed, whatever it names, and so may be anything.
+RotationCheck checkKinds(FileSystem& fs, const std::string& dir) {
+    std::vector<std::string> problems;
+    for (const std::string& name : kCheckedFileNames) {
+        const bool old = name.size() > 4 && name.compare(name.size() - 4, 4, ".OLD") == 0;
+        if (old && fs.isSymbolicLink(dir + name)) continue;
+        // A directory as NAME2.DAT is no name file at all, which the settings say.
+        if (name == kNameFileName && fs.kind(dir + name) == EntryKind::Directory) continue;
+        if (std::string problem = notRegular(fs, dir, name); !problem.empty()) problems.push_back(problem.substr(2));
+    }
+    if (problems.empty()) return {};
+    problems.push_back("Nothing has been changed.  Move " + std::string(problems.size() == 1 ? "it" : "them") +
+                       " away, then start Vellumcraft again.");
+    return refused(problems);
+}
+
 // Without a record, a .NEW file beside an .OLD file and no .DAT file: someone or something
 // else left the directory so. Which file is right cannot be told.
 RotationCheck checkMixedFiles(FileSystem& fs, const std::string& dir) {
@@ -295,7 +313,7 @@ void startRotation(FileSystem& fs, const std::string& dir) {
         if (fs.isSymbolicLink(old)) continue;
         EntryKind kind = fs.kind(old);
         if (kind != EntryKind::Missing && kind != EntryKind::RegularFile)
-            throw FileError("delete", old, "it is not a plain file, so it cannot be replaced by the previous database");
+            throw FileError("replace", fs.hostPath(old), "it is not a regular file, so the previous database cannot take its place");
     }
     removeStaleTemporary(fs, dir);
     writeRecord(fs, dir, kRotationRecordText);
@@ -327,7 +345,11 @@ RotationCheck checkRotation(FileSystem& fs, const std::string& dataDirectory) {
                         "Vellumcraft would have to create that file outside the data directory.",
                         "Nothing has been changed.  Put the file in place, or move the link away."});
     }
-    if (fs.kind(dataDirectory + kRotationRecordName) == EntryKind::Missing) return checkMixedFiles(fs, dataDirectory);
+    if (fs.kind(dataDirectory + kRotationRecordName) == EntryKind::Missing) {
+        if (RotationCheck kinds = checkKinds(fs, dataDirectory); kinds.outcome != RotationCheck::Outcome::Clean)
+            return kinds;
+        return checkMixedFiles(fs, dataDirectory);
+    }
     return finishUnderRecord(fs, dataDirectory);
 }
 

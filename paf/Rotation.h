@@ -29,6 +29,13 @@ inline constexpr const char* kRestoreRotationText = "Vellumcraft: restore, the .
 inline const std::string kWrittenFileNames[] = {"NAME2.NEW",     "INDIV2.NEW",        "MARR2.NEW",
                                                 kChangeFileName, kRotationRecordName, kRotationTemporaryName};
 
+// The files a run reads, writes, renames or deletes in the data directory: each must be a
+// regular file (or missing), which is checked at the start, before anything is written.
+inline const std::string kCheckedFileNames[] = {
+    kNameFileName, kIndividualFileName, kMarriageFileName, "NAME2.NEW",          "INDIV2.NEW",
+    "MARR2.NEW",   "NAME2.OLD",         "INDIV2.OLD",      "MARR2.OLD",          kChangeFileName,
+    kRotationTemporaryName, kDictionaryFileName, kPrefixFileName};
+
 // The three base names, in the order they are rotated.
 inline constexpr const char* kRotationBases[] = {"NAME2", "INDIV2", "MARR2"};
 
@@ -57,7 +64,8 @@ struct RotationCheck {
 };
 
 // Run at every start as soon as the data directory is known. A symbolic link in the name of
-// a file the program writes is refused first, before anything is changed. With a record:
+// a file the program writes is refused first, before anything is changed. Without a record,
+// a file of kCheckedFileNames that is no regular file is refused next. With a record:
 // every file that finishing would move must be a regular file; then it finishes the
 // interrupted rotation (or restore), deciding each base name from which of its .DAT, .NEW
 // and .OLD files exist, so that the directory ends as a complete one leaves it. Without one:

@@ -8,6 +8,14 @@
 
 namespace vc {
 
+// The arrow glyphs of code page 437, as the help lines and the menu footer show the arrow keys.
+namespace cp437 {
+inline constexpr char kUpArrow = 24;
+inline constexpr char kDownArrow = 25;
+inline constexpr char kRightArrow = 26;
+inline constexpr char kLeftArrow = 27;
+}  // namespace cp437
+
 // The glyph of a byte; never a control character (0 shows as a blank, 255 as a no-break space).
 char32_t cp437Glyph(std::uint8_t byte);
 

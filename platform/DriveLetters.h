@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/FileSystem.h"
+#include "platform/ForwardingFileSystem.h"
 
 namespace vc {
 
@@ -27,30 +27,18 @@ bool hasDriveLetter(const std::string& path);
 std::optional<std::string> mapDriveLetter(const std::string& path, const DriveMap& drives);
 
 // Forwards every operation to another file system with the drive letters mapped.
-class DriveLetterFileSystem : public FileSystem {
+class DriveLetterFileSystem : public ForwardingFileSystem {
 public:
-    DriveLetterFileSystem(FileSystem& inner, DriveMap drives) : inner_(inner), drives_(std::move(drives)) {}
+    DriveLetterFileSystem(FileSystem& inner, DriveMap drives) : ForwardingFileSystem(inner), drives_(std::move(drives)) {}
 
-    std::unique_ptr<File> open(const std::string& path, OpenMode mode) override;
-    EntryKind kind(const std::string& path) override;
-    bool isSymbolicLink(const std::string& path) override;
-    bool isDirectory(const std::string& path) override;
-    bool anyFileMatches(const std::string& pattern) override;
-    std::string readText(const std::string& path) override;
-    void appendText(const std::string& path, std::string_view text) override;
-    void appendOwnFile(const std::string& path, std::string_view text) override;
-    void remove(const std::string& path) override;
-    void rename(const std::string& from, const std::string& to) override;
-    void syncDirectory(const std::string& path) override;
-    std::unique_ptr<DirectoryLock> lockDirectory(const std::string& path) override;
-    char separator() const override { return inner_.separator(); }
-    std::string hostPath(const std::string& path) override;
+protected:
+    std::optional<std::string> targetPath(const std::string& path) const override {
+        return mapDriveLetter(path, drives_);
+    }
+    // A drive without a directory.
+    [[noreturn]] void unreachable(const std::string& operation, const std::string& path) const override;
 
 private:
-    // The mapped path; a FileError for a drive without a directory.
-    std::string usable(const std::string& operation, const std::string& path) const;
-
-    FileSystem& inner_;
     DriveMap drives_;
 };
 

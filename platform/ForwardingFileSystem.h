@@ -1,9 +1,11 @@
 // A file system and a file that pass every call on to another one, as a base for wrappers
 // that change a few operations only (the test doubles that fail or cut the power at a chosen
-// operation). Wrappers stack: each forwards to the next, down to the real one.
+// operation) or the paths of all of them (the drive letters). Wrappers stack: each forwards
+// to the next, down to the real one.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,27 +41,66 @@ class ForwardingFileSystem : public FileSystem {
 public:
     explicit ForwardingFileSystem(FileSystem& target) : target_(target) {}
 
-    std::unique_ptr<File> open(const std::string& path, OpenMode mode) override { return target_.open(path, mode); }
-    EntryKind kind(const std::string& path) override { return target_.kind(path); }
-    bool isSymbolicLink(const std::string& path) override { return target_.isSymbolicLink(path); }
-    bool isDirectory(const std::string& path) override { return target_.isDirectory(path); }
-    bool anyFileMatches(const std::string& pattern) override { return target_.anyFileMatches(pattern); }
-    std::string readText(const std::string& path) override { return target_.readText(path); }
-    void appendText(const std::string& path, std::string_view text) override { target_.appendText(path, text); }
-    void appendOwnFile(const std::string& path, std::string_view text) override { target_.appendOwnFile(path, text); }
-    void remove(const std::string& path) override { target_.remove(path); }
-    void rename(const std::string& from, const std::string& to) override { target_.rename(from, to); }
-    void syncDirectory(const std::string& path) override { target_.syncDirectory(path); }
+    std::unique_ptr<File> open(const std::string& path, OpenMode mode) override {
+        return target_.open(reach("open", path), mode);
+    }
+    EntryKind kind(const std::string& path) override {
+        const std::optional<std::string> to = targetPath(path);
+        return to ? target_.kind(*to) : EntryKind::Missing;
+    }
+    bool isSymbolicLink(const std::string& path) override {
+        const std::optional<std::string> to = targetPath(path);
+        return to && target_.isSymbolicLink(*to);
+    }
+    bool isDirectory(const std::string& path) override {
+        const std::optional<std::string> to = targetPath(path);
+        return to && target_.isDirectory(*to);
+    }
+    bool anyFileMatches(const std::string& pattern) override {
+        const std::optional<std::string> to = targetPath(pattern);
+        return to && target_.anyFileMatches(*to);
+    }
+    std::string readText(const std::string& path) override { return target_.readText(reach("open", path)); }
+    void appendText(const std::string& path, std::string_view text) override {
+        target_.appendText(reach("open", path), text);
+    }
+    void appendOwnFile(const std::string& path, std::string_view text) override {
+        target_.appendOwnFile(reach("open", path), text);
+    }
+    void remove(const std::string& path) override { target_.remove(reach("delete", path)); }
+    void rename(const std::string& from, const std::string& to) override {
+        const std::string source = reach("rename", from);
+        target_.rename(source, reach("rename", to));
+    }
+    void syncDirectory(const std::string& path) override { target_.syncDirectory(reach("sync directory", path)); }
     std::unique_ptr<DirectoryLock> lockDirectory(const std::string& path) override {
-        return target_.lockDirectory(path);
+        return target_.lockDirectory(reach("lock", path));
     }
     char separator() const override { return target_.separator(); }
-    std::string hostPath(const std::string& path) override { return target_.hostPath(path); }
+    std::string hostPath(const std::string& path) override {
+        const std::optional<std::string> to = targetPath(path);
+        return to ? target_.hostPath(*to) : path;
+    }
 
 protected:
     FileSystem& target() { return target_; }
 
+    // The path the target is given for one of this file system; nullopt for a path that
+    // reaches nothing there: a question about it answers "not there" (Missing, false), an
+    // operation on it fails with unreachable(). Every path as it is, unless a wrapper maps them.
+    virtual std::optional<std::string> targetPath(const std::string& path) const { return path; }
+    // The failure of an operation on a path that targetPath does not map.
+    [[noreturn]] virtual void unreachable(const std::string& operation, const std::string& path) const {
+        throw FileError(operation, path, "the path reaches no file");
+    }
+
 private:
+    std::string reach(const std::string& operation, const std::string& path) const {
+        std::optional<std::string> to = targetPath(path);
+        if (!to) unreachable(operation, path);
+        return std::move(*to);
+    }
+
     FileSystem& target_;
 };
 

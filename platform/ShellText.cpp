@@ -1,5 +1,6 @@
 // shellText: each byte of a name through its code page 437 glyph into the locale's
-// character set, or \xHH where the set has no such character or it would be a control.
+// character set, or \xHH where the set has no such character or it would be a control;
+// readShellText, the same steps backwards.
 #include "platform/ShellText.h"
 
 #include <climits>
@@ -45,6 +46,54 @@ std::string shellText(std::string_view cp437) {
         }
     }
     return out;
+}
+
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The \xHH at the start of text, or -1.
+int escapedByte(std::string_view text) {
+    if (text.size() < 4 || text[1] != 'x') return -1;
+    const int high = hexDigit(text[2]), low = hexDigit(text[3]);
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
+}  // namespace
+
+std::string readShellText(std::string_view text, std::string& cp437) {
+    cp437.clear();
+    std::mbstate_t state{};
+    while (!text.empty()) {
+        const auto first = static_cast<unsigned char>(text.front());
+        if (first == '\\') {
+            const int byte = escapedByte(text);
+            if (byte < 0) return "a backslash that does not begin \\xHH (write a backslash as \\x5C)";
+            cp437.push_back(static_cast<char>(byte));
+            text.remove_prefix(4);
+            continue;
+        }
+        if (first >= 0x20 && first < 0x7F) {
+            cp437.push_back(static_cast<char>(first));
+            text.remove_prefix(1);
+            continue;
+        }
+        if (first < 0x20 || first == 0x7F) return "a control character (write it as \\xHH)";
+        wchar_t wide = 0;
+        const std::size_t length = std::mbrtowc(&wide, text.data(), text.size(), &state);
+        if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2) || length == 0)
+            return "bytes that are no character of the locale's character set";
+        const int byte = cp437FromUnicode(static_cast<char32_t>(wide));
+        if (byte < 0x80) return "a character that code page 437 does not have";
+        cp437.push_back(static_cast<char>(byte));
+        text.remove_prefix(length);
+    }
+    return {};
 }
 
 }  // namespace vc

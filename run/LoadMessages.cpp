@@ -44,6 +44,21 @@ std::vector<std::string> damagedHeaderLines(const std::string& fileName, const R
             "Nothing has been changed.  Repair the file, or use a backup copy of it."};
 }
 
+std::vector<std::string> shortNameFileLines(std::uint64_t fileSize) {
+    const std::string what = fileSize == 0 ? "NAME2.DAT is damaged: the file is empty, without even a header."
+                                           : "NAME2.DAT is damaged: the file ends within its header, after " +
+                                                 std::to_string(fileSize) + (fileSize == 1 ? " byte." : " bytes.");
+    return {what, "The names of the database cannot be read from it.",
+            "Nothing has been changed.  Repair the file, or use a backup copy of it."};
+}
+
+std::vector<std::string> cutLastNameLines(std::int32_t nameCount) {
+    return {"NAME2.DAT is damaged: its header counts " + groupedNumber(nameCount) +
+                (nameCount == 1 ? " name," : " names,"),
+            "but the last of them is cut short.  The file cannot be rewritten safely.",
+            "Nothing has been changed.  Repair the file, or use a backup copy of it."};
+}
+
 namespace {
 
 std::string oldFileOf(const std::string& fileName) { return fileName.substr(0, fileName.find('.')) + ".OLD"; }

@@ -21,11 +21,16 @@ std::string printedNumber(std::int64_t value);
 std::vector<std::string> nameLimitLines(std::int32_t nameCount);
 struct RecordHeader;
 
-// The lines shown when the header of INDIV2.DAT or MARR2.DAT cannot be trusted.
+// The lines shown when the header of a data file cannot be trusted.
 std::vector<std::string> damagedHeaderLines(const std::string& fileName, const RecordHeader& header);
 
-// The notice shown when INDIV2.DAT or MARR2.DAT holds whole records beyond its header's
-// count, ending with the keys that go on or stop.
+// The lines shown when NAME2.DAT is shorter than its header: empty, or cut within it.
+std::vector<std::string> shortNameFileLines(std::uint64_t fileSize);
+// The lines shown when the last name NAME2.DAT counts is cut short.
+std::vector<std::string> cutLastNameLines(std::int32_t nameCount);
+
+// The notice shown when a data file holds whole records beyond its header's
+// count, ending with the keys that go on or stop. (NAME2.DAT, INDIV2.DAT or MARR2.DAT.)
 std::vector<std::string> beyondCountLines(const std::string& fileName, std::int32_t count, std::int64_t beyond);
 // The closing report's line about those records, left behind in the .OLD file.
 std::string leftBehindLine(const std::string& fileName, std::int64_t beyond);

@@ -1,6 +1,6 @@
 // Phase 1: NAME2.DAT read in sequence into the name table, every name recased; then the
-// record counts of INDIV2.DAT and MARR2.DAT. A name file that cannot be loaded safely, or a
-// table that cannot be created, ends the program with a message before anything is written.
+// record counts of INDIV2.DAT and MARR2.DAT. A file that cannot be loaded safely, or a table
+// that cannot be created, ends the program with a message before anything is written.
 #include "run/LoadNames.h"
 
 #include <algorithm>
@@ -54,16 +54,17 @@ private:
     std::size_t filled_ = 0;
 };
 
-// The record count of INDIV2.DAT or MARR2.DAT; a damaged header ends the program before
-// anything is written. Whole records beyond the count are shown first: F1 goes on without
-// them, any other key ends the program with nothing written.
-std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, int recordLength) {
-    const RecordHeader header = readRecordHeader(run.fs, run.path(fileName), recordLength);
-    if (isDamaged(header)) {
-        std::vector<std::string> lines = damagedHeaderLines(fileName, header);
-        showLines(run.screen, lines);
-        endProgramShown(1, lines[0] + " " + lines[1] + "  Nothing was changed.");
-    }
+// A refusal of the loading phase: its lines on the screen, the first two on standard error.
+[[noreturn]] void refuseLoad(RunContext& run, const std::vector<std::string>& lines) {
+    showLines(run.screen, lines);
+    endProgramShown(1, lines[0] + " " + lines[1] + "  Nothing was changed.");
+}
+
+// A damaged header ends the program before anything is written. Whole records beyond the
+// count are shown first: F1 goes on without them, any other key ends the program with
+// nothing written.
+void checkRecordHeader(RunContext& run, const std::string& fileName, const RecordHeader& header) {
+    if (isDamaged(header)) refuseLoad(run, damagedHeaderLines(fileName, header));
     if (const std::int64_t beyond = header.wholeRecordsBeyond(); beyond > 0) {
         showLines(run.screen, beyondCountLines(fileName, header.count, beyond));
         if (run.screen.waitKeyPress() != keys::F1) {
@@ -72,6 +73,29 @@ std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, in
         }
         run.closingNotes.push_back(leftBehindLine(fileName, beyond));
     }
+}
+
+// The record count of INDIV2.DAT or MARR2.DAT, once its header is found trustworthy.
+std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, int recordLength) {
+    const RecordHeader header = readRecordHeader(run.fs, run.path(fileName), recordLength);
+    checkRecordHeader(run, fileName, header);
+    return header.count;
+}
+
+// The name count of NAME2.DAT, whose header has been read: an empty file, a header cut
+// short, a count the file does not bear out or a last name cut short is a damaged file.
+std::int32_t trustedNameCount(RunContext& run, const std::uint8_t* bytes, std::size_t got, std::uint64_t fileSize) {
+    if (fileSize < static_cast<std::uint64_t>(kHeaderBytes)) refuseLoad(run, shortNameFileLines(fileSize));
+    const RecordHeader header = describeHeader(bytes, got, fileSize, kNameRecordLength);
+    // Name numbers are signed 16-bit: a larger name file cannot be rewritten without losing
+    // the references to its last names, so it is refused before anything else happens.
+    if (!header.tooLarge && header.count > kMaxNameCount) {
+        showLines(run.screen, nameLimitLines(header.count));
+        endProgramShown(1, "NAME2.DAT announces " + groupedNumber(header.count) + " names, more than the " +
+                               groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed");
+    }
+    checkRecordHeader(run, kNameFileName, header);
+    if (header.count > header.wholeRecordsHeld) refuseLoad(run, cutLastNameLines(header.count));
     return header.count;
 }
 
@@ -85,20 +109,9 @@ void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, Na
     SequentialReader reader(*nameFile);
 
     std::uint8_t header[kHeaderBytes] = {};
-    std::size_t headerBytes = reader.read(header, sizeof header);
-    bool tooLarge = false;
-    const std::int32_t nameCount = parseCountText(header, headerBytes, tooLarge);
-    if (tooLarge)
-        throw DamagedFile(nameFile->path(), "the record count in its header is too large");
+    const std::size_t headerBytes = reader.read(header, sizeof header);
+    const std::int32_t nameCount = trustedNameCount(run, header, headerBytes, nameFile->size());
     counts.nameCount = nameCount;
-
-    // Name numbers are signed 16-bit: a larger name file cannot be rewritten without losing
-    // the references to its last names, so it is refused before anything else happens.
-    if (nameCount > kMaxNameCount) {
-        showLines(run.screen, nameLimitLines(nameCount));
-        endProgramShown(1, "NAME2.DAT announces " + groupedNumber(nameCount) + " names, more than the " +
-                          groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed");
-    }
 
     std::int16_t handle = names.create(nameCount);
     if (handle < 0) {

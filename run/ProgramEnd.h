@@ -13,6 +13,8 @@ struct ProgramEnd {
     // The last screen says the same: where stderr is that terminal, the message would read
     // twice, so it is not printed there.
     bool onScreen = false;
+    // The report of the file failure that ended the run (a FileError's text), when one did.
+    std::string failure = {};
 };
 
 [[noreturn]] inline void endProgram(int exitCode = 0, std::string message = {}) {

@@ -1,6 +1,8 @@
 // Start-up values of the status window, the message box and the menu window.
 #include "screen/StandardWindows.h"
 
+#include "platform/Cp437.h"
+
 namespace vc {
 
 namespace {
@@ -61,7 +63,7 @@ WindowSpec makeMenuWindow() {
 
 std::string makeMenuFooter() {
     std::string footer = " <Character> ";
-    footer += {static_cast<char>(24), ' ', static_cast<char>(25), ' '};        // up and down arrows
+    footer += {cp437::kUpArrow, ' ', cp437::kDownArrow, ' '};
     footer += {static_cast<char>(17), static_cast<char>(196), static_cast<char>(217)};  // the Enter key
     footer += " or use mouse ";
     return footer;

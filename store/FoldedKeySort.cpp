@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "store/CombSort.h"
+
 namespace vc {
 
 FoldedKey textKey(const unsigned char* text, int length, KeyFold fold, std::int32_t entry) {
@@ -91,20 +93,10 @@ bool quickSortKeys(std::span<FoldedKey> keys, std::span<std::uint32_t> stack) {
 }
 
 void combSortKeys(std::span<FoldedKey> keys) {
-    const std::int64_t last = static_cast<std::int64_t>(keys.size()) - 1;
-    std::int64_t gap = last + 1;
-    bool swapped = false;
-    do {
-        gap = gap * 16 / 21;
-        if (gap == 0) gap = 1;
-        if (gap == 9 || gap == 10) gap = 11;
-        swapped = false;
-        for (std::int64_t i = 0; i <= last - gap; ++i)
-            if (compare(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(i + gap)]) > 0) {
-                std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(i + gap)]);
-                swapped = true;
-            }
-    } while (swapped || gap > 1);
+    FoldedKey* k = keys.data();
+    combSortSteps(
+        0, static_cast<std::int64_t>(keys.size()) - 1, [k](std::int64_t i, std::int64_t j) { return compare(k[i], k[j]) > 0; },
+        [k](std::int64_t i, std::int64_t j) { std::swap(k[i], k[j]); });
 }
 
 void shellSortPass(std::span<FoldedKey> keys, std::int32_t gap) {

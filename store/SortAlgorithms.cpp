@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "store/CombSort.h"
+
 namespace vc {
 
 int SortRange::compare(std::int64_t i, std::int64_t j) const {
@@ -70,20 +72,9 @@ bool quickSort(const SortRange& range, std::int64_t first, std::int64_t last, st
 }
 
 void combSort(const SortRange& range, std::int64_t first, std::int64_t last) {
-    std::int64_t gap = last - first + 1;
-    bool swapped = false;
-    do {
-        gap = gap * 16 / 21;
-        if (gap == 0) gap = 1;
-        if (gap == 9 || gap == 10) gap = 11;
-        swapped = false;
-        for (std::int64_t i = first; i <= last - gap; ++i) {
-            if (range.compare(i, i + gap) > 0) {
-                range.swap(i, i + gap);
-                swapped = true;
-            }
-        }
-    } while (swapped || gap > 1);
+    combSortSteps(
+        first, last, [&](std::int64_t i, std::int64_t j) { return range.compare(i, j) > 0; },
+        [&](std::int64_t i, std::int64_t j) { range.swap(i, j); });
 }
 
 }  // namespace vc

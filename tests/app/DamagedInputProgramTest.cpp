@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/AsciiLetters.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/support/FaultFileSystem.h"
@@ -124,8 +123,8 @@ struct DamageCase {
     bool needsPermissions = false;  // relies on permission bits, which root passes
     int exitCode = 1;
     // On the screen, and in the end message or the file error. "{dir}" stands for the data
-    // directory on disk (as an open file knows it), "{DIR}" for the program's own path of it,
-    // in capitals (as the lookups, opens and renames are asked for).
+    // directory as the disk spells it, as every message names it (the program's own path of
+    // it is in capitals, as the lookups, opens and renames are asked for).
     std::vector<std::string> shown = {};
     std::string reported = {};
     Kept kept = Kept::Everything;
@@ -263,33 +262,46 @@ const DamageCase kCases[] = {
     // Files that are not regular files.
     {.what = "NAME2.DAT a FIFO",
      .damage = fifoAs("NAME2.DAT"),
-     .reported = "open failed on {dir}/NAME2.DAT: it is a FIFO, not a regular file"},
+     .shown = {"NAME2.DAT is a FIFO, a device or a socket, not a regular file."},
+     .reported = "NAME2.DAT is a FIFO, a device or a socket, not a regular file."},
     {.what = "INDIV2.DAT a FIFO",
      .damage = fifoAs("INDIV2.DAT"),
-     .reported = "open failed on {dir}/INDIV2.DAT: it is a FIFO, not a regular file"},
+     .shown = {"INDIV2.DAT is a FIFO, a device or a socket, not a regular file."},
+     .reported = "INDIV2.DAT is a FIFO, a device or a socket, not a regular file."},
     {.what = "ZORBIK.PFX a FIFO",
      .damage = fifoAs("ZORBIK.PFX"),
-     .reported = "open failed on {dir}/ZORBIK.PFX: it is a FIFO, not a regular file"},
+     .shown = {"ZORBIK.PFX is a FIFO, a device or a socket, not a regular file."},
+     .reported = "ZORBIK.PFX is a FIFO, a device or a socket, not a regular file."},
+    {.what = "ZORBIK.PFX a directory",
+     .damage = directoryAs("ZORBIK.PFX"),
+     .shown = {"ZORBIK.PFX is a directory, not a regular file."},
+     .reported = "ZORBIK.PFX is a directory, not a regular file."},
     {.what = "ZORBIK.DCT a FIFO",
      .damage = fifoAs("ZORBIK.DCT"),
-     .reported = "open failed on {dir}/ZORBIK.DCT: it is a FIFO, not a regular file"},
+     .shown = {"ZORBIK.DCT is a FIFO, a device or a socket, not a regular file."},
+     .reported = "ZORBIK.DCT is a FIFO, a device or a socket, not a regular file."},
+    {.what = "ZORBIK.DCT a directory",
+     .damage = directoryAs("ZORBIK.DCT"),
+     .shown = {"ZORBIK.DCT is a directory, not a regular file."},
+     .reported = "ZORBIK.DCT is a directory, not a regular file."},
     {.what = "INDIV2.DAT a directory",
      .damage = directoryAs("INDIV2.DAT"),
-     .reported = "open failed on {dir}/INDIV2.DAT: "},
+     .shown = {"INDIV2.DAT is a directory, not a regular file."},
+     .reported = "Data directory {dir}:\nINDIV2.DAT is a directory, not a regular file."},
 
     // Lookups that fail are failures, never "not there".
     {.what = "the lookup of ZORBIK.PFX fails",
      .injection = {.op = FileOp::Look, .file = "ZORBIK.PFX"},
-     .reported = "look up failed on {DIR}/ZORBIK.PFX: Input/output error (injected)"},
+     .reported = "look up failed on {dir}/ZORBIK.PFX: Input/output error (injected)"},
     {.what = "the lookup of ZORBIK.DCT fails",
      .injection = {.op = FileOp::Look, .file = "ZORBIK.DCT"},
-     .reported = "look up failed on {DIR}/ZORBIK.DCT: Input/output error (injected)"},
+     .reported = "look up failed on {dir}/ZORBIK.DCT: Input/output error (injected)"},
     {.what = "the start-up check's lookup of NAME2.DAT fails",
      .injection = {.op = FileOp::Look, .file = "NAME2.DAT"},
-     .reported = "look up failed on {DIR}/NAME2.DAT: Input/output error (injected)"},
+     .reported = "look up failed on {dir}/NAME2.DAT: Input/output error (injected)"},
     {.what = "the settings' lookup of NAME2.DAT fails",
      .injection = {.op = FileOp::Look, .file = "NAME2.DAT", .occurrence = 2},
-     .reported = "look up failed on {DIR}/NAME2.DAT: Input/output error (injected)"},
+     .reported = "look up failed on {dir}/NAME2.DAT: Input/output error (injected)"},
     {.what = "ZORBIK.DCT a loop of links",
      .damage = [](const TempDir& dir) { fsys::create_symlink("ZORBIK.DCT", dir.path() / "ZORBIK.DCT"); },
      .reported = "look up failed on {dir}/ZORBIK.DCT: Too many levels of symbolic links"},
@@ -301,7 +313,7 @@ const DamageCase kCases[] = {
     // A read-only or full disk under the rewrite.
     {.what = "a read-only file system refuses INDIV2.NEW",
      .injection = {.op = FileOp::Open, .file = "INDIV2.NEW", .reason = "Read-only file system"},
-     .reported = "open failed on {DIR}/INDIV2.NEW: Read-only file system",
+     .reported = "open failed on {dir}/INDIV2.NEW: Read-only file system",
      .kept = Kept::DatFiles,
      .absent = {"ROTATION.LST"}},
     {.what = "the disk is full when INDIV2.NEW is written",
@@ -323,12 +335,19 @@ const DamageCase kCases[] = {
      .absent = {"ROTATION.LST"}},
     {.what = "INDIV2.OLD a directory",
      .damage = directoryAs("INDIV2.OLD"),
-     .reported = "failed on {DIR}/INDIV2.OLD: it is not a plain file",
-     .kept = Kept::DatFiles,
-     .absent = {"ROTATION.LST"}},
+     .shown = {"INDIV2.OLD is a directory, not a regular file."},
+     .reported = "INDIV2.OLD is a directory, not a regular file."},
+    {.what = "MARR2.NEW a FIFO",
+     .damage = fifoAs("MARR2.NEW"),
+     .shown = {"MARR2.NEW is a FIFO, a device or a socket, not a regular file."},
+     .reported = "MARR2.NEW is a FIFO, a device or a socket, not a regular file."},
+    {.what = "CHANGES.LST a directory",
+     .damage = directoryAs("CHANGES.LST"),
+     .shown = {"CHANGES.LST is a directory, not a regular file."},
+     .reported = "CHANGES.LST is a directory, not a regular file."},
     {.what = "the rename of NAME2.DAT fails",
      .injection = {.op = FileOp::Rename, .file = "NAME2.DAT"},
-     .reported = "rename of NAME2.DAT to NAME2.OLD failed in {DIR}: Input/output error (injected)",
+     .reported = "rename of NAME2.DAT to NAME2.OLD failed in {dir}: Input/output error (injected)",
      .kept = Kept::DatFiles},
 };
 
@@ -436,6 +455,14 @@ std::string runCase(const DamageCase& c, const TempDir& dir) {
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.what; }
 
+// The text with every run of blanks made one blank: a line the screen breaks still matches.
+std::string blanksFolded(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ') out.push_back(c);
+    return out;
+}
+
 class DamagedInput : public testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedInput, EndsAsItMustAndKeepsTheDatabase) {
@@ -453,18 +480,22 @@ TEST_P(DamagedInput, EndsAsItMustAndKeepsTheDatabase) {
     fsys::permissions(dir.path(), fsys::perms::owner_all, fsys::perm_options::add);
     ASSERT_TRUE(child.returned) << child.describe();
     const RunEnd end = decode(child.output);
-    const std::string upperDir = upperAscii(dir.path().string());
 
     EXPECT_FALSE(end.scriptRanDry) << end.dump;
     EXPECT_EQ(end.exitCode, c.exitCode) << end.reported << "\n" << end.dump;
     for (const std::string& text : c.shown)
         EXPECT_NE(end.screen.find(text), std::string::npos) << text << "\n" << end.dump;
-    const std::string reported = replaced(replaced(c.reported, "{dir}", dir.path().string()), "{DIR}", upperDir);
+    const std::string reported = replaced(c.reported, "{dir}", dir.path().string());
     if (reported.empty()) {
         EXPECT_EQ(end.reported, "") << "a run that goes on reports no failure";
     } else {
         EXPECT_NE(end.reported.find(reported), std::string::npos)
             << "expected: " << reported << "\nreported: " << end.reported;
+        // The reason stands on the last screen too, whatever becomes of standard error.
+        if (reported.find('\n') == std::string::npos) {
+            EXPECT_NE(blanksFolded(end.screen).find(blanksFolded(reported)), std::string::npos)
+                << reported << "\n" << end.dump;
+        }
     }
 
     const Listing after = listingOf(dir);

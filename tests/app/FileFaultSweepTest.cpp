@@ -7,6 +7,7 @@
 #include <map>
 
 #include "paf/Rotation.h"
+#include "platform/AsciiLetters.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/support/CrashFileSystem.h"
@@ -156,11 +157,17 @@ TEST_P(FileFaultSweep, EveryFailedOperationLeavesOneWholeDatabase) {
         const std::string failed = faulty.injected();
         ASSERT_FALSE(failed.empty()) << "operation " << k;
         EXPECT_EQ(result.exitCode, 1) << "operation " << k << ": " << failed;
-        // The report names the operation and the file.
+        // The report names the operation and the file (as the disk spells it: the program
+        // asks for the names in capitals), on the screen too.
         const std::string file = std::filesystem::path(failed.substr(failed.rfind(' ') + 1)).filename().string();
         const std::string op = failed.substr(0, failed.size() - failed.substr(failed.rfind(' ')).size());
         EXPECT_EQ(result.fileError.find(op), 0u) << "operation " << k << ": " << result.fileError;
-        EXPECT_NE(result.fileError.find(file), std::string::npos) << "operation " << k << ": " << result.fileError;
+        EXPECT_NE(upperAscii(result.fileError).find(upperAscii(file)), std::string::npos)
+            << "operation " << k << ": " << result.fileError;
+        EXPECT_EQ(result.fileError.find(upperAscii(dir.path().string())), std::string::npos)
+            << "operation " << k << ": " << result.fileError;
+        EXPECT_TRUE(console.contains("Vellumcraft stopped, because a file operation failed:"))
+            << "operation " << k << ":\n" << console.dump();
 
         ProgramResult second;
         std::string screen = secondStart(dir, second);

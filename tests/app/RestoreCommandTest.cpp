@@ -7,6 +7,7 @@
 
 #include "app/RestoreCommand.h"
 #include "paf/Rotation.h"
+#include "rewrite/ChangeLog.h"
 #include "platform/KeyCodes.h"
 #include "tests/app/ToolTestSupport.h"
 #include "tests/support/CrashFileSystem.h"
@@ -37,14 +38,22 @@ Snapshot swapped(const Snapshot& files) {
 TEST(RestoreCommand, SwapsTheOldFilesInAndASecondRestoreSwapsThemBack) {
     TempDir dir;
     writeRewritten(dir);
-    const Snapshot rewritten = snapshot(dir);
+    const Snapshot rewritten = databaseSnapshot(dir);
+    const std::string section = dir.readText("ZORBIK.LOG");
     ToolRun first = runTool(runRestoreCommand, dir.dir());
     EXPECT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(linesOf(first.out).front(), "NAME2.DAT and NAME2.OLD swapped");
-    EXPECT_EQ(snapshot(dir), swapped(rewritten));
+    EXPECT_EQ(databaseSnapshot(dir), swapped(rewritten));
     ToolRun second = runTool(runRestoreCommand, dir.dir());
     EXPECT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(snapshot(dir), rewritten);
+    EXPECT_EQ(databaseSnapshot(dir), rewritten);
+    // The rewrite's section stays first; each swap added its line after it.
+    const std::string log = dir.readText("ZORBIK.LOG");
+    EXPECT_EQ(log.substr(0, section.size()), section);
+    const std::string swapLine = "\t--restore swapped NAME2.DAT, INDIV2.DAT and MARR2.DAT with NAME2.OLD, INDIV2.OLD and MARR2.OLD";
+    const std::size_t firstLine = log.find(swapLine, section.size());
+    ASSERT_NE(firstLine, std::string::npos) << log;
+    EXPECT_NE(log.find(swapLine, firstLine + 1), std::string::npos) << "a line for each restore: " << log;
 }
 
 struct RestoreRefusal {
@@ -87,7 +96,8 @@ TEST(RestoreCommand, RefusesAndChangesNothing) {
 TEST(RestoreCommand, APowerCutBeforeEveryOperationIsFinishedByTheNextStart) {
     TempDir model;
     writeRewritten(model);
-    const Snapshot before = snapshot(model);
+    const Snapshot before = databaseSnapshot(model);
+    const Snapshot beforeWithLog = snapshot(model);  // the rewrite's section in the log
     int operations = 0;
     {
         PosixFileSystem posix;
@@ -97,10 +107,21 @@ TEST(RestoreCommand, APowerCutBeforeEveryOperationIsFinishedByTheNextStart) {
         operations = counting.total();
     }
     ASSERT_GT(operations, 10);
+    // The change log's line comes after the swap is complete: the last operations are its own.
+    int logOperations = 0;
+    {
+        TempDir scratch;
+        scratch.write("ZORBIK.LOG", beforeWithLog.at("ZORBIK.LOG"));
+        PosixFileSystem posix;
+        CrashFileSystem counting(posix, scratch.path().string());
+        logEvent(counting, scratch.dir(), "a line");
+        logOperations = counting.total();
+    }
+    const int swapOperations = operations - logOperations;
     int finished = 0;
     for (int k = 1; k <= operations; ++k) {
         TempDir dir;
-        for (const auto& [name, bytes] : before) dir.write(name, bytes);
+        for (const auto& [name, bytes] : beforeWithLog) dir.write(name, bytes);
         PosixFileSystem posix;
         CrashFileSystem crashing(posix, dir.path().string());
         crashing.cutPowerAt(k);
@@ -109,12 +130,19 @@ TEST(RestoreCommand, APowerCutBeforeEveryOperationIsFinishedByTheNextStart) {
         crashing.restoreDurable();
         const bool pending = dir.exists(kRotationRecordName);
         if (pending) ++finished;
+        const bool swapDone = k > swapOperations;
+        EXPECT_FALSE(swapDone && pending) << "crash point " << k;
+        // The log never tells of a swap that is not complete.
+        if (!swapDone && dir.exists("ZORBIK.LOG")) {
+            EXPECT_EQ(dir.readText("ZORBIK.LOG").find("--restore swapped"), std::string::npos) << "crash point " << k;
+        }
 
         if (k % 2 == 0) {
             ToolRun run = runTool(runRestoreCommand, dir.dir());
-            // With a record the interrupted restore is finished, and nothing more is done.
+            // With a record the interrupted restore is finished, and nothing more is done; after
+            // a complete swap the second restore swaps back.
             EXPECT_EQ(run.exitCode, pending ? 1 : 0) << "crash point " << k << "\n" << run.out << run.err;
-            EXPECT_EQ(snapshot(dir), swapped(before)) << "crash point " << k;
+            EXPECT_EQ(databaseSnapshot(dir), swapDone ? before : swapped(before)) << "crash point " << k;
         } else {
             VirtualConsole console;
             console.key(keys::F1);
@@ -122,7 +150,7 @@ TEST(RestoreCommand, APowerCutBeforeEveryOperationIsFinishedByTheNextStart) {
             PosixFileSystem fs;
             ProgramResult result = runProgramInProcess(console, fs, dir.dir());
             EXPECT_TRUE(result.scriptRanDry) << "crash point " << k << ": " << result.fileError << console.dump();
-            EXPECT_EQ(snapshot(dir), pending ? swapped(before) : before) << "crash point " << k;
+            EXPECT_EQ(databaseSnapshot(dir), pending || swapDone ? swapped(before) : before) << "crash point " << k;
         }
     }
     EXPECT_GT(finished, 5);

@@ -149,7 +149,7 @@ TEST(RestoreKinds, ADirectoryWhereTheSecondRecordGoesIsRefusedBeforeTheFirstMove
     const auto before = entriesOf(dir);
     ToolRun run = runTool(runRestoreCommand, dir.dir());
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("ROTATION.TMP is not a plain file"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("ROTATION.TMP is a directory, not a regular file."), std::string::npos) << run.err;
     EXPECT_EQ(entriesOf(dir), before);
 }
 

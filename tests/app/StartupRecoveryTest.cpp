@@ -3,6 +3,8 @@
 // mixes old and new files refused with exit 1 and nothing changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "paf/Rotation.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
@@ -40,8 +42,14 @@ TEST(StartupRecovery, FinishesTheRotationBeforeTheDirectoryIsCheckedAndWaitsForA
     ProgramResult result = runProgramInProcess(console, fs, dir.dir());
     EXPECT_TRUE(result.scriptRanDry) << result.fileError << console.dump();
     EXPECT_EQ(dir.read("NAME2.DAT"), newNames);
+    // The change log says that the rotation was finished, and that alone.
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"INDIV2.DAT", "INDIV2.OLD", "MARR2.DAT", "MARR2.OLD",
-                                                       "NAME2.DAT", "NAME2.OLD"}));
+                                                       "NAME2.DAT", "NAME2.OLD", "ZORBIK.LOG"}));
+    const std::string log = dir.readText("ZORBIK.LOG");
+    EXPECT_NE(log.find("\tat the start of the program: An earlier run of Vellumcraft "), std::string::npos) << log;
+    EXPECT_NE(log.find("NAME2.NEW became NAME2.DAT; the previous one is NAME2.OLD."), std::string::npos) << log;
+    EXPECT_EQ(log.find("rewrite started by"), std::string::npos) << "no rewrite ran: " << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << "one line and the end of its entry: " << log;
 }
 
 TEST(StartupRecovery, AMixedDirectoryWithoutARecordIsRefusedWithExitOne) {

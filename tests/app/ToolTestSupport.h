@@ -37,6 +37,13 @@ inline Snapshot snapshot(const TempDir& dir) {
     return files;
 }
 
+// The database's files and the tool's others, without the change log that a restore adds to.
+inline Snapshot databaseSnapshot(const TempDir& dir) {
+    Snapshot files = snapshot(dir);
+    files.erase("ZORBIK.LOG");
+    return files;
+}
+
 inline std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

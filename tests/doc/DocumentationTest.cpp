@@ -169,7 +169,8 @@ TEST(Documentation, EveryScreensKeyTableIsInBoth) {
 }
 
 TEST(Documentation, EveryFileOfTheDataDirectoryIsInBoth) {
-    std::vector<std::string> files = {kRotationRecordName, kPrefixFileName, kDictionaryFileName, kChangeFileName};
+    std::vector<std::string> files = {kRotationRecordName, kPrefixFileName, kDictionaryFileName, kChangeFileName,
+                                      kChangeLogFileName};
     for (const char* base : kRotationBases)
         for (const char* extension : {".DAT", ".NEW", ".OLD"}) files.push_back(std::string(base) + extension);
     std::string filesSection = manualSection(manualText(), "FILES");

@@ -93,8 +93,9 @@ std::set<std::string> filesAfterKill(int n) {
     return names;
 }
 
-const std::set<std::string> kRotatedFiles = {"INDIV2.DAT", "INDIV2.OLD", "MARR2.DAT",
-                                             "MARR2.OLD",  "NAME2.DAT",  "NAME2.OLD"};
+// With the change log: the section of the finished rewrite, or the line of the recovery.
+const std::set<std::string> kRotatedFiles = {"INDIV2.DAT", "INDIV2.OLD", "MARR2.DAT", "MARR2.OLD",
+                                             "NAME2.DAT",  "NAME2.OLD",  "ZORBIK.LOG"};
 
 class InterruptedRotationTest : public ::testing::TestWithParam<int> {
 protected:

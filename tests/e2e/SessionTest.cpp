@@ -229,9 +229,10 @@ TEST_F(SessionTest, AWholeSessionRewritesTheDatabaseWithTheChangesThatRemain) {
               std::string::npos)
         << shown;
 
-    // The files: the old ones kept as they were, no work file left, no .NEW file.
+    // The files: the old ones kept as they were, no work file left, no .NEW file, and the
+    // change log with the run's section.
     EXPECT_EQ(listing(data), (std::set<std::string>{"INDIV2.DAT", "INDIV2.OLD", "MARR2.DAT", "MARR2.OLD",
-                                                    "NAME2.DAT", "NAME2.OLD"}));
+                                                    "NAME2.DAT", "NAME2.OLD", "ZORBIK.LOG"}));
     const PafDatabase old = PafDatabase::read(data, "OLD");
     EXPECT_EQ(old.names, sample.names);
     EXPECT_EQ(old.individuals, sample.individuals);

@@ -109,8 +109,8 @@ TEST(SimilarMergeProgram, GivesTheBytesOfTheSameReplacementInTheDialog) {
         EXPECT_EQ(similar.exitCode, 0) << c.what;
         EXPECT_EQ(dialog.exitCode, 0) << c.what;
         EXPECT_TRUE(similar.fileError.empty()) << similar.fileError;
-        const auto files = fromSimilar.files();
-        EXPECT_EQ(files, fromDialog.files()) << c.what;
+        const auto files = fromSimilar.filesBesideTheLog();
+        EXPECT_EQ(files, fromDialog.filesBesideTheLog()) << c.what;
         EXPECT_NE(files.at("NAME2.DAT"), files.at("NAME2.OLD")) << c.what << ": the merge reached the rewrite";
         EXPECT_EQ(namesOf(files.at("NAME2.DAT")).size(), 4u) << c.what << ": one name fewer";
     }
@@ -137,8 +137,8 @@ TEST(SimilarMergeProgram, EverySameNameAtOnceGivesTheBytesOfTheMergesOneByOne) {
     ProgramResult dialog = runWith(fromDialog, std::vector<int>(5, keys::Down) + std::vector<int>{keys::Enter}, "Smith", after);
     EXPECT_EQ(similar.exitCode, 0);
     EXPECT_EQ(dialog.exitCode, 0);
-    const auto files = fromSimilar.files();
-    EXPECT_EQ(files, fromDialog.files());
+    const auto files = fromSimilar.filesBesideTheLog();
+    EXPECT_EQ(files, fromDialog.filesBesideTheLog());
     EXPECT_EQ(namesOf(files.at("NAME2.DAT")).size(), 3u) << "two names fewer than the five besides the root";
 }
 

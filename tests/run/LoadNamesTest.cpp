@@ -104,25 +104,38 @@ TEST(LoadNames, TheLargestCountThatNameNumbersReachIsLoaded) {
     EXPECT_EQ(f.entry(32767).oldNumber, 32767);
 }
 
-// A name file whose header announces more names than it holds is damaged: the load stops
-// with a file error before anything is written, and INDIV2.DAT or MARR2.DAT are not created.
-TEST(LoadNames, ANameFileEndingBeforeItsNamesIsDamagedAndChangesNothing) {
-    for (std::size_t cut : {std::size_t{21}, std::size_t{20}, std::size_t{1}, std::size_t{0}}) {
+// A name file that does not bear out its header is damaged: the load stops with the reason
+// on the screen before anything is written, and INDIV2.DAT or MARR2.DAT are not created.
+TEST(LoadNames, ADamagedNameFileIsRefusedOnTheScreenAndChangesNothing) {
+    const auto names = nameFile({"SMITH", "JONES", "BROWN"});
+    const struct {
+        const char* what;
+        std::size_t cut;    // bytes taken off the end
+        char countDigit;    // header byte 1, 0 to keep it
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"the last name missing", 21, 0,
+         {"The header of NAME2.DAT counts 3 records,", "but the file holds 2 records.", "The header is damaged"}},
+        {"the last name cut short", 1, 0,
+         {"NAME2.DAT is damaged: its header counts 3 names,", "but the last of them is cut short."}},
+        {"one more name announced", 0, '4', {"The header of NAME2.DAT counts 4 records,"}},
+        {"only the header, cut short", names.size() - 7, 0,
+         {"NAME2.DAT is damaged: the file ends within its header, after 7 bytes."}},
+        {"an empty file", names.size(), 0, {"NAME2.DAT is damaged: the file is empty, without even a header."}},
+    };
+    for (const auto& c : cases) {
         PhaseFixture f;
-        auto bytes = nameFile({"SMITH", "JONES", "BROWN"});
-        bytes.resize(bytes.size() - cut);
-        if (cut == 0) bytes[1] = '4';  // announces four, holds three
+        auto bytes = names;
+        bytes.resize(bytes.size() - c.cut);
+        if (c.countDigit) bytes[1] = static_cast<std::uint8_t>(c.countDigit);
         f.dir.write("NAME2.DAT", bytes);
         auto before = f.files();
-        try {
-            loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
-            ADD_FAILURE() << "no file error, cut " << cut;
-        } catch (const DamagedFile& error) {
-            EXPECT_NE(std::string(error.what()).find("NAME2.DAT is damaged: it ends before"), std::string::npos)
-                << error.what();
-            EXPECT_NE(error.reason.find("ends before"), std::string::npos) << error.reason;
-        }
-        EXPECT_EQ(f.files(), before) << "cut " << cut;
+        EXPECT_EQ(endCode(f.state), 1) << c.what;
+        for (const std::string& line : c.shown) EXPECT_TRUE(f.console.contains(line)) << c.what << "\n" << f.console.dump();
+        EXPECT_TRUE(f.console.contains("Nothing has been changed.")) << c.what;
+        EXPECT_FALSE(f.console.contains("Array bounds error")) << c.what;
+        EXPECT_FALSE(f.state.names.created()) << c.what << ": refused before the table is made";
+        EXPECT_EQ(f.files(), before) << c.what;
     }
 }
 

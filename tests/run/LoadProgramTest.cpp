@@ -64,7 +64,7 @@ TEST(LoadProgram, MoreThan32767NamesEndWithTheMessageOnScreenAndNoFileChanged) {
     EXPECT_EQ(dir.files(), before) << "INDIV2.DAT and MARR2.DAT are not created either";
 }
 
-TEST(LoadProgram, ANameFileShorterThanItsHeaderIsAFileErrorAndNoFileChanged) {
+TEST(LoadProgram, ANameFileShorterThanItsHeaderIsRefusedOnTheScreenAndNoFileChanged) {
     TempDir dir;
     auto names = nameFile({"SMITH", "JONES"});
     names[1] = '9';
@@ -75,7 +75,25 @@ TEST(LoadProgram, ANameFileShorterThanItsHeaderIsAFileErrorAndNoFileChanged) {
     PosixFileSystem fs;
     ProgramResult result = runProgramInProcess(console, fs, dir.dir());
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.fileError.find("NAME2.DAT"), std::string::npos) << result.fileError;
+    const std::string says = "The header of NAME2.DAT counts 9 records, but the file holds 2 records.";
+    EXPECT_NE(result.message.find(says), std::string::npos) << result.message;
+    EXPECT_TRUE(console.contains("The header of NAME2.DAT counts 9 records,")) << console.dump();
+    EXPECT_EQ(dir.files(), before);
+}
+
+// An empty name file is a damaged one, said so on the screen, not a sort that fails.
+TEST(LoadProgram, AnEmptyNameFileIsNamedDamaged) {
+    TempDir dir;
+    dir.write("NAME2.DAT", {});
+    auto before = dir.files();
+    VirtualConsole console;
+    console.keys({keys::F1, keys::Esc});
+    PosixFileSystem fs;
+    ProgramResult result = runProgramInProcess(console, fs, dir.dir());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(console.contains("NAME2.DAT is damaged: the file is empty")) << console.dump();
+    EXPECT_NE(result.message.find("NAME2.DAT is damaged: the file is empty"), std::string::npos) << result.message;
+    EXPECT_FALSE(console.contains("Array bounds error")) << console.dump();
     EXPECT_EQ(dir.files(), before);
 }
 

@@ -14,6 +14,7 @@ ProgramResult runProgramInProcess(VirtualConsole& console, FileSystem& fs, const
         result.exitCode = end.exitCode;
         result.message = end.message;
         result.closingLine = end.closingLine;
+        result.fileError = end.failure;
     } catch (const FileError& error) {
         result.exitCode = 1;
         result.fileError = error.what();

@@ -153,7 +153,9 @@ std::vector<std::string> checkRewrite(const TempDir& dir, const Database& input,
         if (problems.size() < 20) problems.push_back(p);
     };
 
-    const std::vector<std::string> files = {"INDIV2.DAT", "INDIV2.OLD", "MARR2.DAT", "MARR2.OLD", "NAME2.DAT", "NAME2.OLD"};
+    // Every rewrite adds its section to the change log once the rotation is complete.
+    const std::vector<std::string> files = {"INDIV2.DAT", "INDIV2.OLD", "MARR2.DAT", "MARR2.OLD",
+                                            "NAME2.DAT",  "NAME2.OLD",  "ZORBIK.LOG"};
     if (dir.listing() != files) {
         std::string listing;
         for (const std::string& f : dir.listing()) listing += f + " ";

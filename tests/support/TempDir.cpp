@@ -57,4 +57,10 @@ std::map<std::string, std::vector<std::uint8_t>> TempDir::files() const {
     return all;
 }
 
+std::map<std::string, std::vector<std::uint8_t>> TempDir::filesBesideTheLog() const {
+    auto all = files();
+    all.erase("ZORBIK.LOG");
+    return all;
+}
+
 }  // namespace vc::test

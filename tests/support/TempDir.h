@@ -30,6 +30,9 @@ public:
     std::vector<std::string> listing() const;
     // Every entry's bytes by name: the whole directory, to compare before and after a run.
     std::map<std::string, std::vector<std::uint8_t>> files() const;
+    // The same without the change log ZORBIK.LOG, whose sections hold the time and the path
+    // of a run: what two runs that did the same work must agree on byte for byte.
+    std::map<std::string, std::vector<std::uint8_t>> filesBesideTheLog() const;
 
 private:
     std::filesystem::path path_;

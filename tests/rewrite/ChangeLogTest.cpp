@@ -1,0 +1,140 @@
+// The change log: the section a rewrite by the program adds (a merge, a deletion, a new
+// spelling, letter cases, a name dropped as unused), sections appended run after run, the
+// time stamp with its offset, and a log that a link stands in refused.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <regex>
+
+#include "platform/KeyCodes.h"
+#include "platform/PosixFileSystem.h"
+#include "rewrite/ChangeLog.h"
+#include "tests/support/PafFixture.h"
+#include "tests/support/ProgramRun.h"
+
+namespace vc::test {
+namespace {
+
+// Names 1 Name, 2 ADAMS, 3 Baker, 4 Cole, 5 DAVIS, 6 Unused, 7 Evans; every name but Name and
+// Unused used, Baker twice. In the name list: Adams, Baker, Cole, Davis, Evans, Name, Unused.
+void writeFamily(const TempDir& dir) {
+    IndividualSpec one;
+    one.refs = {{0, 2}, {2, 3}, {4, 4}};
+    IndividualSpec two;
+    two.refs = {{0, 5}, {2, 3}, {4, 7}};
+    writeDatabase(dir, {"Name", "ADAMS", "Baker", "Cole", "DAVIS", "Unused", "Evans"}, {one, two}, {});
+}
+
+// Baker merged into Adams, Cole deleted, Davis respelled Davies, Evans typed as EVANS.
+void editFamily(VirtualConsole& console) {
+    console.keys({keys::F1, keys::Esc});
+    console.key(keys::Down).key(keys::Enter).text("Adams").key(keys::Enter);
+    console.key(keys::Down).key(keys::CtrlF10);
+    console.key(keys::Down).key(keys::Enter).text("Davies").key(keys::Enter);
+    console.key(keys::Down).key(keys::Enter).text("EVANS").key(keys::Enter);
+    console.keys({keys::Esc, keys::Esc});
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+TEST(ChangeLog, TheProgramsRewriteAddsItsSectionWithEveryChange) {
+    TempDir dir;
+    writeFamily(dir);
+    VirtualConsole console;
+    editFamily(console);
+    PosixFileSystem fs;
+    const ProgramResult result = runProgramInProcess(console, fs, dir.dir());
+    ASSERT_EQ(result.exitCode, 0) << result.fileError << console.dump();
+    ASSERT_TRUE(console.contains("ZORBIK has finished.")) << console.dump();
+
+    const std::vector<std::string> lines = linesOf(dir.readText("ZORBIK.LOG"));
+    ASSERT_EQ(lines.size(), 11u) << dir.readText("ZORBIK.LOG");
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d\t.*)"))) << lines[0];
+    EXPECT_EQ(lines[0].substr(25), "\trewrite started by the program");
+    const std::string folder = dir.dir();
+    const std::vector<std::string> expected = {
+        "rules\tFirst letter case remains as is\tThe letter following Mc is NOT capitalized\t"
+        "The letter following Mac is NOT capitalized",
+        "names\t7 before\t4 after",
+        "merged\tBaker\tinto\tAdams\t2 uses moved",
+        "deleted\tCole\t1 use left empty",
+        "letter case\tADAMS\tAdams",  // the rules' own recasing is a change of the stored text too
+        "new spelling\tDAVIS\tDavies",
+        "letter case\tEvans\tEVANS",
+        "dropped as unused\tUnused",
+        "previous database\t" + folder + "NAME2.OLD\t" + folder + "INDIV2.OLD\t" + folder + "MARR2.OLD",
+        "",
+    };
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expected);
+}
+
+TEST(ChangeLog, ASecondRunAppendsAndKeepsTheFirstSection) {
+    TempDir dir;
+    writeFamily(dir);
+    PosixFileSystem fs;
+    {
+        VirtualConsole console;
+        editFamily(console);
+        ASSERT_EQ(runProgramInProcess(console, fs, dir.dir()).exitCode, 0) << console.dump();
+    }
+    const std::string first = dir.readText("ZORBIK.LOG");
+    {
+        VirtualConsole console;
+        console.keys({keys::F1, '1', keys::Esc, keys::Esc});  // rule 1 on, then no edit
+        ASSERT_EQ(runProgramInProcess(console, fs, dir.dir()).exitCode, 0) << console.dump();
+    }
+    const std::string both = dir.readText("ZORBIK.LOG");
+    ASSERT_EQ(both.substr(0, first.size()), first);
+    const std::vector<std::string> second = linesOf(both.substr(first.size()));
+    ASSERT_GE(second.size(), 4u) << both;
+    EXPECT_EQ(second[1], "rules\tFirst letter ALWAYS capitialized\tThe letter following Mc is NOT capitalized\t"
+                         "The letter following Mac is NOT capitalized");
+    EXPECT_EQ(second[2], "names\t4 before\t4 after");
+    EXPECT_EQ(second[3].rfind("previous database\t", 0), 0u) << "no change, nothing dropped: " << second[3];
+}
+
+TEST(ChangeLog, TheTimeInIso8601WithItsOffset) {
+    const char* previous = std::getenv("TZ");
+    const std::string saved = previous ? previous : "";
+    const struct {
+        const char* zone;
+        const char* expected;
+    } cases[] = {
+        {"UTC0", "2027-01-02T14:04:05+00:00"},
+        {"CET-1", "2027-01-02T15:04:05+01:00"},
+        {"NST+3:30", "2027-01-02T10:34:05-03:30"},
+    };
+    for (const auto& c : cases) {
+        ::setenv("TZ", c.zone, 1);
+        ::tzset();
+        EXPECT_EQ(isoLocalTime(1798898645), c.expected) << c.zone;
+    }
+    if (previous)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+}
+
+TEST(ChangeLog, IsNeverWrittenThroughALink) {
+    TempDir dir;
+    TempDir elsewhere;
+    elsewhere.writeText("target", "kept\n");
+    std::filesystem::create_symlink(elsewhere.file("target"), dir.path() / "ZORBIK.LOG");
+    PosixFileSystem fs;
+    EXPECT_THROW(logEvent(fs, dir.dir(), "a line"), FileError);
+    EXPECT_EQ(elsewhere.readText("target"), "kept\n");
+}
+
+}  // namespace
+}  // namespace vc::test
