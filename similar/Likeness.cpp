@@ -41,8 +41,8 @@ bool firstLettersAgree(const std::string& a, const std::string& b) {
 
 // The endings that make a male and a female form of one given name (Louis and Louise,
 // Antonio and Antonia, Julius and Julia, Paul and Pauline), the ending vowels among them.
-constexpr std::string_view kEndings[] = {"",   "A",   "E",   "I",   "O",    "U",    "Y",    "US",  "IA",
-                                         "IE", "INA", "INE", "ETTE", "ETTA", "ELLE", "ELLA", "ISSA"};
+constexpr std::string_view kEndings[] = {"",    "A",   "E",    "I",    "O",    "US",   "IA",  "IE",
+                                         "INA", "INE", "ETTE", "ETTA", "ELLE", "ELLA", "ISSA"};
 
 bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;

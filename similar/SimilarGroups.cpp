@@ -29,6 +29,10 @@ struct Grouping {
     std::unordered_set<std::uint64_t> apart;           // kept apart, as pairKey
     std::vector<SimilarGroup> groups;
     std::vector<std::int32_t> groupLedBy;  // each name: the group it leads, -1
+    std::vector<std::int32_t> rank;     // each name's place in the order of leading
+    std::vector<char> leadsSameNames;   // each name: whether it leads a group of same names
+    std::vector<std::int32_t> alikeIn;  // each look-alike member: its leader, -1
+    std::vector<char> taken;            // each name: whether it leads the look-alike it took, or is that one
     std::vector<std::int32_t> leaderThrough;  // each name in a group or able to lead: its leader
 
     static std::uint64_t pairKey(std::int32_t a, std::int32_t b) {
@@ -70,6 +74,13 @@ struct Grouping {
             const char wa = wellWritten[static_cast<std::size_t>(a)], wb = wellWritten[static_cast<std::size_t>(b)];
             return wa != wb ? wa > wb : name(a).uses > name(b).uses;
         });
+    }
+
+    // Whether leader may lead name: it comes first in the order of leading, or it leads a group
+    // of same names, which no look-alike leads.
+    bool leadsBefore(std::int32_t leader, std::int32_t name) const {
+        return rank[static_cast<std::size_t>(leader)] < rank[static_cast<std::size_t>(name)] ||
+               leadsSameNames[static_cast<std::size_t>(leader)];
     }
 
     std::int32_t startGroup(std::int32_t leader) {
@@ -162,9 +173,14 @@ struct Grouping {
     }
 
     void joinLookAlikes(const std::vector<std::int32_t>& alone, bool inOtherFields, std::vector<std::int32_t>& later) {
-        std::vector<std::int32_t> rank(names.size(), 0);
-        for (std::size_t r = 0; r < offered.size(); ++r) rank[static_cast<std::size_t>(offered[r])] = static_cast<std::int32_t>(r);
         if (leaderThrough.empty()) {
+            rank.assign(names.size(), 0);
+            leadsSameNames.assign(names.size(), 0);
+            for (const SimilarGroup& group : groups)
+                if (group.size() > 1) leadsSameNames[static_cast<std::size_t>(group.front().name)] = 1;
+            for (std::size_t r = 0; r < offered.size(); ++r) rank[static_cast<std::size_t>(offered[r])] = static_cast<std::int32_t>(r);
+            alikeIn.assign(names.size(), -1);
+            taken.assign(names.size(), 0);
             leaderThrough.assign(names.size(), -1);
             for (const SimilarGroup& group : groups)
                 if (group.size() > 1)
@@ -179,7 +195,7 @@ struct Grouping {
             auto consider = [&](std::int32_t keyIndex) {
                 for (std::int32_t other : namesOfKey[static_cast<std::size_t>(keyIndex)]) {
                     const std::int32_t leader = leaderThrough[static_cast<std::size_t>(other)];
-                    if (other == i || leader < 0 || keptApartFromGroupOf(i, leader)) continue;
+                    if (other == i || leader < 0 || !leadsBefore(leader, i) || keptApartFromGroupOf(i, leader)) continue;
                     const Likeness likeness = likenessOf(formOf(i), formOf(other));
                     if (likeness.offer != Offer::Alike) continue;
                     if (likeness.reason == AlikeReason::OtherField && !inOtherFields) {
@@ -195,6 +211,7 @@ struct Grouping {
             };
             consider(static_cast<std::int32_t>(key));
             for (std::int32_t other : alikeKeys[key]) consider(other);
+            if (best < 0 && takeOver(i)) continue;
             if (best < 0) {  // a leader, maybe of names like it in a field in common
                 if (deferred) later.push_back(i);
                 leaderThrough[static_cast<std::size_t>(i)] = i;
@@ -202,9 +219,43 @@ struct Grouping {
             }
             groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(i)])].clear();
             groupLedBy[static_cast<std::size_t>(i)] = -1;
+            leaderThrough[static_cast<std::size_t>(i)] = -1;
             groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(best)])].push_back(
                 GroupMember{i, MemberKind::Alike, bestLikeness});
+            alikeIn[static_cast<std::size_t>(i)] = best;
         }
+    }
+
+    // A name like no leader takes a look-alike of another group that it looks like by its
+    // letters: that look-alike leaves its group and leads the name. Its tie to the name is the
+    // nearer one (a slip of it, or a variant of its own), and the name is offered.
+    bool takeOver(std::int32_t i) {
+        const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)]);
+        std::vector<std::int32_t> keysToTry = alikeKeys[key];
+        keysToTry.push_back(static_cast<std::int32_t>(key));
+        for (std::int32_t k : keysToTry)
+            for (std::int32_t other : namesOfKey[static_cast<std::size_t>(k)]) {
+                const std::int32_t leader = alikeIn[static_cast<std::size_t>(other)];
+                if (other == i || leader < 0 || !leadsBefore(other, i) || keptApart(i, other)) continue;
+                SimilarGroup& group = groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])];
+                auto at = std::find_if(group.begin(), group.end(), [&](const GroupMember& m) { return m.name == other; });
+                if (at == group.end() || at->kind != MemberKind::Alike || taken[static_cast<std::size_t>(other)]) continue;
+                const Likeness likeness = likenessOf(formOf(i), formOf(other));
+                if (likeness.offer != Offer::Alike || likeness.reason != AlikeReason::Letters) continue;
+                group.erase(at);
+                std::int32_t led = groupLedBy[static_cast<std::size_t>(other)];
+                if (led < 0) led = startGroup(other);
+                groups[static_cast<std::size_t>(led)].push_back(GroupMember{i, MemberKind::Alike, likeness});
+                leaderThrough[static_cast<std::size_t>(other)] = other;
+                alikeIn[static_cast<std::size_t>(other)] = -1;
+                alikeIn[static_cast<std::size_t>(i)] = other;
+                taken[static_cast<std::size_t>(i)] = 1;
+                leaderThrough[static_cast<std::size_t>(i)] = -1;
+                groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(i)])].clear();
+                groupLedBy[static_cast<std::size_t>(i)] = -1;
+                return true;
+            }
+        return false;
     }
 
     // The groups of two or more, each in its order, in the list's order of their leaders.
@@ -234,7 +285,7 @@ std::string_view memberKindText(MemberKind kind) {
 }
 
 std::vector<SimilarGroup> groupSimilarNames(const std::vector<NameToGroup>& names, const std::vector<NamePair>& keptApart) {
-    Grouping grouping{names, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    Grouping grouping{names, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     for (const NamePair& pair : keptApart) grouping.apart.insert(Grouping::pairKey(pair.a, pair.b));
     grouping.formNames();
     grouping.orderForLeading();

@@ -1,14 +1,18 @@
 // The planting of misspellings and the figures of a grouping: recall of the planted pairs,
 // the number of groups, the largest and the mean size.
-#include "tests/similar/PlantedVariants.h"
+#include "tests/support/PlantedVariants.h"
 
 #include <algorithm>
 #include <cstring>
 #include <random>
 #include <set>
 
+#include "core/ReferenceIndex.h"
+#include "paf/DatabaseImage.h"
 #include "platform/AsciiLetters.h"
+#include "platform/PosixFileSystem.h"
 #include "similar/NameKeys.h"
+#include "store/NameEntry.h"
 
 namespace vc::test {
 
@@ -135,6 +139,21 @@ void sortLikeTheList(std::vector<NameToGroup>& names) {
     names = std::move(sorted);
 }
 
+std::vector<NameToGroup> namesOfDatabase(const std::string& dataDirectory) {
+    PosixFileSystem fs;
+    const DatabaseImage image = readDatabaseImage(fs, dataDirectory);
+    const std::int32_t n = image.names.header().count;
+    const ReferenceIndex references = indexReferences(image, n);
+    std::vector<NameToGroup> names;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        std::string text = nameTextOf(image.names.record(k + 1));
+        if (isSpecialName(text)) continue;
+        names.push_back(NameToGroup{text, references.uses(k), references.fieldKinds(k)});
+    }
+    sortLikeTheList(names);
+    return names;
+}
+
 std::vector<Planted> plantVariants(std::vector<NameToGroup>& names, int perKind, std::uint32_t seed) {
     std::set<std::string> folded, exact;
     for (const NameToGroup& name : names) {
@@ -200,7 +219,11 @@ GroupFigures figuresOf(const std::vector<SimilarGroup>& groups, std::size_t name
     for (std::size_t g = 0; g < groups.size(); ++g) {
         figures.largest = std::max(figures.largest, groups[g].size());
         members += groups[g].size();
-        for (const GroupMember& member : groups[g]) groupOf[static_cast<std::size_t>(member.name)] = static_cast<std::int32_t>(g);
+        for (const GroupMember& member : groups[g]) {
+            groupOf[static_cast<std::size_t>(member.name)] = static_cast<std::int32_t>(g);
+            figures.sameOffers += member.kind == MemberKind::Same;
+            figures.alikeOffers += member.kind == MemberKind::Alike;
+        }
     }
     figures.groups = groups.size();
     figures.meanSize = groups.empty() ? 0 : static_cast<double>(members) / static_cast<double>(groups.size());
