@@ -25,7 +25,9 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: vellumcraft [DIRECTORY]
        vellumcraft --list DIRECTORY | --similar DIRECTORY | --check DIRECTORY
+       vellumcraft --uses NUMBER DIRECTORY
        vellumcraft --restore DIRECTORY
+       vellumcraft [--dry-run] [--rules RULES] --apply FILE DIRECTORY
        vellumcraft --help | -h | --version | --key-test
 
 Vellumcraft cleans up the names of a PAF 2.x genealogy database: the files
@@ -47,23 +49,35 @@ Tools that need no terminal:
   --similar DIRECTORY the groups of names that are probably one name (F3 in
                       the name list), tab-separated (group, number, count,
                       name); writes nothing
+  --uses NUMBER DIRECTORY
+                      every reference to the name of that number (as --list
+                      numbers it), one line each, tab-separated (kind,
+                      record, field, name); writes nothing
   --check DIRECTORY   checks the headers, the name tree and every reference;
                       one line per problem, then notes and a summary; writes
                       nothing. Exit 0: no problem, 1: problems, 2: cannot check
   --restore DIRECTORY puts the previous database back: swaps NAME2.DAT,
                       INDIV2.DAT and MARR2.DAT with their .OLD files; a second
                       --restore swaps them back
+  --apply FILE DIRECTORY
+                      applies a change script: --list's table, edited (FILE
+                      may be - for standard input). A line whose name differs
+                      does what typing it in the change dialog does; delete or
+                      merge in the count column deletes the name or merges it
+                      into the name stored as the name column. Every line is
+                      checked first: one refused line, and nothing is written.
+                      Then the database is rewritten as the program does it,
+                      every name recased by the rules, and ZORBIK.LOG told
+  --dry-run           with --apply: what each line would do; writes nothing
+  --rules RULES       with --apply: the capitalisation rules that are on, as
+                      first,mc,mac (or 1,2,3); without it all are off
 One program at a time works on a data directory; a second one says it is in
 use and ends with exit code 1.
 
 Keys:
-  F1                  go on past the warning screen (any other key stops)
-  Up, Down, Enter     move and choose in a menu; its digits choose at once
-  Esc                 leave a menu
-  Left, Right, Home, End, Ins, Del, Backspace, Ctrl+Left, Ctrl+Right
-                      edit a name
-  Ctrl-L              redraw the screen
-  Mouse               a click chooses a menu item and dismisses a message box
+  F1                    go on past the warning screen (any other key stops)
+  Ctrl-L                redraw the screen
+  Mouse                 a click dismisses a message box
 )";
 
 constexpr const char* kStandIns = R"(
@@ -75,7 +89,7 @@ void printUsage(std::ostream& out) {
     out << kUsage;
     for (const vc::ScreenKeys& screen : vc::screenKeys()) {
         out << "\nKeys of the " << screen.place << ":\n";
-        for (const vc::KeyHelpLine& line : screen.lines) out << "  " << vc::keyHelpText(line, 20) << '\n';
+        for (const vc::KeyHelpLine& line : screen.lines) out << "  " << vc::keyHelpText(line) << '\n';
     }
     out << kStandIns;
     for (const vc::ControlStandIn& standIn : vc::controlStandIns())
@@ -169,9 +183,23 @@ int runCommandLine(int argc, char** argv) {
             vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
             vc::WrappingBuffer wrapping(std::cerr);
             std::ostream err(&wrapping);
-            if (!command.checkedOutput) return command.tool(fs, command.directory, std::cout, err);
+            auto runTool = [&](std::ostream& out) {
+                return command.numberTool ? command.numberTool(fs, command.number, command.directory, out, err)
+                                          : command.tool(fs, command.directory, out, err);
+            };
+            if (!command.checkedOutput) return runTool(std::cout);
             vc::CheckedOutput out;
-            const int status = command.tool(fs, command.directory, out.stream(), err);
+            const int status = runTool(out.stream());
+            return out.finish(status);
+        }
+        case vc::CommandKind::Apply: {
+            std::setlocale(LC_CTYPE, "");
+            vc::PosixFileSystem posix;
+            vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
+            vc::WrappingBuffer wrapping(std::cerr);
+            std::ostream err(&wrapping);
+            vc::CheckedOutput out;
+            const int status = vc::runApplyCommand(fs, command.apply, std::cin, out.stream(), err);
             return out.finish(status);
         }
         case vc::CommandKind::Program:

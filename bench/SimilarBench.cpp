@@ -38,6 +38,9 @@ struct LargeTable : test::RunRig {
         state.names.sortByName(n);
         state.references = references;
         state.counts.nameCount = n;
+        // The record files are scanned for the fields line of the highlighted name.
+        state.counts.individualCount = image.individuals.header().count;
+        state.counts.marriageCount = image.marriages.header().count;
         state.changes.open(state.run.fs, state.run.dataDirectory);
     }
 };
@@ -46,7 +49,7 @@ void BM_SimilarNamesFromF3ToTheFirstPage(benchmark::State& bench) {
     LargeTable rig;
     for (auto _ : bench) {
         rig.console.key(keys::Esc);
-        runSimilarNames(rig.state.run, rig.state.names, rig.state.changes, rig.state.references);
+        runSimilarNames(rig.state.run, rig.state.counts, rig.state.names, rig.state.changes, rig.state.references);
     }
 }
 BENCHMARK(BM_SimilarNamesFromF3ToTheFirstPage)->Unit(benchmark::kMillisecond);

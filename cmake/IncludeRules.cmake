@@ -1,6 +1,7 @@
 # The include rules of the build: every folder of sources may include headers only from the
-# folders its rule names, and a folder on the no-screen list includes no screen/ header. Any
-# breach, and any folder of sources without a rule, stops the configuration.
+# folders its rule names, a folder on the no-screen list includes no screen/ header, and one
+# on the no-host list no curses or POSIX header (those are the platform layer's). Any breach,
+# and any folder of sources without a rule, stops the configuration.
 
 # A new source makes the build check again; a script (the rules' own test) globs once.
 set(VELLUMCRAFT_GLOB_DEPENDS CONFIGURE_DEPENDS)
@@ -19,6 +20,9 @@ function(vellumcraft_folder_sources folder out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
+# The headers of the host: curses and the POSIX system interfaces.
+set(VELLUMCRAFT_HOST_HEADER "^#include <(n?curses[a-z]*|term|unistd|fcntl|dirent|termios|poll|pwd|grp|dlfcn|pty|langinfo|spawn|pthread|sys/[a-z_/]+)\\.h>")
+
 # Checks the sources of folder against the folders it may see (ARGN). An include "a/b/C.h"
 # comes from the folder a/b.
 function(vellumcraft_check_includes folder)
@@ -35,6 +39,12 @@ function(vellumcraft_check_includes folder)
         message(FATAL_ERROR "${source} includes ${line}: ${folder} draws nothing and includes no screen header")
       endif()
     endforeach()
+    if(folder IN_LIST VELLUMCRAFT_NO_HOST)
+      file(STRINGS ${source} host REGEX "${VELLUMCRAFT_HOST_HEADER}")
+      if(host)
+        message(FATAL_ERROR "${source} includes ${host}: only the platform layer includes curses and POSIX headers")
+      endif()
+    endif()
   endforeach()
 endfunction()
 

@@ -3,6 +3,7 @@
 #include "core/ReferenceIndex.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vc {
 
@@ -22,14 +23,24 @@ FieldKindMask ReferenceIndex::fieldKinds(std::int32_t number) const {
 template <const auto& refOffsets, const auto& refKinds>
 void ReferenceIndex::addReferences(const std::uint8_t* record) {
     static_assert(refOffsets.size() == refKinds.size());
-    // Without a branch per field: which fields are empty varies from record to record, and a
-    // branch that guesses wrong for every other field costs more than the counting itself.
+    // The fields that name a name are gathered first without a branch per field (which
+    // fields are empty varies from record to record, and a branch that guesses wrong for
+    // every other field costs more than the counting itself), then counted. Counting only
+    // those keeps the empty fields off one shared slot, whose every addition would wait for
+    // the one before it.
+    std::array<std::int16_t, refOffsets.size()> numbers;
+    std::array<FieldKindMask, refOffsets.size()> bits;
+    std::size_t named = 0;
     for (std::size_t i = 0; i < refOffsets.size(); ++i) {
         const std::int16_t number = decodeNumber(record + refOffsets[i]);
-        const bool named = (number >= 1) & (number <= nameCount_);
-        const auto at = static_cast<std::size_t>(named ? number : 0);
+        numbers[named] = number;
+        bits[named] = fieldKindBit(refKinds[i]);
+        named += static_cast<std::size_t>((number >= 1) & (number <= nameCount_));
+    }
+    for (std::size_t k = 0; k < named; ++k) {
+        const auto at = static_cast<std::size_t>(numbers[k]);
         uses_[at] += 1;
-        kinds_[at] |= fieldKindBit(refKinds[i]);
+        kinds_[at] |= bits[k];
     }
 }
 

@@ -33,8 +33,7 @@ private:
     void addReferences(const std::uint8_t* record);
 
     std::int32_t nameCount_ = 0;
-    // Slot 0 gathers the fields that name nothing, so that the loop over the fields needs no
-    // branch; it is never answered.
+    // Slot 0 is never used nor answered.
     std::vector<std::int64_t> uses_;
     std::vector<FieldKindMask> kinds_;
 };

@@ -10,6 +10,9 @@
 
 namespace vc {
 
+// A new key of a screen is a row of its table; a new action, an enumerator below and a case
+// of the screen's act(). The README's and the manual page's tables of the screen get the row
+// too (the documentation test compares them).
 enum class ListAction {
     // Done by the list-screen core.
     Leave,
@@ -34,6 +37,7 @@ enum class ListAction {
     MakeLeader,
     NotTheSame,
     MergeSameNames,
+    WhoUses,
 };
 
 using ListKeyRow = KeyRow<ListAction>;

@@ -1,6 +1,7 @@
 // The name browser: pages of 80 names drawn column by column, a highlight moved by the
 // arrow keys, the page keys, the change dialog on Enter or Ctrl-F10, Esc and Alt-F5; typed
-// characters find the first name that begins with them, F3 shows the similar names.
+// characters find the first name that begins with them, F3 shows the similar names, F4 who
+// uses the highlighted name.
 #include "editing/NameBrowser.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "editing/NameCell.h"
 #include "editing/SimilarNames.h"
 #include "editing/TypeAhead.h"
+#include "editing/UsesScreen.h"
 #include "platform/Cp437.h"
 #include "screen/Window.h"
 
@@ -61,7 +63,7 @@ class NameBrowser : public ListScreen<CellPlace> {
 public:
     NameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
                 const ReferenceIndex& references)
-        : ListScreen(run, names, changes), n_(counts.nameCount), references_(references) {}
+        : ListScreen(run, names, changes), counts_(counts), n_(counts.nameCount), references_(references) {}
 
 private:
     std::int32_t itemCount() const override { return n_; }
@@ -90,6 +92,7 @@ private:
             case ListAction::Change: openDialog(keys::Enter); break;
             case ListAction::Delete: openDialog(keys::CtrlF10); break;
             case ListAction::SimilarNames: openSimilarNames(); break;
+            case ListAction::WhoUses: openUses(); break;
             case ListAction::Up: arrowUp(); break;
             case ListAction::Down: arrowDown(); break;
             case ListAction::Right: arrowRight(); break;
@@ -276,7 +279,13 @@ private:
     }
 
     void openSimilarNames() {
-        runSimilarNames(run_, names_, changes_, references_);
+        runSimilarNames(run_, counts_, names_, changes_, references_);
+        keepHighlight();
+        drawPage(pageStart_);
+    }
+
+    void openUses() {
+        runUsesScreen(run_, counts_, names_, changes_, highlight_.index);
         keepHighlight();
         drawPage(pageStart_);
     }
@@ -287,6 +296,7 @@ private:
         drawPage(pageStart_);
     }
 
+    const RecordCounts& counts_;
     const std::int32_t n_;
     const ReferenceIndex& references_;  // the census, for the similar names
     TypeAhead search_;
@@ -307,6 +317,7 @@ const ListKeys& nameBrowserKeys() {
             {"Esc", "done: go on to the review or the rewrite", {{keys::Esc, Leave}}},
             {"Letters", "the first name that begins with them; Esc clears", {}},
             {"F3", "the similar names", {{keys::F3, SimilarNames}}},
+            {"F4", "who uses the highlighted name", {{keys::F4, WhoUses}}},
         });
     return table;
 }

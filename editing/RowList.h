@@ -31,6 +31,9 @@ protected:
     virtual std::string rowText(std::int32_t item, RowDraw draw) = 0;
     // The help lines under the rows, drawn with each page.
     virtual void drawHelpLines() = 0;
+    // Called whenever the highlight has been drawn, moved or not: a screen that shows more
+    // of the highlighted item draws it here.
+    virtual void highlightShown() {}
 
     std::int32_t pageSize() const override { return kPageRows; }
 
@@ -64,6 +67,7 @@ protected:
         writeRow(highlight_, RowDraw::Page);
         normalColours();
         drawHelpLines();
+        highlightShown();
     }
 
     void arrowUp() {
@@ -96,6 +100,7 @@ protected:
         highlightColours();
         writeRow(highlight_, RowDraw::TwoRow);
         normalColours();
+        highlightShown();
     }
 
 private:

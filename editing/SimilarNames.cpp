@@ -1,7 +1,8 @@
 // The similar-names screen on the one-row list: one name to a row, groups one after the
 // other with the leader first, each row with its kind. Enter merges a same name into its
 // leader and asks first for a look-alike; Del marks a name "not the same"; F6 merges every
-// same name; Ins makes a name the leader; typed letters find a leader.
+// same name; Ins makes a name the leader; F4 shows who uses it; typed letters find a leader.
+// Row 21 counts the highlighted name's uses by field, in short.
 #include "editing/SimilarNames.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include "editing/TableGroups.h"
 #include "editing/TypeAhead.h"
 #include "paf/FileNames.h"
+#include "editing/UsesScreen.h"
+#include "run/UsesOfName.h"
 #include "platform/Cp437.h"
 #include "screen/Window.h"
 
@@ -46,9 +49,9 @@ std::string kindLabel(const TableMember& member) {
 
 class SimilarNames : public RowList {
 public:
-    SimilarNames(RunContext& run, NameTable& names, ChangeList& changes, std::vector<TableGroup> groups,
-                 GroupingFacts facts)
-        : RowList(run, names, changes), groups_(std::move(groups)), facts_(std::move(facts)) {
+    SimilarNames(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
+                 std::vector<TableGroup> groups, GroupingFacts facts)
+        : RowList(run, names, changes), counts_(counts), groups_(std::move(groups)), facts_(std::move(facts)) {
         for (std::int32_t r = 1; r <= changes_.count(); ++r) noteChange(r);
         keepChosenLeaders();
         listRows();
@@ -81,6 +84,7 @@ private:
             case ListAction::MakeLeader: makeLeader(); break;
             case ListAction::NotTheSame: markNotTheSame(); break;
             case ListAction::MergeSameNames: mergeEverySameName(); break;
+            case ListAction::WhoUses: openUses(); break;
             default: break;
         }
     }
@@ -347,6 +351,29 @@ private:
         void clear() { typed.clear(); }
     };
 
+    void openUses() {
+        runUsesScreen(run_, counts_, names_, changes_, rows_[static_cast<std::size_t>(highlight_.item - 1)].index);
+        keepHighlight();
+        drawPage(pageStart_);
+    }
+
+    // Row 21: the highlighted name's uses by field, "name part 1: 3, place part 1: 2", from a
+    // scan of the record files the first time the name is highlighted.
+    void highlightShown() override {
+        const std::int32_t number = entryAt(rows_[static_cast<std::size_t>(highlight_.item - 1)].index).oldNumber;
+        auto line = fieldLines_.find(number);
+        if (line == fieldLines_.end()) {
+            std::string text = fieldsInShort(findUsesOfName(run_, counts_, number));
+            line = fieldLines_.emplace(number, text.empty() ? "no references" : text).first;
+        }
+        std::string text = line->second;
+        text.resize(kRowWidth, ' ');
+        normalColours();
+        screen_.printAt(21, 1, text);
+    }
+
+    const RecordCounts& counts_;
+    std::map<std::int32_t, std::string> fieldLines_;  // by name number
     std::vector<TableGroup> groups_;
     GroupingFacts facts_;
     std::vector<Row> rows_;
@@ -367,12 +394,14 @@ const ListKeys& similarNamesKeys() {
                      {"F6", "merge every same name into the first of its group", {{keys::F6, MergeSameNames}}},
                      {"Ins", "make the name the first of its group", {{keys::Ins, MakeLeader}}},
                      {"Letters", "the first group whose first name begins with them", {}},
+                     {"F4", "who uses the name", {{keys::F4, WhoUses}}},
                      {"Esc", "back to the name list", {{keys::Esc, Leave}}},
                  });
     return table;
 }
 
-void runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes, const ReferenceIndex& references) {
+void runSimilarNames(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
+                     const ReferenceIndex& references) {
     GroupingFacts facts;
     facts.references = &references;
     facts.notTheSame = readNotTheSame(run.fs, run.dataDirectory);
@@ -382,7 +411,7 @@ void runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes, con
                    "Similar names", "Hit any key to continue");
         return;
     }
-    SimilarNames(run, names, changes, std::move(groups), std::move(facts)).run();
+    SimilarNames(run, counts, names, changes, std::move(groups), std::move(facts)).run();
 }
 
 }  // namespace vc

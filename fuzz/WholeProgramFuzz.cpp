@@ -4,8 +4,9 @@
 // Each input is cut into the five files as fuzz/InputFraming.h describes (the separator
 // "--8<--"), written into this process's scratch data directory (on /dev/shm when present)
 // and run with the keys of a run without edits: F1 on the warning screen, Esc in the
-// capitalisation-rules menu, F1 at each notice of records beyond a header's count, Esc in
-// the name browser. Afterwards fuzz/DatabaseCheck.h judges
+// capitalisation-rules menu, F1 at each notice of records beyond a header's count, then F4
+// and Esc (who uses the first name: the scan of the record files, or the box of a name
+// nothing uses) and Esc in the name browser. Afterwards fuzz/DatabaseCheck.h judges
 // the directory: a finished run must leave a sound new database and the old files as .OLD,
 // any other end the database untouched. A problem is printed and the process aborts, as does
 // any sanitizer report or an exception the program does not expect; the directory of an
@@ -63,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     directory.reset(input);
 
     vc::VirtualConsole console;
-    console.keys(vc::test::keysOfAnUneditedRun(directory.dataDirectory()));
+    std::vector<int> keys = vc::test::keysOfAnUneditedRun(directory.dataDirectory());
+    keys.insert(keys.end() - 1, {vc::keys::F4, vc::keys::Esc});
+    console.keys(keys);
     vc::PosixFileSystem fs;
     vc::test::ProgramResult result;
     try {

@@ -1,5 +1,7 @@
 // Fixed-record file access by record number, with a read-ahead window and a buffer of
-// pending writes that are contiguous with each other.
+// pending writes that are contiguous with each other, each of whole records. Neither window
+// is cleared before use: only bytes read from the file, or zeros for the records beyond its
+// end, are ever handed out.
 #include "paf/RecordFile.h"
 
 #include <algorithm>
@@ -10,7 +12,7 @@ namespace vc {
 
 namespace {
 constexpr std::size_t kWindowBytes = 1024 * 1024;
-constexpr std::uint64_t kWritebackBytes = 1024 * 1024;
+constexpr std::uint64_t kWritebackBytes = 1024 * 1024;  // at most a window
 }
 
 RecordFile::RecordFile(FileSystem& fs, const std::string& path, int recordLength, OpenMode mode)
@@ -24,50 +26,82 @@ RecordFile::~RecordFile() {
     }
 }
 
-void RecordFile::read(std::int32_t record, std::uint8_t* out) {
+// The fewest whole records that make a megabyte, so that every window written is hinted.
+std::int32_t RecordFile::recordsPerWindow() const {
+    const std::size_t length = static_cast<std::size_t>(recordLength_);
+    return static_cast<std::int32_t>((kWindowBytes + length - 1) / length);
+}
+
+// The window from offset (a record's start) on. Bytes past the end of the file read as zeros:
+// the records the read did not fill wholly are completed with zeros, at least the first.
+void RecordFile::fillWindow(std::uint64_t offset) {
+    const std::size_t length = static_cast<std::size_t>(recordLength_);
+    const std::size_t capacity = static_cast<std::size_t>(recordsPerWindow()) * length;
+    if (!readBuffer_) readBuffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    readFilled_ = 0;
+    readStart_ = offset;
+    const std::size_t got = file_->readAt(offset, readBuffer_.get(), capacity);
+    const std::size_t whole = std::max(length, (got + length - 1) / length * length);
+    std::memset(readBuffer_.get() + got, 0, whole - got);
+    readFilled_ = whole;
+}
+
+std::span<const std::uint8_t> RecordFile::readRecords(std::int32_t first, std::int32_t most) {
     flush();
-    std::uint64_t offset = static_cast<std::uint64_t>(record - 1) * static_cast<std::uint64_t>(recordLength_);
-    std::size_t length = static_cast<std::size_t>(recordLength_);
-    if (offset < readStart_ || offset + length > readStart_ + readBuffer_.size()) {
-        // Bytes past the end of the file read as zeros: what the read did not fill is zeroed.
-        readBuffer_.resize(std::max(kWindowBytes, length));
-        const std::size_t got = file_->readAt(offset, readBuffer_.data(), readBuffer_.size());
-        std::fill(readBuffer_.begin() + static_cast<std::ptrdiff_t>(got), readBuffer_.end(), std::uint8_t{0});
-        readStart_ = offset;
-    }
-    std::memcpy(out, readBuffer_.data() + (offset - readStart_), length);
+    const std::size_t length = static_cast<std::size_t>(recordLength_);
+    const std::uint64_t offset = static_cast<std::uint64_t>(first - 1) * length;
+    if (offset < readStart_ || offset + length > readStart_ + readFilled_) fillWindow(offset);
+    const std::size_t at = static_cast<std::size_t>(offset - readStart_);
+    const std::size_t held = (readFilled_ - at) / length;
+    const std::size_t count = std::min(held, static_cast<std::size_t>(std::max(most, 1)));
+    return {readBuffer_.get() + at, count * length};
+}
+
+void RecordFile::readInto(std::int32_t first, std::int32_t count, std::uint8_t* out) {
+    flush();
+    const std::size_t bytes = static_cast<std::size_t>(std::max(count, 0)) * static_cast<std::size_t>(recordLength_);
+    const std::uint64_t offset = static_cast<std::uint64_t>(first - 1) * static_cast<std::uint64_t>(recordLength_);
+    const std::size_t got = file_->readAt(offset, out, bytes);
+    std::memset(out + got, 0, bytes - got);
+}
+
+void RecordFile::read(std::int32_t record, std::uint8_t* out) {
+    std::memcpy(out, readRecords(record, 1).data(), static_cast<std::size_t>(recordLength_));
+}
+
+std::span<std::uint8_t> RecordFile::writeRecords(std::int32_t first, std::int32_t count) {
+    readFilled_ = 0;
+    const std::size_t length = static_cast<std::size_t>(recordLength_);
+    const std::size_t capacity = static_cast<std::size_t>(recordsPerWindow()) * length;
+    const std::size_t bytes = static_cast<std::size_t>(std::clamp(count, 1, recordsPerWindow())) * length;
+    const std::uint64_t offset = static_cast<std::uint64_t>(first - 1) * length;
+    if (writeFilled_ > 0 && (offset != writeStart_ + writeFilled_ || writeFilled_ + bytes > capacity)) flush();
+    if (!writeBuffer_) writeBuffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    if (writeFilled_ == 0) writeStart_ = offset;
+    std::uint8_t* room = writeBuffer_.get() + writeFilled_;
+    writeFilled_ += bytes;
+    return {room, bytes};
 }
 
 void RecordFile::write(std::int32_t record, const std::uint8_t* data) {
-    readBuffer_.clear();
-    std::uint64_t offset = static_cast<std::uint64_t>(record - 1) * static_cast<std::uint64_t>(recordLength_);
-    if (!writeBuffer_.empty() && offset != writeStart_ + writeBuffer_.size()) flush();
-    if (writeBuffer_.empty()) {
-        writeStart_ = offset;
-        writeBuffer_.reserve(kWindowBytes + static_cast<std::size_t>(recordLength_));
-    }
-    writeBuffer_.insert(writeBuffer_.end(), data, data + recordLength_);
-    if (writeBuffer_.size() >= kWindowBytes) flush();
+    std::memcpy(writeRecords(record, 1).data(), data, static_cast<std::size_t>(recordLength_));
 }
 
 void RecordFile::truncate() {
-    writeBuffer_.clear();
-    readBuffer_.clear();
+    writeFilled_ = 0;
+    readFilled_ = 0;
     file_->truncate(0);
 }
 
 void RecordFile::flush() {
-    if (writeBuffer_.empty()) return;
-    // The buffer is emptied whether the write succeeds or not, and keeps its capacity for
-    // the next window, so that a pass does not grow it afresh 300 times.
-    struct Emptied {
-        std::vector<std::uint8_t>& buffer;
-        ~Emptied() { buffer.clear(); }
-    } emptied{writeBuffer_};
-    file_->writeAt(writeStart_, writeBuffer_.data(), writeBuffer_.size());
+    if (writeFilled_ == 0) return;
+    // The buffer is emptied whether the write succeeds or not.
+    const std::size_t bytes = writeFilled_;
+    writeFilled_ = 0;
+    file_->writeAt(writeStart_, writeBuffer_.get(), bytes);
     // Every megabyte written, the disk is asked to start on it, so that the sync at the end
     // of a pass over 18 MB does not have all of it still to write.
-    const std::uint64_t end = writeStart_ + writeBuffer_.size();
+    const std::uint64_t end = writeStart_ + bytes;
     if (unhintedEnd_ == unhintedStart_) unhintedStart_ = writeStart_;
     unhintedStart_ = std::min(unhintedStart_, writeStart_);
     unhintedEnd_ = std::max(unhintedEnd_, end);

@@ -411,9 +411,13 @@ void PosixFileSystem::syncDirectory(const std::string& path) {
     if (fd < 0) fail("open directory", host);
     int rc = ::fsync(fd);
     int saved = errno;
-    ::close(fd);
-    errno = saved;
-    if (rc != 0) fail("sync directory", host);
+    // A failed close is a failure like any other, even after a sync that succeeded.
+    const int closed = ::close(fd);
+    if (rc != 0) {
+        errno = saved;
+        fail("sync directory", host);
+    }
+    if (closed != 0 && errno != EINTR) fail("close directory", host);
 }
 
 namespace {

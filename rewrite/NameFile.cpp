@@ -51,9 +51,9 @@ void writeNameFile(RunContext& run, NameTable& names, std::int32_t keptCount) {
     // The records land out of order (alphabetical order, each at its new number), so the file
     // is built in memory and written in one piece; every record 1 to s + 1 is filled.
     std::vector<std::uint8_t> image(static_cast<std::size_t>(s + 1) * kNameRecordLength, 0);
-    showGaugeScale(run.screen);
+    PassGauge gauge(run.screen, s);
     for (std::int32_t i = 1; i <= s; ++i) {
-        showGaugeStep(run.screen, gaugePercent(i, s));
+        gauge.step(i);
         const NameEntry entry = names.entry(i);
         const auto record = nameRecordOf(entry);
         std::copy(record.begin(), record.end(),

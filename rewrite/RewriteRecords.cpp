@@ -3,6 +3,7 @@
 // cleared; all other bytes pass unchanged.
 #include "rewrite/RewriteRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -35,8 +36,30 @@ constexpr RecordLayout kMarriages{"Establishing the new MARR2.DAT", "MARR2.DAT",
                                   kMarriageRecordLength, RecordKind::Marriage,
                                   marriageRefOffsets, marriagePlaceholders};
 
-// The layout is a template argument, so that the loops over its fields are laid out with each
-// offset in place.
+// A live record's name references, each translated to its new number (0 when it names none),
+// and its placeholders cleared; a deleted record stays as it is. The fields that name one are
+// gathered first without a branch per field (which fields are empty varies from record to
+// record), then looked up in field order. The layout is a template argument, so that the
+// loops over its fields are laid out with each offset in place.
+template <const RecordLayout& layout>
+void translateRecord(std::uint8_t* record, std::int32_t nameCount, const std::vector<std::int32_t>& newNumbers) {
+    if (isDeleted(record, layout.kind)) return;
+    std::array<std::uint8_t*, kMostReferences> fields;
+    NameReferences numbers;
+    std::size_t named = 0;
+    for (int offset : layout.refOffsets) {
+        std::uint8_t* field = record + offset;
+        const std::int16_t number = decodeNumber(field);
+        fields[named] = field;
+        numbers[named] = number;
+        named += static_cast<std::size_t>((number >= 1) & (number <= nameCount));
+        encodeNumber(0, field);
+    }
+    for (std::size_t k = 0; k < named; ++k) encodeNumber(newNumbers[static_cast<std::size_t>(numbers[k])], fields[k]);
+    for (PlaceholderField placeholder : layout.placeholders)
+        clearPlaceholder(record + placeholder.offset, placeholder.width);
+}
+
 template <const RecordLayout& layout>
 void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, std::int32_t count) {
     announcePhase(run, layout.phaseText);
@@ -52,35 +75,20 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
     std::vector<std::int32_t> newNumbers(static_cast<std::size_t>(nameCount) + 1, 0);
     for (std::int32_t v = 1; v <= nameCount; ++v) newNumbers[static_cast<std::size_t>(v)] = names.entry(v).newNumber;
 
-    std::vector<std::uint8_t> record(static_cast<std::size_t>(layout.recordLength));
-    input.read(1, record.data());
-    output.write(1, record.data());
+    input.readInto(1, 1, output.writeRecords(1, 1).data());
 
-    showGaugeScale(run.screen);
-    for (std::int32_t i = 1; i <= count; ++i) {
-        showGaugeStep(run.screen, gaugePercent(i, count));
-        input.read(i + 1, record.data());
-        if (!isDeleted(record.data(), layout.kind)) {
-            // Each field gets its name's new number, 0 when it names none. The fields that
-            // name one are gathered first without a branch per field (which fields are empty
-            // varies from record to record), then looked up in field order.
-            std::array<std::uint8_t*, kMostReferences> fields;
-            NameReferences numbers;
-            std::size_t named = 0;
-            for (int offset : layout.refOffsets) {
-                std::uint8_t* field = record.data() + offset;
-                const std::int16_t number = decodeNumber(field);
-                fields[named] = field;
-                numbers[named] = number;
-                named += static_cast<std::size_t>((number >= 1) & (number <= nameCount));
-                encodeNumber(0, field);
-            }
-            for (std::size_t k = 0; k < named; ++k)
-                encodeNumber(newNumbers[static_cast<std::size_t>(numbers[k])], fields[k]);
-            for (PlaceholderField placeholder : layout.placeholders)
-                clearPlaceholder(record.data() + placeholder.offset, placeholder.width);
+    // A window of records at a time, read straight into the pending writes of the new file
+    // and translated where they lie there.
+    const std::size_t length = static_cast<std::size_t>(layout.recordLength);
+    PassGauge gauge(run.screen, count);
+    for (std::int32_t i = 1; i <= count;) {
+        const std::int32_t records = std::min(count - i + 1, output.recordsPerWindow());
+        const std::span<std::uint8_t> window = output.writeRecords(i + 1, records);
+        input.readInto(i + 1, records, window.data());
+        for (std::size_t at = 0; at < window.size(); at += length, ++i) {
+            gauge.step(i);
+            translateRecord<layout>(window.data() + at, nameCount, newNumbers);
         }
-        output.write(i + 1, record.data());
     }
 
     // On stable storage before the rotation may put it in place of the .DAT file.

@@ -3,8 +3,8 @@
 // added to a name's count is added to its entry at the end of the file.
 #include "run/Census.h"
 
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "paf/FileNames.h"
 #include "paf/RecordFile.h"
@@ -22,12 +22,15 @@ void countFileUses(RunContext& run, const RecordCounts& counts, NameTable& names
     const ReferenceIndex before = references;
     announcePhase(run, statusText);
     RecordFile file(run.fs, run.path(fileName), recordLength, OpenMode::ReadOnly);
-    showGaugeScale(run.screen);
-    std::vector<std::uint8_t> record(static_cast<std::size_t>(recordLength));
-    for (std::int32_t i = 1; i <= recordCount; ++i) {
-        showGaugeStep(run.screen, gaugePercent(i, recordCount));
-        file.read(i + 1, record.data());
-        references.addRecord(record.data(), kind);
+    PassGauge gauge(run.screen, recordCount);
+    // The records where they lie in the file's window, a window at a time.
+    const std::size_t length = static_cast<std::size_t>(recordLength);
+    for (std::int32_t i = 1; i <= recordCount;) {
+        const std::span<const std::uint8_t> window = file.readRecords(i + 1, recordCount - i + 1);
+        for (std::size_t at = 0; at < window.size(); at += length, ++i) {
+            gauge.step(i);
+            references.addRecord(window.data() + at, kind);
+        }
     }
     file.close();
     // A name's count is the number of its references, in whatever order they are added.

@@ -120,10 +120,10 @@ void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, Na
     }
 
     const PrefixList prefixes = PrefixList::load(run.fs, run.dataDirectory);
-    showGaugeScale(run.screen);
+    PassGauge gauge(run.screen, nameCount);
     std::uint8_t record[kNameRecordLength];
     for (std::int32_t i = 1; i <= nameCount; ++i) {
-        showGaugeStep(run.screen, gaugePercent(i, nameCount));
+        gauge.step(i);
         if (reader.read(record, sizeof record) < sizeof record)
             throw DamagedFile(nameFile->path(), "it ends before the " + std::to_string(nameCount) +
                                                     " names its header announces (at name " + std::to_string(i) + ")");

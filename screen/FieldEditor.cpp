@@ -1,6 +1,8 @@
-// The field editor's key loop: cursor moves, word jumps, deletions that keep the length,
-// and typing in insert or overwrite mode, with a beep for every key it refuses.
+// The field editor's key table and key loop: cursor moves, word jumps, deletions that keep
+// the length, and typing in insert or overwrite mode, with a beep for every key it refuses.
 #include "screen/FieldEditor.h"
+
+#include <optional>
 
 #include "platform/KeyCodes.h"
 
@@ -35,6 +37,34 @@ struct Field {
         if (pos > 0) ++pos;
     }
 
+    void act(EditAction action) {
+        switch (action) {
+            case EditAction::InsertOrOverwrite: insertMode = !insertMode; break;
+            case EditAction::DeleteBefore:
+                if (pos > 0) {
+                    removeAt(pos - 1);
+                    --pos;
+                }
+                break;
+            case EditAction::DeleteUnder:
+                if (pos < length) removeAt(pos);
+                break;
+            case EditAction::Left:
+                if (pos > 0) --pos;
+                break;
+            case EditAction::Right:
+                if (pos < length - 1) ++pos;
+                break;
+            case EditAction::First: pos = 0; break;
+            case EditAction::Last: pos = text.empty() ? 0 : length - 1; break;
+            case EditAction::WordRight:
+                if (pos < length) wordRight();
+                break;
+            case EditAction::WordLeft: wordLeft(); break;
+            case EditAction::Finish: break;
+        }
+    }
+
     // Returns false when the character was refused.
     bool type(char c) {
         if (insertMode) {
@@ -61,6 +91,24 @@ struct Field {
 
 }  // namespace
 
+const KeyTable<EditAction>& fieldEditorKeys() {
+    using enum EditAction;
+    static const KeyTable<EditAction> table(
+        "field editor",
+        {
+            {"Enter", "done", {{keys::Enter, Finish}}},
+            {"Left, Right", "the cursor one character left, right", {{keys::Left, Left}, {keys::Right, Right}}},
+            {"Home, End", "the first, the last character", {{keys::Home, First}, {keys::End, Last}}},
+            {"Ctrl+Left", "the previous word", {{keys::CtrlLeft, WordLeft}}},
+            {"Ctrl+Right", "the next word", {{keys::CtrlRight, WordRight}}},
+            {"Ins", "insert or overwrite (a bar or a block cursor)", {{keys::Ins, InsertOrOverwrite}}},
+            {"Backspace", "delete the character before the cursor", {{keys::Backspace, DeleteBefore}}},
+            {"Del", "delete the character under the cursor", {{keys::Del, DeleteUnder}}},
+            {"Letters", "typed at the cursor; a beep when the field is full", {}},
+        });
+    return table;
+}
+
 void editField(Screen& screen, std::string& text, int maxLength) {
     const int startRow = screen.row();
     const int startColumn = screen.column();
@@ -72,45 +120,15 @@ void editField(Screen& screen, std::string& text, int maxLength) {
         screen.locate(startRow, startColumn + field.pos);
         screen.showCursor(field.insertMode ? CursorShape::Thin : CursorShape::Tall);
 
-        int key = screen.waitKey();
-        if (key == keys::Enter) break;
-        switch (key) {
-            case keys::Ins:
-                field.insertMode = !field.insertMode;
-                break;
-            case keys::Backspace:
-                if (field.pos > 0) {
-                    field.removeAt(field.pos - 1);
-                    --field.pos;
-                }
-                break;
-            case keys::Del:
-                if (field.pos < field.length) field.removeAt(field.pos);
-                break;
-            case keys::Left:
-                if (field.pos > 0) --field.pos;
-                break;
-            case keys::Right:
-                if (field.pos < field.length - 1) ++field.pos;
-                break;
-            case keys::Home:
-                field.pos = 0;
-                break;
-            case keys::End:
-                field.pos = text.empty() ? 0 : field.length - 1;
-                break;
-            case keys::CtrlRight:
-                if (field.pos < field.length) field.wordRight();
-                break;
-            case keys::CtrlLeft:
-                field.wordLeft();
-                break;
-            default:
-                if (key >= 32 && key <= 255) {
-                    if (!field.type(static_cast<char>(key))) screen.beep();
-                } else if (!keys::isMouse(key)) {  // a click beside the field is no refusal
-                    screen.beep();
-                }
+        const int key = screen.waitKey();
+        const std::optional<EditAction> action = fieldEditorKeys().actionOf(key);
+        if (action == EditAction::Finish) break;
+        if (action) {
+            field.act(*action);
+        } else if (key >= 32 && key <= 255) {
+            if (!field.type(static_cast<char>(key))) screen.beep();
+        } else if (!keys::isMouse(key)) {  // a click beside the field is no refusal
+            screen.beep();
         }
     }
     // Trailing blanks go; a text of blanks only becomes empty.

@@ -2,6 +2,7 @@
 #include "screen/ProgressGauge.h"
 
 #include <array>
+#include <limits>
 
 #include "screen/Palette.h"
 
@@ -42,6 +43,23 @@ void showGaugeStep(Screen& screen, double percent) {
     const int whole = static_cast<int>(percent);
     const auto& line = kGaugeLines[static_cast<std::size_t>(whole)];
     screen.printAt(25, 1, std::string_view(line.data(), static_cast<std::size_t>(6 + whole / 2)));
+}
+
+}  // namespace vc
+
+namespace vc {
+
+// Item i shows the whole percentage w = floor(100 i / n) (the floating-point quotient of
+// exact integers rounds down to the same whole number); the next line differs at the first
+// item j with 100 j >= (w + 1) n.
+void PassGauge::paint(std::int64_t i) {
+    showGaugeStep(screen_, gaugePercent(i, n_));
+    if (n_ <= 0 || i < 0) {
+        nextChange_ = i + 1;  // outside the items: every step paints, as showGaugeStep would
+        return;
+    }
+    const std::int64_t whole = std::min<std::int64_t>(i * 100 / n_, 100);
+    nextChange_ = whole >= 100 ? std::numeric_limits<std::int64_t>::max() : ((whole + 1) * n_ + 99) / 100;
 }
 
 }  // namespace vc

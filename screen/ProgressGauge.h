@@ -23,4 +23,24 @@ void showGaugeScale(Screen& screen);
 // character for every two percent, at row 25 in the current colours.
 void showGaugeStep(Screen& screen, double percent);
 
+// The gauge of one pass over n items: the scale is shown when it is made, then a step before
+// each item i (1 to n, ascending). A step paints only where the line it would paint differs
+// from the one shown, that is when the whole percentage changes: at most 101 paints a pass,
+// and one comparison for every other step. Between two steps nothing else may draw.
+class PassGauge {
+public:
+    PassGauge(Screen& screen, std::int64_t n) : screen_(screen), n_(n) { showGaugeScale(screen_); }
+
+    void step(std::int64_t i) {
+        if (i >= nextChange_) paint(i);
+    }
+
+private:
+    void paint(std::int64_t i);
+
+    Screen& screen_;
+    std::int64_t n_;
+    std::int64_t nextChange_ = 0;  // the first item whose line differs from the one shown
+};
+
 }  // namespace vc

@@ -1,8 +1,9 @@
 // showWindow: frame geometry, the four description checks, the frame and text, and the
-// menu loop with its hot keys.
+// menu loop with its key table and hot keys.
 #include "screen/Window.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/AsciiLetters.h"
 #include "platform/KeyCodes.h"
@@ -85,15 +86,16 @@ void runMenu(Screen& screen, WindowSpec& spec, const std::vector<std::string>& l
     while (spec.result == 0) {
         int key = screen.pollKey();
         if (key >= 1 && key <= 255) key = upperLetter(static_cast<unsigned char>(key));
-        if (key == keys::Up) {
+        const std::optional<MenuAction> action = menuKeys().actionOf(key);
+        if (action == MenuAction::Up) {
             if (selected > 1) --selected;
-        } else if (key == keys::Down) {
+        } else if (action == MenuAction::Down) {
             if (selected < count) ++selected;
-        } else if (key == keys::Enter) {
+        } else if (action == MenuAction::Choose) {
             spec.result = static_cast<std::int16_t>(selected);
-        } else if (key == keys::Esc) {
+        } else if (action == MenuAction::Leave) {
             spec.result = -1;
-        } else if (keys::isMouse(key)) {
+        } else if (action == MenuAction::Click) {
             // A click on an item chooses it, as its hot key does.
             if (int item = itemAt(screen, spec, count, width); item != 0) {
                 selected = item;
@@ -115,6 +117,19 @@ void runMenu(Screen& screen, WindowSpec& spec, const std::vector<std::string>& l
 }
 
 }  // namespace
+
+const KeyTable<MenuAction>& menuKeys() {
+    using enum MenuAction;
+    static const KeyTable<MenuAction> table(
+        "menus", {
+                     {"Up, Down", "move the highlight", {{keys::Up, Up}, {keys::Down, Down}}},
+                     {"Enter", "choose the highlighted item", {{keys::Enter, Choose}}},
+                     {"Digits", "choose that item at once", {}},
+                     {"Esc", "leave the menu", {{keys::Esc, Leave}}},
+                     {"Mouse", "click: choose the item", {{keys::MouseClick, Click}, {keys::MouseDoubleClick, Click}}},
+                 });
+    return table;
+}
 
 void showWindow(Screen& screen, WindowSpec& spec, const std::vector<std::string>& lines,
                 std::string_view title, std::string_view footer) {

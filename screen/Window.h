@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/KeyTable.h"
 #include "screen/Screen.h"
 
 namespace vc {
@@ -20,6 +21,10 @@ inline constexpr std::int16_t kMenu = 2;
 inline constexpr std::int16_t kBlankEdge = 0;
 inline constexpr std::int16_t kSingleEdge = 1;
 inline constexpr std::int16_t kDoubleEdge = 2;
+
+// What a key does in a menu; a character no row binds chooses the item it is the hot key of.
+enum class MenuAction { Up, Down, Choose, Leave, Click };
+const KeyTable<MenuAction>& menuKeys();
 
 // A window description that breaks the rules: showWindow has printed the message and throws
 // this instead of returning. The program's own descriptions are fixed and never fail; the

@@ -237,6 +237,34 @@ const DamageCase kCases[] = {
                kPressF1},
      .kept = Kept::Everything,
      .noticeKeys = {'y'}},
+    {.what = "NAME2.DAT counts fewer names than it holds, F1",
+     .damage = counting("NAME2.DAT", "3"),
+     .exitCode = 0,
+     .shown = {kFinished, "1 record beyond the count of NAME2.DAT was left behind in NAME2.OLD."},
+     .kept = Kept::Rewritten,
+     .after = [](const TempDir& dir) -> std::string {
+         return dir.read("NAME2.OLD").size() == 5u * 21 ? "" : "NAME2.OLD does not hold the name beyond the count";
+     },
+     .noticeKeys = {keys::F1}},
+    {.what = "NAME2.DAT counts fewer names than it holds, another key",
+     .damage = counting("NAME2.DAT", "2"),
+     .exitCode = 0,
+     .shown = {"The header of NAME2.DAT counts 2 records, but the file holds",
+               "new NAME2.DAT will not hold them: they stay in NAME2.OLD until the next run", kPressF1},
+     .kept = Kept::Everything,
+     .noticeKeys = {keys::Esc}},
+    {.what = "all three count fewer than they hold, F1 three times",
+     .damage =
+         [](const TempDir& dir) {
+             counting("NAME2.DAT", "3")(dir);
+             counting("INDIV2.DAT", "0")(dir);
+             counting("MARR2.DAT", "1")(dir);
+         },
+     .exitCode = 0,
+     .shown = {kFinished, "1 record beyond the count of NAME2.DAT was left behind in NAME2.OLD.",
+               "3 records beyond the count of INDIV2.DAT were left behind in INDIV2.OLD."},
+     .kept = Kept::Rewritten,
+     .noticeKeys = {keys::F1, keys::F1, keys::F1}},
     {.what = "both count fewer than they hold, F1 twice",
      .damage =
          [](const TempDir& dir) {
@@ -345,6 +373,10 @@ const DamageCase kCases[] = {
      .damage = directoryAs("CHANGES.LST"),
      .shown = {"CHANGES.LST is a directory, not a regular file."},
      .reported = "CHANGES.LST is a directory, not a regular file."},
+    {.what = "the close of the data directory fails after its sync",
+     .injection = {.op = FileOp::Close, .file = ""},
+     .reported = "close failed on {dir}: Input/output error (injected)",
+     .kept = Kept::DatFiles},
     {.what = "the rename of NAME2.DAT fails",
      .injection = {.op = FileOp::Rename, .file = "NAME2.DAT"},
      .reported = "rename of NAME2.DAT to NAME2.OLD failed in {dir}: Input/output error (injected)",

@@ -91,7 +91,7 @@ TEST(Documentation, EveryOptionOfTheHelpIsInTheManualPageAndTheReadme) {
     for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it)
         options.insert((*it)[2]);
     EXPECT_EQ(options, (std::set<std::string>{"--help", "-h", "--version", "--key-test", "--list", "--similar", "--check",
-                                              "--restore"}));
+                                              "--restore", "--apply", "--dry-run", "--rules", "--uses"}));
     std::string manual = manualText(), synopsis = manualSection(manual, "SYNOPSIS"), readme = readFile(kReadme);
     for (const std::string& name : options) {
         EXPECT_NE(synopsis.find(name), std::string::npos) << name << " is not in the manual page's synopsis";
@@ -103,7 +103,7 @@ TEST(Documentation, EveryKeyAndItsStandInIsInBoth) {
     std::string keysSection = manualSection(manualText(), "KEYS");
     std::string readme = readFile(kReadme);
     // The keys of the key table, by the names the key test shows.
-    for (int code : {keys::F1, keys::F3, keys::Up, keys::Down, keys::Left, keys::Right, keys::PageUp, keys::PageDown, keys::Home,
+    for (int code : {keys::F1, keys::F3, keys::F4, keys::Up, keys::Down, keys::Left, keys::Right, keys::PageUp, keys::PageDown, keys::Home,
                      keys::End, keys::Enter, keys::Esc, keys::Ins, keys::Del, keys::Backspace, keys::CtrlF10,
                      keys::AltF5, keys::CtrlLeft, keys::CtrlRight}) {
         std::string name = keyName(code);

@@ -51,7 +51,7 @@ TEST(CommandLine, HelpListsEachScreensKeysAsItsKeyTableHasThem) {
     for (const ScreenKeys& screen : screenKeys()) {
         SCOPED_TRACE(screen.place);
         std::string block = "\nKeys of the " + screen.place + ":\n";
-        for (const KeyHelpLine& line : screen.lines) block += "  " + keyHelpText(line, 20) + "\n";
+        for (const KeyHelpLine& line : screen.lines) block += "  " + keyHelpText(line) + "\n";
         EXPECT_NE(outcome.output.find(block + "\n"), std::string::npos) << outcome.output;
     }
 }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "platform/AsciiLetters.h"
 #include "tests/e2e/TmuxSession.h"
 
 namespace vc::test {
@@ -48,6 +50,37 @@ const Refusal kRefusals[] = {
      },
      false, "nothing records how that came to be"},
     {"lock", nullptr, false, "in use by another run of Vellumcraft"},
+    // Damaged and wrong-kind data files: with standard error sent elsewhere, the screen still
+    // says why.
+    {"empty_name_file", [](const fs::path& dir) { std::ofstream(dir / "NAME2.DAT", std::ios::trunc); }, true,
+     "NAME2.DAT is damaged: the file is empty"},
+    {"name_file_cut_short",
+     [](const fs::path& dir) { fs::resize_file(dir / "NAME2.DAT", fs::file_size(dir / "NAME2.DAT") - 30); }, true,
+     "but the file holds"},
+    {"name_file_header_cut", [](const fs::path& dir) { fs::resize_file(dir / "NAME2.DAT", 9); }, true,
+     "the file ends within its header"},
+    {"name_file_bad_header",
+     [](const fs::path& dir) {
+         std::fstream file(dir / "NAME2.DAT", std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(1);
+         file.write("none      ", 10);
+     },
+     true, "The header of NAME2.DAT holds no record count,"},
+    {"fifo_as_marriages",
+     [](const fs::path& dir) {
+         fs::remove(dir / "MARR2.DAT");
+         ASSERT_EQ(::mkfifo((dir / "MARR2.DAT").c_str(), 0644), 0);
+     },
+     false, "MARR2.DAT is a FIFO, a device or a socket, not a regular file."},
+    {"directory_as_old_names", [](const fs::path& dir) { fs::create_directory(dir / "NAME2.OLD"); }, false,
+     "NAME2.OLD is a directory, not a regular file."},
+    {"directory_as_prefixes", [](const fs::path& dir) { fs::create_directory(dir / "ZORBIK.PFX"); }, false,
+     "ZORBIK.PFX is a directory, not a regular file."},
+    {"link_as_new_names", [](const fs::path& dir) { fs::create_symlink("/dev/null", dir / "NAME2.NEW"); }, false,
+     "it is a symbolic link, not a regular file."},
+    {"foreign_rotation_record",
+     [](const fs::path& dir) { std::ofstream(dir / "ROTATION.LST") << "not a record\n"; }, false,
+     "was not written by Vellumcraft."},
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.what; }
@@ -89,6 +122,8 @@ TEST_P(RefusalOnce, ReadsOnceAndFitsEightyColumns) {
     if (toFile) {
         const std::string err = session.files().readText("err");
         EXPECT_NE(err.find(refusal.phrase), std::string::npos) << err;
+        EXPECT_EQ(err.rfind("vellumcraft: ", 0), 0u) << err;
+        EXPECT_EQ(err.find(upperAscii(data)), std::string::npos) << "the directory as the disk spells it:\n" << err;
         std::size_t lines = 0;
         for (std::size_t at = 0; at < err.size();) {
             const std::size_t end = err.find('\n', at);

@@ -166,11 +166,11 @@ TEST_F(CaseDictionaryTest, AnAppendIsSyncedBeforeItsCheckedClose) {
     run.dataDirectory = dir.dir();
     appendCaseDictionary(run, "McDonald");
     EXPECT_EQ(faulty.count(FileOp::Sync), 2) << "the new file, and the directory entry of it";
-    EXPECT_EQ(faulty.count(FileOp::Close), 1);
+    EXPECT_EQ(faulty.count(FileOp::Close), 2) << "the file's, and the directory's after its sync";
     appendCaseDictionary(run, "van Dyke");
     EXPECT_EQ(faulty.count(FileOp::Sync), 3) << "the file alone";
 
-    faulty.failAt(FileOp::Close, 3);
+    faulty.failAt(FileOp::Close, 4);
     try {
         appendCaseDictionary(run, "de la Cruz");
         ADD_FAILURE() << "a failed close must not pass unnoticed";

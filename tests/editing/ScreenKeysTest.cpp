@@ -1,5 +1,6 @@
 // The key tables of the screens: no key bound twice on a screen (the second row would never
-// be reached), every row named and explained, and every line of the F1 window within it.
+// be reached), every row named and explained, and every line of the F1 window within it, the
+// window itself within the screen.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,6 +17,8 @@ TEST(ScreenKeys, EachKeyOfAScreenIsBoundOnceAndEveryLineFitsTheHelpWindow) {
     for (const ScreenKeys& screen : screens) {
         SCOPED_TRACE(screen.place);
         EXPECT_TRUE(places.insert(screen.place).second) << "two screens of one name";
+        // The rows and the frame's two.
+        EXPECT_LE(screen.lines.size() + 2, static_cast<std::size_t>(Console::kRows));
         std::set<int> bound;
         for (const KeyHelpLine& line : screen.lines) {
             EXPECT_FALSE(line.keys.empty());

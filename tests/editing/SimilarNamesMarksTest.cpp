@@ -17,7 +17,7 @@ const std::vector<std::pair<std::string, std::int32_t>> kTable = {
     {"Smith", 5},   {"Smyth", 2},    {"Zeal", 6},     {"Zeal.", 1},
 };
 
-void similar(RunState& s) { runSimilarNames(s.run, s.names, s.changes, s.references); }
+void similar(RunState& s) { runSimilarNames(s.run, s.counts, s.names, s.changes, s.references); }
 
 struct MarksRig : ListScreenRig {
     MarksRig() {

@@ -17,7 +17,7 @@ const std::vector<std::pair<std::string, std::int32_t>> kTable = {
     {"Smith", 5},   {"Smyth", 2},    {"Unused", 0},   {"Unusedd", 0},
 };
 
-void similar(RunState& s) { runSimilarNames(s.run, s.names, s.changes, s.references); }
+void similar(RunState& s) { runSimilarNames(s.run, s.counts, s.names, s.changes, s.references); }
 
 struct SimilarNamesTest : ::testing::Test, ListScreenRig {
     SimilarNamesTest() {
@@ -43,7 +43,7 @@ TEST_F(SimilarNamesTest, ListsEachGroupLeaderFirstWithItsCounts) {
         EXPECT_EQ(row(3), rowOf("         HARTWEL               1  alike: 1 letter"));
         EXPECT_EQ(row(4), rowOf("    2  Smith                   5"));
         EXPECT_EQ(row(5), rowOf("         Smyth                 2  alike: 1 letter"));
-        for (int r = 6; r <= 21; ++r) EXPECT_EQ(console.rowText(r), std::string(80, ' ')) << r;
+        for (int r = 6; r <= 20; ++r) EXPECT_EQ(console.rowText(r), std::string(80, ' ')) << r;
         EXPECT_EQ(console.textAt(22, 1, 15), "Similar names. ");
         EXPECT_TRUE(console.contains("<Del> not the same, <F6> merge every same name, <Ins> make it the first,"));
         EXPECT_EQ(highlightedRow(), 1);

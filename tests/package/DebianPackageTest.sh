@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cpack -G DEB on the build directory, then the package taken apart without installing
-# anything on the machine: its files, its dependencies, its changelog, the program unpacked
-# into a scratch root and run, the hardening of the program, the README with its pictures, and
+# anything on the machine: its files, its dependencies, its changelog (naming every tool), the
+# program unpacked into a scratch root and run, on a copy of the packaged sample too, the
+# hardening of the program, the gzipped README with its pictures and its quick start, and
 # lintian's verdict where lintian is installed.
 # Arguments: the build directory, the cpack program, and "hardened" when the build has the
 # hardening flags (a Debug or sanitizer build has not). Exit 77: skipped (no dpkg tools).
@@ -32,11 +33,15 @@ for entry in "-rwxr-xr-x root/root ./usr/bin/vellumcraft" \
              "-rw-r--r-- root/root ./usr/share/man/man1/vellumcraft.1.gz" \
              "-rw-r--r-- root/root ./usr/share/doc/vellumcraft/copyright" \
              "-rw-r--r-- root/root ./usr/share/doc/vellumcraft/changelog.gz" \
-             "-rw-r--r-- root/root ./usr/share/doc/vellumcraft/README.md" \
-             "-rw-r--r-- root/root ./usr/share/doc/vellumcraft/pictures/name-list.png"; do
+             "-rw-r--r-- root/root ./usr/share/doc/vellumcraft/README.md.gz" \
+             "-rw-r--r-- root/root ./usr/share/doc/vellumcraft/pictures/name-list.png" \
+             "-rw-r--r-- root/root ./usr/share/vellumcraft/sample/NAME2.DAT" \
+             "-rw-r--r-- root/root ./usr/share/vellumcraft/sample/INDIV2.DAT" \
+             "-rw-r--r-- root/root ./usr/share/vellumcraft/sample/MARR2.DAT"; do
   grep -qxF -- "$entry" <<< "$listing" || { echo "$listing"; fail "no $entry"; }
 done
 ! grep -q '\.1$' <<< "$listing" || fail "an uncompressed manual page"
+! grep -q 'README\.md$' <<< "$listing" || fail "an uncompressed README"
 
 # The control fields: the curses library among the dependencies, a synopsis and a long text.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -53,14 +58,28 @@ echo "unpacked and run: $ran"
 gzip -t "$scratch/root/usr/share/man/man1/vellumcraft.1.gz"
 head -n 1 <(gzip -dc "$scratch/root/usr/share/doc/vellumcraft/changelog.gz") | grep -q "^vellumcraft ($version) " ||
   fail "the changelog's latest entry is not $version"
+# The changelog names every tool that --help lists.
+changelog=$(gzip -dc "$scratch/root/usr/share/doc/vellumcraft/changelog.gz")
+tools=$("$scratch/root/usr/bin/vellumcraft" --help | grep -oE '^  --[a-z-]+' | sed 's/^ *//'; echo --key-test)
+for tool in $tools; do
+  grep -qe "$tool" <<< "$changelog" || fail "the package changelog does not name $tool"
+done
 # Every picture the README shows is where its link looks for it.
-readme="$scratch/root/usr/share/doc/vellumcraft/README.md"
+gzip -t "$scratch/root/usr/share/doc/vellumcraft/README.md.gz"
+readme="$scratch/readme.md"
+gzip -dc "$scratch/root/usr/share/doc/vellumcraft/README.md.gz" > "$readme"
 links=$(grep -o '](pictures/[a-z-]*\.png)' "$readme" | sort -u | sed 's/^](//; s/)$//')
 [[ -n "$links" ]] || fail "the packaged README shows no picture"
 for picture in $links; do
   [[ -f "$scratch/root/usr/share/doc/vellumcraft/$picture" ]] || fail "the README shows $picture, which is not packaged"
 done
 ! grep -q '](doc/pictures/' "$readme" || fail "the packaged README links to doc/pictures/, which is not there"
+# Its quick start for an installed program: the sample copied from where the package puts it
+# to a scratch directory, which the program then reads whole.
+grep -qF 'cp -r /usr/share/vellumcraft/sample ' "$readme" || fail "the README does not say to copy the installed sample"
+cp -r "$scratch/root/usr/share/vellumcraft/sample" "$scratch/paf-sample"
+"$scratch/root/usr/bin/vellumcraft" --check "$scratch/paf-sample" > "$scratch/check.log" ||
+  { cat "$scratch/check.log"; fail "--check refuses a copy of the packaged sample"; }
 
 # The program is hardened as dpkg-buildflags would build it: relro and bindnow, a
 # position-independent executable, the stack protector and fortified calls; and stripped.

@@ -135,9 +135,11 @@ void FaultFileSystem::rename(const std::string& from, const std::string& to) {
     target().rename(from, to);
 }
 
+// The sync of a directory, then the close of its descriptor, which can fail on its own.
 void FaultFileSystem::syncDirectory(const std::string& path) {
     step(FileOp::Sync, path);
     target().syncDirectory(path);
+    step(FileOp::Close, path);
 }
 
 std::unique_ptr<DirectoryLock> FaultFileSystem::lockDirectory(const std::string& path) {

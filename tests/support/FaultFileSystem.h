@@ -11,7 +11,8 @@
 
 namespace vc::test {
 
-// Look is an existence test or a directory listing; Close is the checked close of a file;
+// Look is an existence test or a directory listing; Close is the checked close of a file or
+// of a directory after its sync;
 // Lock takes a directory's lock.
 enum class FileOp { Open, Read, Write, Sync, Rename, Delete, Look, Close, Lock };
 
