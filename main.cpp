@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/Driver.h"
 #include "app/KeyTest.h"
+#include "app/ProgramEnd.h"
 #include "editing/ScreenKeys.h"
 #include "platform/CheckedOutput.h"
 #include "platform/DriveLetters.h"
@@ -19,7 +20,6 @@
 #include "platform/ShellLines.h"
 #include "platform/TerminalConsole.h"
 #include "platform/TerminalKeys.h"
-#include "run/ProgramEnd.h"
 
 namespace {
 

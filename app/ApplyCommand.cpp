@@ -8,20 +8,20 @@
 
 #include "app/ChangeScript.h"
 #include "app/HeadlessConsole.h"
+#include "app/RunState.h"
 #include "app/ScriptCheck.h"
 #include "app/ToolDirectory.h"
-#include "editing/CaseDictionary.h"
+#include "core/CaseDictionary.h"
+#include "core/RunFailure.h"
 #include "paf/DatabaseImage.h"
 #include "paf/FileNames.h"
 #include "paf/PafFiles.h"
 #include "paf/Rotation.h"
 #include "platform/ShellText.h"
-#include "rewrite/RewritePhases.h"
+#include "rewrite/RewriteDatabase.h"
 #include "run/AlphabetizeNames.h"
 #include "run/Census.h"
 #include "run/LoadNames.h"
-#include "run/ProgramEnd.h"
-#include "run/RunState.h"
 
 namespace vc {
 
@@ -85,12 +85,12 @@ std::string whatStopsApply(FileSystem& fs, const std::string& dir, bool dryRun) 
 
 // Phases 1 to 5 of the program on a console that shows nothing.
 void loadAsTheProgramDoes(RunState& state) {
-    RunContext& run = state.run;
-    loadNames(run, state.caseRules, state.counts, state.names);
-    countIndividualUses(run, state.counts, state.names, state.references);
-    countMarriageUses(run, state.counts, state.names, state.references);
-    alphabetizeNames(run, state.counts, state.names);
-    replayCaseDictionary(run, state.names);
+    Database& database = state.database;
+    loadNames(state.progress, database);
+    countIndividualUses(state.progress, database);
+    countMarriageUses(state.progress, database);
+    alphabetizeNames(state.progress, database);
+    CaseDictionary(database.fs, database.directory).replay(database.names);
 }
 
 struct Totals {
@@ -163,12 +163,12 @@ void applyChanges(RunState& state, const std::vector<ScriptVerdict>& verdicts, c
     RunContext& run = state.run;
     state.changes.open(run.fs, run.dataDirectory);
     for (const ScriptVerdict& v : verdicts) {
-        if (v.effect == ScriptEffect::LetterCase) appendCaseDictionary(run, v.newText);
+        if (v.effect == ScriptEffect::LetterCase) CaseDictionary(run.fs, run.dataDirectory).append(v.newText);
         if (v.effect == ScriptEffect::Merge) state.changes.append(v.k, v.j);
         if (v.effect == ScriptEffect::Delete) state.changes.append(v.k, 0);
     }
     if (state.changes.count() > 0) state.changes.convertToOldNumbers(state.names);
-    const RewriteRecord record = runRewritePhases(state, "--apply " + name);
+    const RewriteRecord record = rewriteDatabase(state.database, state.changes, state.progress, "--apply " + name);
     const Totals t = totalsOf(verdicts);
     out << "Applied " << name << " to " << run.dataDirectory << ": " << t.merged << " merged, " << t.respelled
         << " respelled, " << t.recased << " recased, " << t.deleted << " deleted, " << record.dropped.size()
@@ -197,10 +197,12 @@ int applyScript(FileSystem& fs, const ApplyRequest& request, const std::string& 
         }
         applyChanges(state, verdicts, scriptName(request), out);
         return 0;
-    } catch (const ProgramEnd& end) {
-        if (!end.message.empty()) err << "vellumcraft: " << end.message << '\n';
-        else for (const std::string& line : console.shownLines()) err << "vellumcraft: " << shellText(line) << '\n';
-        return end.exitCode == 0 ? kToolProblem : end.exitCode;
+    } catch (const RunFailure& failure) {
+        if (!failure.message.empty()) err << "vellumcraft: " << failure.message << '\n';
+        else
+            for (const std::string& line : failure.lines)
+                if (!line.empty()) err << "vellumcraft: " << shellText(line) << '\n';
+        return failure.exitCode == 0 ? kToolProblem : failure.exitCode;
     } catch (const KeyWanted& wanted) {
         for (const std::string& line : wanted.lines) err << "vellumcraft: " << shellText(line) << '\n';
         err << "vellumcraft: start vellumcraft on " << dir << " to answer this; nothing was changed by --apply\n";

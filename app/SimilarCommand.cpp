@@ -10,8 +10,8 @@
 
 #include "app/ToolDirectory.h"
 #include "editing/NotTheSame.h"
-#include "editing/TableGroups.h"
 #include "core/ReferenceIndex.h"
+#include "editing/TableGroups.h"
 #include "paf/DatabaseImage.h"
 #include "platform/ShellText.h"
 #include "store/NameTable.h"

@@ -36,7 +36,6 @@ struct LargeTable : test::RunRig {
             state.names.setEntry(k, entry);
         }
         state.names.sortByName(n);
-        state.references = references;
         state.counts.nameCount = n;
         // The record files are scanned for the fields line of the highlighted name.
         state.counts.individualCount = image.individuals.header().count;
@@ -49,7 +48,7 @@ void BM_SimilarNamesFromF3ToTheFirstPage(benchmark::State& bench) {
     LargeTable rig;
     for (auto _ : bench) {
         rig.console.key(keys::Esc);
-        runSimilarNames(rig.state.run, rig.state.counts, rig.state.names, rig.state.changes, rig.state.references);
+        runSimilarNames(rig.state.run, rig.state.names, rig.state.changes);
     }
 }
 BENCHMARK(BM_SimilarNamesFromF3ToTheFirstPage)->Unit(benchmark::kMillisecond);

@@ -61,9 +61,8 @@ WindowSpec findBox() {
 
 class NameBrowser : public ListScreen<CellPlace> {
 public:
-    NameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
-                const ReferenceIndex& references)
-        : ListScreen(run, names, changes), counts_(counts), n_(counts.nameCount), references_(references) {}
+    NameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes)
+        : ListScreen(run, names, changes), counts_(counts), n_(counts.nameCount) {}
 
 private:
     std::int32_t itemCount() const override { return n_; }
@@ -279,13 +278,13 @@ private:
     }
 
     void openSimilarNames() {
-        runSimilarNames(run_, counts_, names_, changes_, references_);
+        if (runSimilarNames(run_, names_, changes_) == ListEnd::Abandon) return abandon();
         keepHighlight();
         drawPage(pageStart_);
     }
 
     void openUses() {
-        runUsesScreen(run_, counts_, names_, changes_, highlight_.index);
+        if (runUsesScreen(run_, names_, changes_, highlight_.index) == ListEnd::Abandon) return abandon();
         keepHighlight();
         drawPage(pageStart_);
     }
@@ -298,7 +297,6 @@ private:
 
     const RecordCounts& counts_;
     const std::int32_t n_;
-    const ReferenceIndex& references_;  // the census, for the similar names
     TypeAhead search_;
     CellPlace beforeSearch_;
     std::int32_t pageBeforeSearch_ = 1;
@@ -322,9 +320,8 @@ const ListKeys& nameBrowserKeys() {
     return table;
 }
 
-void runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
-                    const ReferenceIndex& references) {
-    NameBrowser(run, counts, names, changes, references).run();
+ListEnd runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
+    return NameBrowser(run, counts, names, changes).run();
 }
 
 }  // namespace vc

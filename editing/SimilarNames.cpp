@@ -12,15 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "editing/NameReplacement.h"
+#include "core/ChangeText.h"
+#include "core/NameChange.h"
+#include "core/UsesOfName.h"
 #include "editing/NotTheSame.h"
 #include "editing/RowList.h"
 #include "editing/SimilarBoxes.h"
 #include "editing/TableGroups.h"
 #include "editing/TypeAhead.h"
-#include "paf/FileNames.h"
 #include "editing/UsesScreen.h"
-#include "run/UsesOfName.h"
+#include "editing/VerdictBox.h"
+#include "paf/FileNames.h"
 #include "platform/Cp437.h"
 #include "screen/Window.h"
 
@@ -49,10 +51,9 @@ std::string kindLabel(const TableMember& member) {
 
 class SimilarNames : public RowList {
 public:
-    SimilarNames(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
-                 std::vector<TableGroup> groups, GroupingFacts facts)
-        : RowList(run, names, changes), counts_(counts), groups_(std::move(groups)), facts_(std::move(facts)) {
-        for (std::int32_t r = 1; r <= changes_.count(); ++r) noteChange(r);
+    SimilarNames(RunContext& run, NameTable& names, ChangeList& changes, std::vector<TableGroup> groups, GroupingFacts facts)
+        : RowList(run, names, changes), groups_(std::move(groups)), facts_(std::move(facts)),
+          standing_(changes_.standingChanges(names_.count())) {
         keepChosenLeaders();
         listRows();
     }
@@ -96,12 +97,7 @@ private:
             for (const TableMember& member : groups_[g]) rows_.push_back(Row{member.index, g});
     }
 
-    // The standing change of each name, from record r on: the last one wins, a withdrawn one
-    // names nothing.
-    void noteChange(std::int32_t r) {
-        const TableChange change = changes_.tableChange(r);
-        if (change.oldIndex != 0) standing_[change.oldIndex] = change.newIndex;
-    }
+    std::int32_t standingOf(std::int32_t index) const { return standing_[static_cast<std::size_t>(index)]; }
 
     NameEntry entryAt(std::int32_t index) const { return names_.entry(index); }
     std::string textOf(std::int32_t index) const { return trimTrailingBlanks(nameField(entryAt(index))); }
@@ -119,11 +115,11 @@ private:
     // earlier (Ins, then Enter): that name leads again, so Enter merges the rest into it.
     void keepChosenLeaders() {
         for (TableGroup& group : groups_) {
-            auto standing = standing_.find(group.front().index);
-            if (standing == standing_.end() || standing->second == 0 || entryAt(group.front().index).useCount >= 0) continue;
+            const std::int32_t standing = standingOf(group.front().index);
+            if (standing == ChangeList::kNoChange || standing == 0 || entryAt(group.front().index).useCount >= 0) continue;
             for (const TableMember& member : group)
-                if (member.index == standing->second) {
-                    lead(group, standing->second);
+                if (member.index == standing) {
+                    lead(group, standing);
                     break;
                 }
         }
@@ -149,15 +145,11 @@ private:
         group.insert(group.end(), others.begin(), others.end());
     }
 
-    // What a row says after its count: the change that stands for it, else its kind.
+    // What a row says after its count: a mark made here, the change that stands for it, or
+    // else its kind.
     std::string rowStatus(const Row& row) const {
         if (markedApart(row)) return "not the same";
-        if (entryAt(row.index).useCount < 0) {
-            auto change = standing_.find(row.index);
-            if (change == standing_.end()) return "marked";
-            if (change->second == 0) return "to be deleted";
-            return "merged into " + textOf(change->second);
-        }
+        if (entryAt(row.index).useCount < 0) return markNote(names_, standingOf(row.index));
         return kindLabel(memberOf(row));
     }
 
@@ -204,15 +196,19 @@ private:
         drawPage(pageStart_);
     }
 
+    // index merged into leader as the change dialog records a replacement, with its box or
+    // beep when there is nothing to merge or it is refused.
     void recordMerge(std::int32_t index, std::int32_t leader) {
-        if (replaceName(run_, names_, changes_, index, leader)) noteChange(changes_.count());
+        const ChangeVerdict verdict = judgeMerge(names_, changes_, index, leader);
+        showVerdict(run_, verdict);
+        if (verdict.kind == ChangeKind::NoChange) return;
+        if (carryOut(names_, changes_, CaseDictionary(run_.fs, run_.dataDirectory), index, verdict))
+            standing_ = changes_.standingChanges(names_.count());
     }
 
-    // Enter: a same name replaced by its group's leader, as the change dialog records a
-    // replacement; a look-alike only after its box. The leader has nothing to merge into, a
-    // name marked not the same is refused, and a name already merged says where it went
-    // (withdrawing one of two records of one name in the review would make its count
-    // positive while the other still takes its references).
+    // Enter: a same name replaced by its group's leader; a look-alike only after its box.
+    // The leader has nothing to merge into and a name marked not the same is refused (a
+    // beep); a name merged already says into which name.
     void merge() {
         const Row row = highlighted();
         const std::int32_t leader = leaderOf(row);
@@ -220,9 +216,9 @@ private:
             screen_.beep();
             return;
         }
-        auto standing = standing_.find(row.index);
-        if (standing != standing_.end() && standing->second != 0 && entryAt(row.index).useCount < 0) {
-            showBox(mergedIntoLines(textOf(row.index), textOf(standing->second)), "Merged", "Hit any key to continue");
+        const std::int32_t standing = standingOf(row.index);
+        if (standing != ChangeList::kNoChange && standing != 0 && entryAt(row.index).useCount < 0) {
+            showBox(mergedIntoLines(textOf(row.index), textOf(standing)), "Merged", "Hit any key to continue");
             redraw();
             return;
         }
@@ -260,13 +256,14 @@ private:
         twoRowRedraw(highlight_);
     }
 
-    // F6: every same name that is not marked in any way merged into its leader, after a box.
+    // F6: every same name that is not marked in any way merged into its leader, after a box;
+    // a group whose leader is marked, or has a change of its own, is passed over.
     void mergeEverySameName() {
         std::vector<std::pair<std::int32_t, std::int32_t>> merges;  // name, leader
         std::int64_t uses = 0;
         for (std::size_t g = 0; g < groups_.size(); ++g) {
             const std::int32_t leader = groups_[g].front().index;
-            if (entryAt(leader).useCount < 0) continue;
+            if (entryAt(leader).useCount < 0 || standingOf(leader) != ChangeList::kNoChange) continue;  // refused
             for (const TableMember& member : groups_[g])
                 if (member.kind == MemberKind::Same && entryAt(member.index).useCount > 0 && !apart_.count({g, member.index})) {
                     merges.emplace_back(member.index, leader);
@@ -352,7 +349,8 @@ private:
     };
 
     void openUses() {
-        runUsesScreen(run_, counts_, names_, changes_, rows_[static_cast<std::size_t>(highlight_.item - 1)].index);
+        const std::int32_t index = rows_[static_cast<std::size_t>(highlight_.item - 1)].index;
+        if (runUsesScreen(run_, names_, changes_, index) == ListEnd::Abandon) return abandon();
         keepHighlight();
         drawPage(pageStart_);
     }
@@ -363,7 +361,7 @@ private:
         const std::int32_t number = entryAt(rows_[static_cast<std::size_t>(highlight_.item - 1)].index).oldNumber;
         auto line = fieldLines_.find(number);
         if (line == fieldLines_.end()) {
-            std::string text = fieldsInShort(findUsesOfName(run_, counts_, number));
+            std::string text = fieldsInShort(findUsesOfName(run_.database, number));
             line = fieldLines_.emplace(number, text.empty() ? "no references" : text).first;
         }
         std::string text = line->second;
@@ -372,12 +370,11 @@ private:
         screen_.printAt(21, 1, text);
     }
 
-    const RecordCounts& counts_;
     std::map<std::int32_t, std::string> fieldLines_;  // by name number
     std::vector<TableGroup> groups_;
     GroupingFacts facts_;
     std::vector<Row> rows_;
-    std::map<std::int32_t, std::int32_t> standing_;        // a marked name's index: its replacement, 0 for a deletion
+    std::vector<std::int32_t> standing_;  // by table index: the standing change, kNoChange where none
     std::set<std::pair<std::size_t, std::int32_t>> apart_;  // rows marked not the same: group, index
     Search search_;
 };
@@ -400,18 +397,17 @@ const ListKeys& similarNamesKeys() {
     return table;
 }
 
-void runSimilarNames(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
-                     const ReferenceIndex& references) {
+ListEnd runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) {
     GroupingFacts facts;
-    facts.references = &references;
+    facts.references = &run.database.references;
     facts.notTheSame = readNotTheSame(run.fs, run.dataDirectory);
     std::vector<TableGroup> groups = similarGroupsOf(names, facts);
     if (groups.empty()) {
         showWindow(run.screen, run.messageBox, {"No two names of the list look", "like one name written in", "two ways."},
                    "Similar names", "Hit any key to continue");
-        return;
+        return ListEnd::Leave;
     }
-    SimilarNames(run, counts, names, changes, std::move(groups), std::move(facts)).run();
+    return SimilarNames(run, names, changes, std::move(groups), std::move(facts)).run();
 }
 
 }  // namespace vc

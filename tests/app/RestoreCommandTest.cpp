@@ -7,8 +7,8 @@
 
 #include "app/RestoreCommand.h"
 #include "paf/Rotation.h"
-#include "rewrite/ChangeLog.h"
 #include "platform/KeyCodes.h"
+#include "rewrite/ChangeLog.h"
 #include "tests/app/ToolTestSupport.h"
 #include "tests/support/CrashFileSystem.h"
 #include "tests/support/PafFixture.h"

@@ -3,6 +3,7 @@
 // every same name after its box, Ins refused on a marked name, and typed letters.
 #include <gtest/gtest.h>
 
+#include "app/Driver.h"
 #include "editing/SimilarNames.h"
 #include "platform/KeyCodes.h"
 #include "tests/editing/ListScreenRig.h"
@@ -17,7 +18,9 @@ const std::vector<std::pair<std::string, std::int32_t>> kTable = {
     {"Smith", 5},   {"Smyth", 2},    {"Zeal", 6},     {"Zeal.", 1},
 };
 
-void similar(RunState& s) { runSimilarNames(s.run, s.counts, s.names, s.changes, s.references); }
+void similar(RunState& s) {
+    if (runSimilarNames(s.run, s.names, s.changes) == ListEnd::Abandon) abandonRun(s);
+}
 
 struct MarksRig : ListScreenRig {
     MarksRig() {

@@ -1,5 +1,6 @@
-// What every phase of a run may use: the screen and the file system, the data directory
-// with its lock, and the three standard window descriptions with the status line's text.
+// What the program's screens of a run use: the screen, the database worked on (its file
+// system, directory, claim and closing notes by their own names), and the three standard
+// window descriptions with the status line's text.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Database.h"
 #include "platform/FileSystem.h"
 #include "screen/Backdrop.h"
 #include "screen/Screen.h"
@@ -16,21 +18,22 @@
 namespace vc {
 
 struct RunContext {
-    RunContext(Screen& s, FileSystem& f) : screen(s), fs(f) {}
+    RunContext(Screen& s, Database& d)
+        : screen(s), database(d), fs(d.fs), dataDirectory(d.directory), directoryLock(d.claim),
+          closingNotes(d.closingNotes) {}
 
     Screen& screen;
+    Database& database;
     FileSystem& fs;
-
-    std::string dataDirectory;                     // always ends in the host's separator
-    std::unique_ptr<DirectoryLock> directoryLock;  // held while the run works on dataDirectory
+    std::string& dataDirectory;                     // always ends in the host's separator
+    std::unique_ptr<DirectoryLock>& directoryLock;  // held while the run works on dataDirectory
+    std::vector<std::string>& closingNotes;
 
     WindowSpec statusWindow = makeStatusWindow();
     WindowSpec messageBox = makeMessageBox();
     WindowSpec menuWindow = makeMenuWindow();
     std::string statusText;
     std::string menuFooter = makeMenuFooter();
-    // Lines the closing report adds at its end (records left behind in a .OLD file).
-    std::vector<std::string> closingNotes;
 
     // The path of a file of the data directory.
     std::string path(std::string_view fileName) const { return dataDirectory + std::string(fileName); }

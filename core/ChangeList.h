@@ -1,11 +1,12 @@
-// CHANGES.LST, the list of pending replacements and deletions: 4-byte records of two 16-bit
-// numbers, low byte first, and their count. While the user edits, a record holds two table
-// positions; the closing pass turns them into old name numbers for the rewrite.
+// The change set of a run, kept in CHANGES.LST: 4-byte records of two 16-bit numbers, low
+// byte first, and their count. While the user edits, a record holds two table positions; the
+// closing pass turns them into old name numbers for the rewrite. With the standing-change rule.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "store/NameTable.h"
@@ -45,6 +46,14 @@ public:
     // The closing pass: table positions become the oldNumber of the entries they name.
     void convertToOldNumbers(NameTable& table);
     NumberChange numberChange(std::int32_t k);
+
+    // The standing change of each name 1 to nameCount, in whatever the records hold (table
+    // positions or old numbers): the last record of a name wins, a withdrawn record names
+    // nothing, a new name outside 1 to nameCount is a deletion. kNoChange where none stands.
+    static constexpr std::int32_t kNoChange = -1;
+    std::vector<std::int32_t> standingChanges(std::int32_t nameCount);
+    // True when a change of name k stands.
+    bool hasStandingChange(std::int32_t k);
 
     // Record k as stored, and a record written as it is.
     ChangeRecord record(std::int32_t k);

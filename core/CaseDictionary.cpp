@@ -1,7 +1,7 @@
 // ZORBIK.DCT: the replay of the letter cases chosen in earlier runs, and the append of a
 // new choice. The replay finds each line's name by the table's name search: the lowest
 // index whose folded name equals the line's.
-#include "editing/CaseDictionary.h"
+#include "core/CaseDictionary.h"
 
 #include "paf/FileNames.h"
 #include "paf/TextLines.h"
@@ -9,10 +9,10 @@
 
 namespace vc {
 
-void replayCaseDictionary(const RunContext& run, NameTable& names) {
-    std::string path = run.path(kDictionaryFileName);
-    if (!fileExists(run.fs, path)) return;
-    const std::string text = run.fs.readText(path);
+void CaseDictionary::replay(NameTable& names) const {
+    const std::string path = directory_ + kDictionaryFileName;
+    if (!fileExists(fs_, path)) return;
+    const std::string text = fs_.readText(path);
     forEachLine(text, [&](std::string_view line) {
         if (line.empty()) return;
         NameEntry key{};
@@ -27,8 +27,8 @@ void replayCaseDictionary(const RunContext& run, NameTable& names) {
     });
 }
 
-void appendCaseDictionary(const RunContext& run, std::string_view name) {
-    auto file = run.fs.open(run.path(kDictionaryFileName), OpenMode::ReadWrite);
+void CaseDictionary::append(std::string_view name) const {
+    auto file = fs_.open(directory_ + kDictionaryFileName, OpenMode::ReadWrite);
     const std::uint64_t size = file->size();
     // A last line without its line end (written by hand, say) is closed first, or the new
     // name would be glued to it and both would be lost to the replay.
@@ -46,7 +46,7 @@ void appendCaseDictionary(const RunContext& run, std::string_view name) {
     // The user's own choices: on stable storage, and a new file's entry with them.
     file->sync();
     file->close();
-    if (size == 0) run.fs.syncDirectory(run.dataDirectory);
+    if (size == 0) fs_.syncDirectory(directory_);
 }
 
 }  // namespace vc

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
+#include "core/ChangeList.h"
 #include "platform/PosixFileSystem.h"
-#include "run/ChangeList.h"
-#include "run/RunState.h"
 #include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"

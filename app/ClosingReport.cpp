@@ -1,6 +1,6 @@
 // The closing report: the title block under a band of shade, then where the previous files
 // went and how to check the new ones.
-#include "rewrite/ClosingReport.h"
+#include "app/ClosingReport.h"
 
 #include <string>
 

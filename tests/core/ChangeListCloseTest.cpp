@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "run/ChangeList.h"
+#include "core/ChangeList.h"
 #include "tests/support/RunRig.h"
 
 namespace vc::test {

@@ -1,6 +1,6 @@
 // findUsesOfName: each file opened for reading only while it is scanned; a file of no records
 // is not opened at all.
-#include "run/UsesOfName.h"
+#include "core/UsesOfName.h"
 
 #include <memory>
 
@@ -16,10 +16,10 @@ struct ScannedFile {
     RecordSource source;
 };
 
-ScannedFile openScanned(RunContext& run, const char* fileName, int recordLength, std::int32_t count) {
+ScannedFile openScanned(const Database& database, const char* fileName, int recordLength, std::int32_t count) {
     ScannedFile scanned;
     if (count <= 0) return scanned;
-    scanned.file = std::make_unique<RecordFile>(run.fs, run.path(fileName), recordLength, OpenMode::ReadOnly);
+    scanned.file = std::make_unique<RecordFile>(database.fs, database.path(fileName), recordLength, OpenMode::ReadOnly);
     RecordFile* file = scanned.file.get();
     scanned.source = RecordSource{count, [file](std::int32_t r, std::uint8_t* out) { file->read(r, out); }};
     return scanned;
@@ -27,10 +27,11 @@ ScannedFile openScanned(RunContext& run, const char* fileName, int recordLength,
 
 }  // namespace
 
-std::vector<NameUse> findUsesOfName(RunContext& run, const RecordCounts& counts, std::int32_t number) {
+std::vector<NameUse> findUsesOfName(const Database& database, std::int32_t number) {
+    const RecordCounts& counts = database.counts;
     ScannedFile individuals =
-        openScanned(run, kIndividualFileName, kIndividualRecordLength, counts.individualCount);
-    ScannedFile marriages = openScanned(run, kMarriageFileName, kMarriageRecordLength, counts.marriageCount);
+        openScanned(database, kIndividualFileName, kIndividualRecordLength, counts.individualCount);
+    ScannedFile marriages = openScanned(database, kMarriageFileName, kMarriageRecordLength, counts.marriageCount);
     std::vector<NameUse> uses = findNameUses(number, counts.nameCount, individuals.source, marriages.source);
     if (individuals.file) individuals.file->close();
     if (marriages.file) marriages.file->close();

@@ -1,6 +1,8 @@
-// CHANGES.LST: made new at the open, append, read, write, withdraw, the closing pass that
-// turns table positions into old name numbers, close and delete.
-#include "run/ChangeList.h"
+// CHANGES.LST: made new at the open, append, read, write, withdraw, the standing changes,
+// the closing pass that turns table positions into old name numbers, close and delete.
+#include "core/ChangeList.h"
+
+#include <algorithm>
 
 #include "paf/FileNames.h"
 #include "paf/PafFiles.h"
@@ -49,6 +51,25 @@ TableChange ChangeList::tableChange(std::int32_t k) {
 NumberChange ChangeList::numberChange(std::int32_t k) {
     ChangeRecord stored = record(k);
     return NumberChange{stored.oldName, stored.newName};
+}
+
+std::vector<std::int32_t> ChangeList::standingChanges(std::int32_t nameCount) {
+    std::vector<std::int32_t> target(static_cast<std::size_t>(std::max(nameCount, 0)) + 1, kNoChange);
+    for (std::int32_t r = 1; r <= count_; ++r) {
+        const ChangeRecord change = record(r);
+        const std::int32_t oldName = change.oldName;
+        std::int32_t newName = change.newName;
+        if (oldName < 1 || oldName > nameCount) continue;
+        if (newName < 1 || newName > nameCount) newName = 0;
+        target[static_cast<std::size_t>(oldName)] = newName;
+    }
+    return target;
+}
+
+bool ChangeList::hasStandingChange(std::int32_t k) {
+    for (std::int32_t r = 1; r <= count_; ++r)
+        if (k != 0 && record(r).oldName == k) return true;
+    return false;
 }
 
 void ChangeList::convertToOldNumbers(NameTable& table) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "editing/CaseDictionary.h"
+#include "app/RunState.h"
+#include "core/CaseDictionary.h"
 #include "platform/PosixFileSystem.h"
-#include "run/RunState.h"
 #include "tests/support/FaultFileSystem.h"
 #include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
@@ -34,10 +34,11 @@ protected:
         }
     }
     Names names() const { return namesOf(state.names, state.counts.nameCount); }
+    CaseDictionary dictionary() { return CaseDictionary(state.run.fs, state.run.dataDirectory); }
 
-    Names replay(const std::string& dictionary) {
-        dir.writeText("ZORBIK.DCT", dictionary);
-        replayCaseDictionary(state.run, state.names);
+    Names replay(const std::string& lines) {
+        dir.writeText("ZORBIK.DCT", lines);
+        dictionary().replay(state.names);
         return names();
     }
 
@@ -98,7 +99,7 @@ TEST_F(CaseDictionaryTest, OnlyLettersAToZAreFolded) {
 
 TEST_F(CaseDictionaryTest, NoDictionaryNoChangeAndNoFile) {
     table({"Adams", "Mcdonald"});
-    replayCaseDictionary(state.run, state.names);
+    dictionary().replay(state.names);
     EXPECT_EQ(names(), (Names{"Adams", "Mcdonald"}));
     EXPECT_FALSE(dir.exists("ZORBIK.DCT"));
 }
@@ -106,7 +107,7 @@ TEST_F(CaseDictionaryTest, NoDictionaryNoChangeAndNoFile) {
 TEST_F(CaseDictionaryTest, ADictionaryInAnotherLetterCaseIsFound) {
     table({"Adams"});
     dir.writeText("zorbik.dct", "ADAMS\r\n");
-    replayCaseDictionary(state.run, state.names);
+    dictionary().replay(state.names);
     EXPECT_EQ(names(), (Names{"ADAMS"}));
 }
 
@@ -117,24 +118,24 @@ TEST_F(CaseDictionaryTest, AnEmptyTableMatchesNothing) {
 }
 
 TEST_F(CaseDictionaryTest, AppendWritesTheTrimmedNameWithCrLfAndCreatesTheFile) {
-    appendCaseDictionary(state.run, "McDonald        ");
+    dictionary().append("McDonald        ");
     EXPECT_EQ(dir.readText("ZORBIK.DCT"), "McDonald\r\n");
-    appendCaseDictionary(state.run, "van Dyke");
-    appendCaseDictionary(state.run, "  de la Cruz  ");
+    dictionary().append("van Dyke");
+    dictionary().append("  de la Cruz  ");
     EXPECT_EQ(dir.readText("ZORBIK.DCT"), "McDonald\r\nvan Dyke\r\n  de la Cruz\r\n");
 }
 
 TEST_F(CaseDictionaryTest, AppendKeepsAnExistingFileInAnotherLetterCase) {
     dir.writeText("Zorbik.Dct", "Adams\r\n");
-    appendCaseDictionary(state.run, "BROWN ");
+    dictionary().append("BROWN ");
     EXPECT_EQ(dir.listing(), (std::vector<std::string>{"Zorbik.Dct"}));
     EXPECT_EQ(dir.readText("Zorbik.Dct"), "Adams\r\nBROWN\r\n");
 }
 
 TEST_F(CaseDictionaryTest, AnAppendedLineIsReplayedInTheNextRun) {
     table({"Adams", "Mcdonald"});
-    appendCaseDictionary(state.run, "McDonald");
-    replayCaseDictionary(state.run, state.names);
+    dictionary().append("McDonald");
+    dictionary().replay(state.names);
     EXPECT_EQ(names(), (Names{"Adams", "McDonald"}));
 }
 
@@ -151,10 +152,10 @@ TEST_F(CaseDictionaryTest, AnAppendEndsALastLineLeftOpenSoThatBothChoicesReplay)
     };
     for (const auto& c : cases) {
         dir.writeText("ZORBIK.DCT", c.before);
-        appendCaseDictionary(state.run, "mCDoNAld");
+        dictionary().append("mCDoNAld");
         EXPECT_EQ(dir.readText("ZORBIK.DCT"), c.after) << c.what;
         table({"Mcdonald", "Meshda"});
-        replayCaseDictionary(state.run, state.names);
+        dictionary().replay(state.names);
         EXPECT_EQ(names(), (Names{"mCDoNAld", "MeSHda"})) << c.what;
         state.names.release();
     }
@@ -162,17 +163,15 @@ TEST_F(CaseDictionaryTest, AnAppendEndsALastLineLeftOpenSoThatBothChoicesReplay)
 
 TEST_F(CaseDictionaryTest, AnAppendIsSyncedBeforeItsCheckedClose) {
     FaultFileSystem faulty(posix);
-    RunContext run(screen, faulty);
-    run.dataDirectory = dir.dir();
-    appendCaseDictionary(run, "McDonald");
+    CaseDictionary(faulty, dir.dir()).append("McDonald");
     EXPECT_EQ(faulty.count(FileOp::Sync), 2) << "the new file, and the directory entry of it";
     EXPECT_EQ(faulty.count(FileOp::Close), 2) << "the file's, and the directory's after its sync";
-    appendCaseDictionary(run, "van Dyke");
+    CaseDictionary(faulty, dir.dir()).append("van Dyke");
     EXPECT_EQ(faulty.count(FileOp::Sync), 3) << "the file alone";
 
     faulty.failAt(FileOp::Close, 4);
     try {
-        appendCaseDictionary(run, "de la Cruz");
+        CaseDictionary(faulty, dir.dir()).append("de la Cruz");
         ADD_FAILURE() << "a failed close must not pass unnoticed";
     } catch (const FileError& error) {
         EXPECT_EQ(error.operation, "close");

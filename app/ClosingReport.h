@@ -1,7 +1,7 @@
 // Phase 15: the closing report, shown once the new database is in place.
 #pragma once
 
-#include "run/RunContext.h"
+#include "editing/RunContext.h"
 
 namespace vc {
 
