@@ -220,10 +220,10 @@ int runApplyCommand(FileSystem& fs, const ApplyRequest& request, std::istream& s
         return kToolCannotRun;
     }
     const ChangeScript script = readChangeScript(text);
-    ToolDirectory dir;
-    int exitCode = 0;
-    if (!claimToolDirectory(fs, request.directory, err, dir, exitCode)) return exitCode;
     try {
+        ToolDirectory dir;
+        int exitCode = 0;
+        if (!claimToolDirectory(fs, request.directory, err, dir, exitCode)) return exitCode;
         if (std::string why = whatStopsApply(fs, dir.path, request.dryRun); !why.empty()) {
             err << "vellumcraft: " << why << '\n';
             return kToolProblem;

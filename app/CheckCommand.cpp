@@ -52,9 +52,8 @@ std::int64_t checkHeader(const FileImage& file, const std::string& what, Finding
         return 0;
     }
     const RecordHeader header = file.header();
-    const std::int64_t cutShort = file.bytes.size() > static_cast<std::size_t>(file.recordLength)
-                                      ? static_cast<std::int64_t>(file.bytes.size() % static_cast<std::size_t>(file.recordLength))
-                                      : 0;
+    const std::uint64_t length = static_cast<std::uint64_t>(file.recordLength);
+    const std::int64_t cutShort = file.size > length ? static_cast<std::int64_t>(file.size % length) : 0;
     if (header.digits.empty()) {
         if (header.recordsHeld > 0)
             findings.problem(file.name + ": the header holds no record count, but the file holds " +
@@ -141,17 +140,17 @@ void checkTree(const std::vector<Name>& names, std::int32_t n, Findings& finding
 template <std::size_t N>
 void checkReferences(const FileImage& file, std::int64_t records, RecordKind kind, const char* what,
                      const std::array<int, N>& offsets, std::int32_t n, Findings& findings) {
-    for (std::int64_t i = 1; i <= records; ++i) {
-        const std::vector<std::uint8_t> record = file.record(i + 1);
-        if (isDeleted(record.data(), kind)) continue;
+    file.visitRecords(2, records + 1, [&](std::int64_t r, const std::uint8_t* record) {
+        if (isDeleted(record, kind)) return;
+        const std::int64_t i = r - 1;
         for (int offset : offsets) {
-            const std::int16_t number = decodeNumber(record.data() + offset);
+            const std::int16_t number = decodeNumber(record + offset);
             if (number >= 0 && number <= n) continue;
             findings.problem(file.name + " " + what + " " + std::to_string(i) + " (record " + std::to_string(i + 1) +
                              "): the name reference at offset " + std::to_string(offset) + " is " +
                              std::to_string(number) + ", outside 0 to " + std::to_string(n));
         }
-    }
+    });
 }
 
 void checkNames(const std::vector<Name>& names, const ReferenceIndex& references, std::int32_t n,
