@@ -14,11 +14,11 @@
 
 #include "core/ChangeText.h"
 #include "core/NameChange.h"
+#include "core/NotTheSame.h"
+#include "core/TableGroups.h"
 #include "core/UsesOfName.h"
-#include "editing/NotTheSame.h"
 #include "editing/RowList.h"
 #include "editing/SimilarBoxes.h"
-#include "editing/TableGroups.h"
 #include "editing/TypeAhead.h"
 #include "editing/UsesScreen.h"
 #include "editing/VerdictBox.h"

@@ -1,6 +1,6 @@
 // The lines of ZORBIK.NOT: "apart", a tab, the first name, a tab, the second, CR LF (the
 // names trimmed, in byte order); "together" in place of "apart" takes a mark back.
-#include "editing/NotTheSame.h"
+#include "core/NotTheSame.h"
 
 #include <algorithm>
 #include <set>

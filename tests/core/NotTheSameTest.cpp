@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "editing/NotTheSame.h"
+#include "core/NotTheSame.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/support/TempDir.h"
 

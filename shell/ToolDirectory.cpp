@@ -1,6 +1,6 @@
 // claimToolDirectory: the directory argument of a tool checked and locked; lookAtDatabase,
 // the frame of the tools that only read the database.
-#include "app/ToolDirectory.h"
+#include "shell/ToolDirectory.h"
 
 #include "paf/Rotation.h"
 #include "platform/Existence.h"

@@ -2,7 +2,7 @@
 // their kinds of field and the pairs kept apart (by their texts, letters folded, so that the
 // recasing of a run and the texts of the file as --similar reads them find the same names),
 // and the positions it answers with turned back into table indices.
-#include "editing/TableGroups.h"
+#include "core/TableGroups.h"
 
 #include <cstdlib>
 #include <unordered_map>

@@ -5,14 +5,14 @@
 
 #include <filesystem>
 
-#include "app/RestoreCommand.h"
 #include "paf/Rotation.h"
 #include "platform/KeyCodes.h"
 #include "rewrite/ChangeLog.h"
-#include "tests/app/ToolTestSupport.h"
+#include "shell/RestoreCommand.h"
 #include "tests/support/CrashFileSystem.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ToolTestSupport.h"
 
 namespace vc::test {
 namespace {

@@ -2,18 +2,18 @@
 // them (letter case decides nothing there, so the recasing the program would do first changes
 // no place), grouped as the similar-names screen groups them (with the kinds of field of each
 // name and the pairs marked not the same), and each written as --list does.
-#include "app/SimilarCommand.h"
+#include "shell/SimilarCommand.h"
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
-#include "app/ToolDirectory.h"
-#include "editing/NotTheSame.h"
+#include "core/NotTheSame.h"
 #include "core/ReferenceIndex.h"
-#include "editing/TableGroups.h"
+#include "core/TableGroups.h"
 #include "paf/DatabaseImage.h"
 #include "platform/ShellText.h"
+#include "shell/ToolDirectory.h"
 #include "store/NameTable.h"
 
 namespace vc {
