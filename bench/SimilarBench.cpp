@@ -6,13 +6,13 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/SimilarCommand.h"
 #include "bench/wholerun/LargeDatabase.h"
 #include "core/ReferenceIndex.h"
 #include "editing/SimilarNames.h"
 #include "editing/TypeAhead.h"
 #include "paf/DatabaseImage.h"
 #include "platform/KeyCodes.h"
+#include "shell/SimilarCommand.h"
 #include "tests/support/RunRig.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/UsesCommand.h"
 #include "bench/wholerun/LargeDatabase.h"
 #include "core/ReferenceIndex.h"
 #include "core/UsesOfName.h"
 #include "paf/DatabaseImage.h"
+#include "shell/UsesCommand.h"
 #include "tests/support/RunRig.h"
 
 namespace {

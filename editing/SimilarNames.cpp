@@ -11,9 +11,9 @@
 
 #include "core/ChangeText.h"
 #include "core/NameChange.h"
+#include "core/TableGroups.h"
 #include "core/UsesOfName.h"
 #include "editing/RowList.h"
-#include "editing/TableGroups.h"
 #include "editing/UsesScreen.h"
 #include "editing/VerdictBox.h"
 #include "platform/Cp437.h"

@@ -1,6 +1,6 @@
 // similarGroupsOf: the table read once, the grouping run on the names it may group, and the
 // positions it answers with turned back into table indices.
-#include "editing/TableGroups.h"
+#include "core/TableGroups.h"
 
 #include <cstdlib>
 

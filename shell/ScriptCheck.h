@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ChangeScript.h"
+#include "shell/ChangeScript.h"
 #include "store/NameTable.h"
 
 namespace vc {

@@ -3,15 +3,15 @@
 // nothing written; and the exits it shares with --list.
 #include <gtest/gtest.h>
 
-#include "app/ListCommand.h"
-#include "app/SimilarCommand.h"
 #include "platform/AsciiLetters.h"
-#include "store/NameEntry.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "tests/app/ToolTestSupport.h"
+#include "shell/ListCommand.h"
+#include "shell/SimilarCommand.h"
+#include "store/NameEntry.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ToolTestSupport.h"
 
 namespace vc::test {
 namespace {

@@ -1,17 +1,14 @@
 // runApplyCommand: the script read, the directory claimed and looked at for what only the
 // program may decide, the names loaded as the program loads them, every line checked, then
 // the dry run's report, or the changes recorded and the database rewritten.
-#include "app/ApplyCommand.h"
+#include "shell/ApplyCommand.h"
 
 #include <fstream>
 #include <iterator>
 
-#include "app/ChangeScript.h"
-#include "app/HeadlessConsole.h"
-#include "app/RunState.h"
-#include "app/ScriptCheck.h"
-#include "app/ToolDirectory.h"
 #include "core/CaseDictionary.h"
+#include "core/ChangeList.h"
+#include "core/Database.h"
 #include "core/RunFailure.h"
 #include "paf/DatabaseImage.h"
 #include "paf/FileNames.h"
@@ -22,6 +19,10 @@
 #include "run/AlphabetizeNames.h"
 #include "run/Census.h"
 #include "run/LoadNames.h"
+#include "shell/ChangeScript.h"
+#include "shell/ScriptCheck.h"
+#include "shell/ShellProgress.h"
+#include "shell/ToolDirectory.h"
 
 namespace vc {
 
@@ -84,12 +85,11 @@ std::string whatStopsApply(FileSystem& fs, const std::string& dir, bool dryRun) 
 }
 
 // Phases 1 to 5 of the program on a console that shows nothing.
-void loadAsTheProgramDoes(RunState& state) {
-    Database& database = state.database;
-    loadNames(state.progress, database);
-    countIndividualUses(state.progress, database);
-    countMarriageUses(state.progress, database);
-    alphabetizeNames(state.progress, database);
+void loadAsTheProgramDoes(Progress& progress, Database& database) {
+    loadNames(progress, database);
+    countIndividualUses(progress, database);
+    countMarriageUses(progress, database);
+    alphabetizeNames(progress, database);
     CaseDictionary(database.fs, database.directory).replay(database.names);
 }
 
@@ -158,34 +158,51 @@ void reportDryRun(const std::vector<ScriptVerdict>& verdicts, const std::vector<
 }
 
 // The changes recorded as the dialog records them, then the program's rewrite.
-void applyChanges(RunState& state, const std::vector<ScriptVerdict>& verdicts, const std::string& name,
+void applyChanges(Database& database, Progress& progress, const std::vector<ScriptVerdict>& verdicts,
+                  const std::string& name,
                   std::ostream& out) {
-    RunContext& run = state.run;
-    state.changes.open(run.fs, run.dataDirectory);
+    ChangeList changes;
+    changes.open(database.fs, database.directory);
     for (const ScriptVerdict& v : verdicts) {
-        if (v.effect == ScriptEffect::LetterCase) CaseDictionary(run.fs, run.dataDirectory).append(v.newText);
-        if (v.effect == ScriptEffect::Merge) state.changes.append(v.k, v.j);
-        if (v.effect == ScriptEffect::Delete) state.changes.append(v.k, 0);
+        if (v.effect == ScriptEffect::LetterCase) CaseDictionary(database.fs, database.directory).append(v.newText);
+        if (v.effect == ScriptEffect::Merge) changes.append(v.k, v.j);
+        if (v.effect == ScriptEffect::Delete) changes.append(v.k, 0);
     }
-    if (state.changes.count() > 0) state.changes.convertToOldNumbers(state.names);
-    const RewriteRecord record = rewriteDatabase(state.database, state.changes, state.progress, "--apply " + name);
+    if (changes.count() > 0) changes.convertToOldNumbers(database.names);
+    const RewriteRecord record = rewriteDatabase(database, changes, progress, "--apply " + name);
     const Totals t = totalsOf(verdicts);
-    out << "Applied " << name << " to " << run.dataDirectory << ": " << t.merged << " merged, " << t.respelled
+    out << "Applied " << name << " to " << database.directory << ": " << t.merged << " merged, " << t.respelled
         << " respelled, " << t.recased << " recased, " << t.deleted << " deleted, " << record.dropped.size()
         << " dropped as unused; the previous database is in NAME2.OLD, INDIV2.OLD and MARR2.OLD.\n";
 }
 
+// A run that cannot go on, as a tool says it; a notice that only the user can answer sends
+// the user to the program.
+int reportFailure(const RunFailure& failure, const ShellProgress& progress, const std::string& dir, std::ostream& err) {
+    if (!progress.notice().empty()) {
+        for (const std::string& line : progress.notice())
+            if (!line.empty()) err << "vellumcraft: " << shellText(line) << '\n';
+        err << "vellumcraft: start vellumcraft on " << dir << " to answer this; nothing was changed by --apply\n";
+        return kToolProblem;
+    }
+    if (!failure.message.empty())
+        err << "vellumcraft: " << failure.message << '\n';
+    else
+        for (const std::string& line : failure.lines)
+            if (!line.empty()) err << "vellumcraft: " << shellText(line) << '\n';
+    return failure.exitCode == 0 ? kToolProblem : failure.exitCode;
+}
+
 int applyScript(FileSystem& fs, const ApplyRequest& request, const std::string& dir, const ChangeScript& script,
                 std::ostream& out, std::ostream& err) {
-    HeadlessConsole console;
-    Screen screen(console);
-    RunState state(screen, fs);
-    state.run.dataDirectory = dir;
-    state.caseRules = request.rules;
+    Database database(fs);
+    database.directory = dir;
+    database.caseRules = request.rules;
+    ShellProgress progress(err, request.showProgress);
     try {
-        loadAsTheProgramDoes(state);
-        const std::vector<std::string> stored = readStoredNames(fs, dir, state.counts.nameCount);
-        const std::vector<ScriptVerdict> verdicts = checkChangeScript(script, state.names, stored);
+        loadAsTheProgramDoes(progress, database);
+        const std::vector<std::string> stored = readStoredNames(fs, dir, database.counts.nameCount);
+        const std::vector<ScriptVerdict> verdicts = checkChangeScript(script, database.names, stored);
         if (reportVerdicts(verdicts, scriptName(request), err)) return kToolProblem;
         if (totalsOf(verdicts).changing() == 0) {
             out << "No line of " << scriptName(request) << " changes a name: nothing was rewritten.\n";
@@ -195,18 +212,10 @@ int applyScript(FileSystem& fs, const ApplyRequest& request, const std::string& 
             reportDryRun(verdicts, stored, out);
             return 0;
         }
-        applyChanges(state, verdicts, scriptName(request), out);
+        applyChanges(database, progress, verdicts, scriptName(request), out);
         return 0;
     } catch (const RunFailure& failure) {
-        if (!failure.message.empty()) err << "vellumcraft: " << failure.message << '\n';
-        else
-            for (const std::string& line : failure.lines)
-                if (!line.empty()) err << "vellumcraft: " << shellText(line) << '\n';
-        return failure.exitCode == 0 ? kToolProblem : failure.exitCode;
-    } catch (const KeyWanted& wanted) {
-        for (const std::string& line : wanted.lines) err << "vellumcraft: " << shellText(line) << '\n';
-        err << "vellumcraft: start vellumcraft on " << dir << " to answer this; nothing was changed by --apply\n";
-        return kToolProblem;
+        return reportFailure(failure, progress, dir, err);
     }
 }
 

@@ -1,11 +1,11 @@
 // runRestoreCommand: an interrupted rotation finished first, the refusals, then the swap.
-#include "app/RestoreCommand.h"
+#include "shell/RestoreCommand.h"
 
 #include <vector>
 
-#include "app/ToolDirectory.h"
 #include "paf/Rotation.h"
 #include "rewrite/ChangeLog.h"
+#include "shell/ToolDirectory.h"
 
 namespace vc {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/ApplyCommand.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "tests/app/ToolTestSupport.h"
+#include "shell/ApplyCommand.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ToolTestSupport.h"
 
 namespace vc::test {
 

@@ -2,9 +2,9 @@
 // with its directory, and each kind of refusal.
 #include <gtest/gtest.h>
 
-#include "app/CommandLine.h"
-#include "app/ListCommand.h"
-#include "app/UsesCommand.h"
+#include "shell/CommandLine.h"
+#include "shell/ListCommand.h"
+#include "shell/UsesCommand.h"
 
 namespace vc::test {
 namespace {

@@ -17,6 +17,7 @@ struct ApplyRequest {
     std::string directory;  // the data directory as given
     bool dryRun = false;
     CaseRules rules;        // all off unless the rules option says otherwise
+    bool showProgress = false;  // stderr is a terminal: the phases' progress is shown there
 };
 
 // Returns the exit code: 0 after the rewrite, for a script that changes nothing and for a

@@ -3,7 +3,7 @@
 // named with its number and why.
 #include <gtest/gtest.h>
 
-#include "app/ChangeScript.h"
+#include "shell/ChangeScript.h"
 
 namespace vc {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "paf/Rotation.h"
-#include "tests/app/ApplyTestSupport.h"
+#include "tests/shell/ApplyTestSupport.h"
 #include "tests/support/CrashFileSystem.h"
 #include "tests/support/FaultFileSystem.h"
 

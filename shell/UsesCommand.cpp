@@ -1,14 +1,14 @@
 // runUsesCommand: the scan for the name's uses over the files read into memory, each use
 // written as kind, record, field and, for an individual, its name.
-#include "app/UsesCommand.h"
+#include "shell/UsesCommand.h"
 
 #include <vector>
 
-#include "app/ToolDirectory.h"
 #include "paf/DatabaseImage.h"
 #include "paf/FieldNames.h"
 #include "paf/NameUses.h"
 #include "platform/ShellText.h"
+#include "shell/ToolDirectory.h"
 
 namespace vc {
 

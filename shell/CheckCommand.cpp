@@ -1,16 +1,16 @@
 // runCheckCommand: the header counts against the files, the tree walked from the root (links
 // in range, each name reached once, in order of the name sort), the references of the live
 // individuals and marriages; unused names, letter-case twins and the root as notes.
-#include "app/CheckCommand.h"
+#include "shell/CheckCommand.h"
 
 #include <map>
 #include <vector>
 
-#include "app/ToolDirectory.h"
 #include "core/ReferenceIndex.h"
 #include "paf/DatabaseImage.h"
 #include "paf/TreeOrder.h"
 #include "platform/ShellText.h"
+#include "shell/ToolDirectory.h"
 #include "store/NameEntry.h"
 
 namespace vc {

@@ -1,6 +1,6 @@
 // readChangeScript: the lines split into their three columns, the number checked, the two
 // words of the count column told apart, and the name column read back into stored bytes.
-#include "app/ChangeScript.h"
+#include "shell/ChangeScript.h"
 
 #include "platform/AsciiLetters.h"
 #include "platform/ShellText.h"

@@ -1,15 +1,15 @@
 // parseCommandLine: the options' table, options told from the directory's words, and the
 // refusals of an unknown option and of a missing or extra argument.
-#include "app/CommandLine.h"
+#include "shell/CommandLine.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "app/CheckCommand.h"
-#include "app/ListCommand.h"
-#include "app/RestoreCommand.h"
-#include "app/SimilarCommand.h"
-#include "app/UsesCommand.h"
+#include "shell/CheckCommand.h"
+#include "shell/ListCommand.h"
+#include "shell/RestoreCommand.h"
+#include "shell/SimilarCommand.h"
+#include "shell/UsesCommand.h"
 
 namespace vc {
 

@@ -1,16 +1,16 @@
 // runListCommand: the names in the order of the name tree (16-character fields, only the
 // letters folded), ties by number, each with the census count of the live records.
-#include "app/ListCommand.h"
+#include "shell/ListCommand.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "app/ToolDirectory.h"
 #include "core/ReferenceIndex.h"
 #include "paf/DatabaseImage.h"
 #include "paf/TreeOrder.h"
 #include "platform/ShellText.h"
+#include "shell/ToolDirectory.h"
 #include "store/NameEntry.h"
 
 namespace vc {

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <random>
 
-#include "app/ListCommand.h"
-#include "app/UsesCommand.h"
 #include "platform/PosixFileSystem.h"
-#include "tests/app/ToolTestSupport.h"
+#include "shell/ListCommand.h"
+#include "shell/UsesCommand.h"
 #include "tests/support/RandomDatabase.h"
+#include "tests/support/ToolTestSupport.h"
 #include "tests/support/UsesFixture.h"
 
 namespace vc::test {

@@ -6,12 +6,12 @@
 #include <functional>
 #include <random>
 
-#include "app/CheckCommand.h"
 #include "platform/KeyCodes.h"
-#include "tests/app/ToolTestSupport.h"
+#include "shell/CheckCommand.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/RandomDatabase.h"
+#include "tests/support/ToolTestSupport.h"
 
 namespace vc::test {
 namespace {

@@ -2,7 +2,7 @@
 // name, a letter case, a rename in place, a replacement and its refusals, a deletion and
 // its boxes), a merge line as Enter in the similar names takes it, and the script's own
 // refusals: a name changed twice, a deletion of a name that another is merged into.
-#include "app/ScriptCheck.h"
+#include "shell/ScriptCheck.h"
 
 #include <cstdlib>
 

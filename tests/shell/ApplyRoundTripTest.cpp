@@ -6,8 +6,8 @@
 #include <clocale>
 #include <filesystem>
 
-#include "app/ListCommand.h"
-#include "tests/app/ApplyTestSupport.h"
+#include "shell/ListCommand.h"
+#include "tests/shell/ApplyTestSupport.h"
 
 namespace vc::test {
 namespace {

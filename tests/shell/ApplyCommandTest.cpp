@@ -4,9 +4,9 @@
 // changes nothing and names every refused line.
 #include <gtest/gtest.h>
 
-#include "app/ApplyCommand.h"
 #include "paf/Rotation.h"
-#include "tests/app/ApplyTestSupport.h"
+#include "shell/ApplyCommand.h"
+#include "tests/shell/ApplyTestSupport.h"
 
 namespace vc::test {
 namespace {

@@ -1,17 +1,17 @@
 // runSimilarCommand: the names put into a name table and sorted as the alphabetising sorts
 // them (letter case decides nothing there, so the recasing the program would do first changes
 // no place), grouped as the similar-names screen groups them, and each written as --list does.
-#include "app/SimilarCommand.h"
+#include "shell/SimilarCommand.h"
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
-#include "app/ToolDirectory.h"
 #include "core/ReferenceIndex.h"
-#include "editing/TableGroups.h"
+#include "core/TableGroups.h"
 #include "paf/DatabaseImage.h"
 #include "platform/ShellText.h"
+#include "shell/ToolDirectory.h"
 #include "store/NameTable.h"
 
 namespace vc {

@@ -4,10 +4,10 @@
 
 #include <random>
 
-#include "app/ListCommand.h"
-#include "tests/app/ToolTestSupport.h"
+#include "shell/ListCommand.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/RandomDatabase.h"
+#include "tests/support/ToolTestSupport.h"
 
 namespace vc::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ApplyCommand.h"
 #include "platform/FileSystem.h"
+#include "shell/ApplyCommand.h"
 
 namespace vc {
 
