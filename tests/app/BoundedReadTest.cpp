@@ -86,9 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
     Tools, UnderAMemoryLimit,
     testing::Values(LimitedCase{"--restore", "ROTATION.LST", "was not written by Vellumcraft"},
                     LimitedCase{"--list", "INDIV2.DAT", "vellumcraft: out of memory"},
-                    LimitedCase{"--check", "INDIV2.DAT", "vellumcraft: out of memory"}),
+                    LimitedCase{"--check", "INDIV2.DAT", "vellumcraft: out of memory"},
+                    LimitedCase{"--uses 1", "INDIV2.DAT", "vellumcraft: out of memory"}),
     [](const testing::TestParamInfo<LimitedCase>& testCase) {
-        return std::string(testCase.param.tool + 2) + "_with_a_huge_" +
+        const std::string tool = testCase.param.tool + 2;  // its option's name, without "--"
+        return tool.substr(0, tool.find(' ')) + "_with_a_huge_" +
                (std::string(testCase.param.hugeFile) == "ROTATION.LST" ? "record" : "INDIV2_DAT");
     });
 
