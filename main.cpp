@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
 #include "app/Driver.h"
 #include "app/KeyTest.h"
+#include "app/ProgramEnd.h"
 #include "editing/ScreenKeys.h"
 #include "platform/CheckedOutput.h"
 #include "platform/DriveLetters.h"
@@ -19,7 +19,7 @@
 #include "platform/ShellLines.h"
 #include "platform/TerminalConsole.h"
 #include "platform/TerminalKeys.h"
-#include "run/ProgramEnd.h"
+#include "shell/CommandLine.h"
 
 namespace {
 
@@ -199,7 +199,9 @@ int runCommandLine(int argc, char** argv) {
             vc::WrappingBuffer wrapping(std::cerr);
             std::ostream err(&wrapping);
             vc::CheckedOutput out;
-            const int status = vc::runApplyCommand(fs, command.apply, std::cin, out.stream(), err);
+            vc::ApplyRequest request = command.apply;
+            request.showProgress = vc::standardErrorIsATerminal();
+            const int status = vc::runApplyCommand(fs, request, std::cin, out.stream(), err);
             return out.finish(status);
         }
         case vc::CommandKind::Program:

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramEnd.h"
 #include "platform/Existence.h"
-#include "run/ProgramEnd.h"
 #include "screen/Backdrop.h"
 
 namespace vc {

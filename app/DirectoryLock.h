@@ -2,7 +2,7 @@
 // program at a time works on it.
 #pragma once
 
-#include "run/RunContext.h"
+#include "editing/RunContext.h"
 
 namespace vc {
 

@@ -1,31 +1,51 @@
 // runProgram: start-up in its fixed order, the warning screen, the settings, and the
-// phases 1 to 15 one after another.
+// phases 1 to 15 one after another; the one place where the ends of a run become the end
+// of the program.
 #include "app/Driver.h"
 
 #include <algorithm>
 
+#include "app/ClosingReport.h"
+#include "app/ProgramEnd.h"
+#include "app/RunState.h"
 #include "app/Settings.h"
-#include "editing/CaseDictionary.h"
-#include "paf/DamagedFile.h"
+#include "core/CaseDictionary.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
+#include "paf/DamagedFile.h"
 #include "platform/KeyCodes.h"
 #include "platform/ShellLines.h"
-#include "rewrite/ClosingReport.h"
-#include "rewrite/NameFile.h"
-#include "rewrite/RewritePhases.h"
+#include "rewrite/RewriteDatabase.h"
 #include "run/AlphabetizeNames.h"
 #include "run/Census.h"
 #include "run/LoadNames.h"
-#include "run/ProgramEnd.h"
-#include "run/RunState.h"
 #include "screen/Backdrop.h"
 #include "screen/Palette.h"
 #include "screen/ScreenProfile.h"
 
 namespace vc {
 
+void abandonRun(RunState& state) {
+    state.run.screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
+    state.run.screen.clear();
+    state.changes.remove(state.database.fs, state.database.directory);
+    throw ProgramEnd{0, {}, "Nothing was changed: the database is as it was."};
+}
+
 namespace {
+
+// Phases 5 to 7: the replay, the browser and the review, then the closing pass.
+void editNames(RunState& state) {
+    Database& database = state.database;
+    CaseDictionary(database.fs, database.directory).replay(database.names);  // 5
+    state.changes.open(database.fs, database.directory);
+    if (database.counts.nameCount == 0) return;
+    if (runNameBrowser(state.run, database.counts, database.names, state.changes) == ListEnd::Abandon)  // 6
+        abandonRun(state);
+    if (state.changes.count() == 0) return;
+    if (runChangeReview(state.run, database.names, state.changes) == ListEnd::Abandon) abandonRun(state);  // 7
+    state.changes.convertToOldNumbers(database.names);
+}
 
 [[noreturn]] void runPhases(Screen& screen, FileSystem& fs, const std::string& commandLine) {
     Console& console = screen.console();
@@ -48,25 +68,19 @@ namespace {
 
     chooseSettings(run, state.caseRules, commandLine);
 
-    loadNames(run, state.caseRules, state.counts, state.names);       // 1
-    countIndividualUses(run, state.counts, state.names, state.references);  // 2
-    countMarriageUses(run, state.counts, state.names, state.references);    // 3
-    alphabetizeNames(run, state.counts, state.names);                 // 4
-    replayCaseDictionary(run, state.names);                           // 5
-    state.changes.open(fs, run.dataDirectory);
-    if (state.counts.nameCount > 0) {
-        runNameBrowser(run, state.counts, state.names, state.changes);  // 6
-        if (state.changes.count() > 0) {                                // 7
-            runChangeReview(run, state.names, state.changes);
-            state.changes.convertToOldNumbers(state.names);
-        }
-    }
-    runRewritePhases(state);  // 8 to 14
-    showClosingReport(run);   // 15
+    Database& database = state.database;
+    runOnScreen(state.progress, [&] {
+        loadNames(state.progress, database);            // 1
+        countIndividualUses(state.progress, database);  // 2
+        countMarriageUses(state.progress, database);    // 3
+        alphabetizeNames(state.progress, database);     // 4
+        editNames(state);                               // 5 to 7
+        rewriteDatabase(database, state.changes, state.progress);  // 8 to 14
+    });
+    showClosingReport(run);  // 15
     screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
     endProgram(0);
 }
-
 
 // A path as the disk spells it: the file itself when it is there, else its directory; the
 // path as given when neither can be found.

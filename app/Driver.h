@@ -10,10 +10,16 @@
 
 namespace vc {
 
+struct RunState;
+
 // The last screen of a run that a file failure ended: what failed, on which file and why,
 // broken to fit the screen.
 std::vector<std::string> failureLines(const std::string& report);
 
 [[noreturn]] void runProgram(Console& console, FileSystem& fs, const std::string& commandLine);
+
+// Alt-F5 in a list screen, which asks its owner: the pending changes are dropped, the
+// database is left untouched and the program ends with exit 0.
+[[noreturn]] void abandonRun(RunState& state);
 
 }  // namespace vc

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/ProgramEnd.h"
 #include "platform/KeyCodes.h"
 #include "platform/KeyNames.h"
 #include "platform/TerminalKeys.h"
-#include "run/ProgramEnd.h"
 #include "screen/Screen.h"
 
 namespace vc {

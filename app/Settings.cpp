@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/DirectoryLock.h"
+#include "app/ProgramEnd.h"
 #include "app/StartupRecovery.h"
 #include "paf/FileNames.h"
 #include "platform/Existence.h"
-#include "run/ProgramEnd.h"
 #include "screen/Backdrop.h"
 #include "screen/LineInput.h"
 #include "screen/Palette.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "editing/RunContext.h"
 #include "paf/CaseRules.h"
-#include "run/RunContext.h"
 
 namespace vc {
 

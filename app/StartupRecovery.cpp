@@ -2,9 +2,9 @@
 // style of the settings step's refusals.
 #include "app/StartupRecovery.h"
 
+#include "app/ProgramEnd.h"
 #include "paf/Rotation.h"
 #include "rewrite/ChangeLog.h"
-#include "run/ProgramEnd.h"
 #include "screen/Backdrop.h"
 
 namespace vc {

@@ -2,7 +2,7 @@
 // directory that mixes old and new files refused, with a screen that says so.
 #pragma once
 
-#include "run/RunContext.h"
+#include "editing/RunContext.h"
 
 namespace vc {
 

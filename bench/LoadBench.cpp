@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
 #include "paf/RecordFile.h"
 #include "platform/PosixFileSystem.h"
 #include "run/Census.h"
 #include "run/LoadNames.h"
-#include "run/RunState.h"
 #include "screen/ProgressGauge.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/VirtualConsole.h"
@@ -112,7 +112,7 @@ void BM_LoadNames(benchmark::State& bench) {
     BenchDatabase& db = database();
     for (auto _ : bench) {
         Run run(db);
-        loadNames(run.state.run, run.state.caseRules, run.state.counts, run.state.names);
+        loadNames(run.state.progress, run.state.database);
         benchmark::DoNotOptimize(run.state.counts.nameCount);
     }
     bench.SetItemsProcessed(bench.iterations() * kNames);
@@ -122,8 +122,8 @@ BENCHMARK(BM_LoadNames)->Unit(benchmark::kMillisecond);
 void BM_CensusIndividuals(benchmark::State& bench) {
     BenchDatabase& db = database();
     Run run(db);
-    loadNames(run.state.run, run.state.caseRules, run.state.counts, run.state.names);
-    for (auto _ : bench) countIndividualUses(run.state.run, run.state.counts, run.state.names, run.state.references);
+    loadNames(run.state.progress, run.state.database);
+    for (auto _ : bench) countIndividualUses(run.state.progress, run.state.database);
     bench.SetItemsProcessed(bench.iterations() * kIndividuals);
 }
 BENCHMARK(BM_CensusIndividuals)->Unit(benchmark::kMillisecond);
@@ -131,8 +131,8 @@ BENCHMARK(BM_CensusIndividuals)->Unit(benchmark::kMillisecond);
 void BM_CensusMarriages(benchmark::State& bench) {
     BenchDatabase& db = database();
     Run run(db);
-    loadNames(run.state.run, run.state.caseRules, run.state.counts, run.state.names);
-    for (auto _ : bench) countMarriageUses(run.state.run, run.state.counts, run.state.names, run.state.references);
+    loadNames(run.state.progress, run.state.database);
+    for (auto _ : bench) countMarriageUses(run.state.progress, run.state.database);
     bench.SetItemsProcessed(bench.iterations() * kMarriages);
 }
 BENCHMARK(BM_CensusMarriages)->Unit(benchmark::kMillisecond);

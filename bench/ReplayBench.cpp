@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "editing/CaseDictionary.h"
+#include "app/RunState.h"
+#include "core/CaseDictionary.h"
 #include "paf/TextLines.h"
 #include "platform/PosixFileSystem.h"
-#include "run/RunState.h"
 #include "tests/support/VirtualConsole.h"
 
 namespace {
@@ -101,7 +101,7 @@ public:
 
 void BM_ReplayWithIndex(benchmark::State& bench) {
     ReplayFixture fixture;
-    for (auto _ : bench) vc::replayCaseDictionary(fixture.state.run, fixture.state.names);
+    for (auto _ : bench) vc::CaseDictionary(fixture.state.run.fs, fixture.state.run.dataDirectory).replay(fixture.state.names);
     bench.SetItemsProcessed(bench.iterations() * kDictionaryLines);
 }
 

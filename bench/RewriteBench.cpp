@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
+#include "core/ChangeList.h"
 #include "paf/PafFiles.h"
 #include "platform/PosixFileSystem.h"
 #include "rewrite/NameFile.h"
@@ -18,9 +20,7 @@
 #include "rewrite/RotateFiles.h"
 #include "run/AlphabetizeNames.h"
 #include "run/Census.h"
-#include "run/ChangeList.h"
 #include "run/LoadNames.h"
-#include "run/RunState.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/VirtualConsole.h"
 
@@ -104,10 +104,10 @@ struct Run {
         state.run.dataDirectory = db.dir;
         state.run.statusWindow = makeStatusWindow();
         db.reset();
-        loadNames(state.run, state.caseRules, state.counts, state.names);
-        countIndividualUses(state.run, state.counts, state.names, state.references);
-        countMarriageUses(state.run, state.counts, state.names, state.references);
-        alphabetizeNames(state.run, state.counts, state.names);
+        loadNames(state.progress, state.database);
+        countIndividualUses(state.progress, state.database);
+        countMarriageUses(state.progress, state.database);
+        alphabetizeNames(state.progress, state.database);
         state.changes.open(state.run.fs, state.run.dataDirectory);
     }
 };
@@ -118,14 +118,14 @@ void BM_RewritePhases(benchmark::State& bench) {
         bench.PauseTiming();
         Run run(db);
         bench.ResumeTiming();
-        restoreFileOrder(run.state.run, run.state.names);
-        assignNewNumbers(run.state.run, run.state.counts, run.state.names, run.state.changes);
+        restoreFileOrder(run.state.progress, run.state.names);
+        assignNewNumbers(run.state.progress, run.state.counts, run.state.names, run.state.changes);
         applyChangeList(run.state.counts, run.state.names, run.state.changes);
-        rewriteIndividuals(run.state.run, run.state.counts, run.state.names);
-        rewriteMarriages(run.state.run, run.state.counts, run.state.names);
-        buildNameTree(run.state.run, run.state.counts, run.state.names, run.state.keptCount);
-        writeNameFile(run.state.run, run.state.names, run.state.keptCount);
-        rotateFiles(run.state.run, run.state.changes);
+        rewriteIndividuals(run.state.progress, run.state.database);
+        rewriteMarriages(run.state.progress, run.state.database);
+        buildNameTree(run.state.progress, run.state.counts, run.state.names, run.state.keptCount);
+        writeNameFile(run.state.progress, run.state.database, run.state.keptCount);
+        rotateFiles(run.state.database, run.state.changes);
         benchmark::DoNotOptimize(run.state.keptCount);
     }
 }
@@ -136,12 +136,12 @@ void BM_SortKeptNames(benchmark::State& bench) {
     for (auto _ : bench) {
         bench.PauseTiming();
         Run run(db);
-        restoreFileOrder(run.state.run, run.state.names);
-        assignNewNumbers(run.state.run, run.state.counts, run.state.names, run.state.changes);
+        restoreFileOrder(run.state.progress, run.state.names);
+        assignNewNumbers(run.state.progress, run.state.counts, run.state.names, run.state.changes);
         applyChangeList(run.state.counts, run.state.names, run.state.changes);
-        clearUnusedNames(run.state.run, run.state.counts, run.state.names, run.state.keptCount);
+        clearUnusedNames(run.state.progress, run.state.counts, run.state.names, run.state.keptCount);
         bench.ResumeTiming();
-        sortKeptNames(run.state.run, run.state.names, run.state.keptCount);
+        sortKeptNames(run.state.progress, run.state.names, run.state.keptCount);
         benchmark::DoNotOptimize(run.state.keptCount);
     }
 }

@@ -6,13 +6,13 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/SimilarCommand.h"
 #include "bench/wholerun/LargeDatabase.h"
 #include "core/ReferenceIndex.h"
 #include "editing/SimilarNames.h"
 #include "editing/TypeAhead.h"
 #include "paf/DatabaseImage.h"
 #include "platform/KeyCodes.h"
+#include "shell/SimilarCommand.h"
 #include "tests/support/RunRig.h"
 
 namespace {
@@ -48,7 +48,7 @@ void BM_SimilarNamesFromF3ToTheFirstPage(benchmark::State& bench) {
     LargeTable rig;
     for (auto _ : bench) {
         rig.console.key(keys::Esc);
-        runSimilarNames(rig.state.run, rig.state.counts, rig.state.names, rig.state.changes);
+        runSimilarNames(rig.state.run, rig.state.names, rig.state.changes);
     }
 }
 BENCHMARK(BM_SimilarNamesFromF3ToTheFirstPage)->Unit(benchmark::kMillisecond);

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/UsesCommand.h"
 #include "bench/wholerun/LargeDatabase.h"
 #include "core/ReferenceIndex.h"
+#include "core/UsesOfName.h"
 #include "paf/DatabaseImage.h"
-#include "run/UsesOfName.h"
+#include "shell/UsesCommand.h"
 #include "tests/support/RunRig.h"
 
 namespace {
@@ -35,7 +35,7 @@ struct LargeDatabase : test::RunRig {
 void BM_UsesOfTheMostUsedName(benchmark::State& bench) {
     LargeDatabase rig;
     std::size_t rows = 0;
-    for (auto _ : bench) rows = findUsesOfName(rig.state.run, rig.state.counts, rig.mostUsed).size();
+    for (auto _ : bench) rows = findUsesOfName(rig.state.database, rig.mostUsed).size();
     bench.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_UsesOfTheMostUsedName)->Unit(benchmark::kMillisecond);

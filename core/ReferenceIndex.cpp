@@ -58,7 +58,7 @@ void indexFile(const FileImage& image, RecordKind kind, ReferenceIndex& index) {
     if (!image.present) return;
     const RecordHeader header = image.header();
     const std::int64_t records = std::min<std::int64_t>(header.count, header.recordsHeld);
-    for (std::int64_t i = 1; i <= records; ++i) index.addRecord(image.record(i + 1).data(), kind);
+    image.visitRecords(2, records + 1, [&](std::int64_t, const std::uint8_t* record) { index.addRecord(record, kind); });
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 // The change dialog: the refusal of the special name, the window with the old name and its
 // count, then either the new name typed by the user (recase, rename in place or replacement)
-// or the deletion; refusals show in the message box.
+// or the deletion, judged by the change rules; refusals show in the message box.
 #include "editing/ChangeDialog.h"
 
 #include <string>
 #include <vector>
 
-#include "editing/CaseDictionary.h"
-#include "editing/NameReplacement.h"
+#include "core/CaseDictionary.h"
+#include "core/ChangeList.h"
+#include "core/NameChange.h"
+#include "editing/VerdictBox.h"
 #include "platform/KeyCodes.h"
-#include "run/ChangeList.h"
 #include "screen/FieldEditor.h"
 #include "screen/Palette.h"
 
@@ -47,10 +48,6 @@ struct Dialog {
     std::int32_t k;     // the entry being changed
     NameEntry current;  // as it stood when the dialog opened
 
-    void showMessage(std::string_view title, std::vector<std::string> lines) {
-        showWindow(run.screen, run.messageBox, lines, title, "Hit any key to continue");
-    }
-
     void drawWindow() {
         Screen& screen = run.screen;
         const std::string horizontal(kInsideWidth, kHorizontal);
@@ -76,65 +73,33 @@ struct Dialog {
         screen.printAt(14, kTextColumn, "New Name: ");
     }
 
-    void askNewName() {
-        std::string typed;
-        editField(run.screen, typed, kNameLength);
-        if (typed.empty()) return;
-
-        NameEntry wanted{};
-        setNameField(wanted, typed);
-        const std::string p = nameField(wanted);
-
-        if (upperAscii(p) == upperAscii(nameField(current))) {
-            // Only the letter case differs (or nothing at all): remember the choice.
-            NameEntry recased = current;
-            setNameField(recased, p);
-            names.setEntry(k, recased);
-            appendCaseDictionary(run, trimTrailingBlanks(p));
-            return;
+    // The new name typed by the user, or the deletion, judged; a refusal or a note shows in
+    // the message box, and a change is made.
+    void ask(int mode) {
+        ChangeVerdict verdict;
+        if (mode == keys::Enter) {
+            std::string typed;
+            editField(run.screen, typed, kNameLength);
+            verdict = judgeNewName(names, changes, k, typed);
+        } else if (mode == keys::CtrlF10) {
+            verdict = judgeDeletion(names, k);
         }
-
-        std::int32_t j = names.findName(p);
-        if (j < 0) {
-            // A text not in the table: the entry is renamed where it stands.
-            NameEntry renamed = names.entry(k);
-            setNameField(renamed, p);
-            names.setEntry(k, renamed);
-            return;
-        }
-
-        replaceName(run, names, changes, k, j);
-    }
-
-    void askDeletion() {
-        if (current.useCount < 0) {
-            showMessage("Sorry",
-                        {"This name is already slated for", "replacement.  Therefore, you",
-                         "can not delete it on your part"});
-        } else if (current.useCount == 0) {
-            showMessage("Reminder",
-                        {"Any name with a zero (0) count", "will be deleted from NAME2.DAT",
-                         "without any action on your part"});
-        } else {
-            recordChange(names, changes, k, 0);
-        }
+        showVerdict(run, verdict);
+        carryOut(names, changes, CaseDictionary(run.fs, run.dataDirectory), k, verdict);
     }
 };
 
 }  // namespace
 
 void openChangeDialog(RunContext& run, NameTable& names, ChangeList& changes, int mode, std::int32_t k) {
-    Dialog dialog{run, names, changes, k, names.entry(k)};
-    if (isSpecialName(nameField(dialog.current))) {
-        refuseSpecialName(run);
+    if (auto refusal = refusalToOpen(names, k)) {
+        showVerdict(run, *refusal);
         return;
     }
+    Dialog dialog{run, names, changes, k, names.entry(k)};
     dialog.drawWindow();
     dialog.drawTexts();
-    if (mode == keys::Enter)
-        dialog.askNewName();
-    else if (mode == keys::CtrlF10)
-        dialog.askDeletion();
+    dialog.ask(mode);
 }
 
 }  // namespace vc

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "run/ChangeList.h"
-#include "run/RunContext.h"
+#include "core/ChangeList.h"
+#include "editing/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {

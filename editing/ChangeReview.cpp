@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ChangeText.h"
+#include "core/NameChange.h"
 #include "editing/RowList.h"
 #include "platform/Cp437.h"
 
@@ -31,14 +33,9 @@ private:
         }
     }
 
-    std::string nameOf(std::int32_t index) const { return nameField(names_.entry(index)); }
 
     std::string rowText(std::int32_t record, RowDraw draw) override {
-        TableChange change = changes_.tableChange(record);
-        if (change.oldIndex == 0) return draw == RowDraw::Page ? "This change deleted" : "This change deleted.";
-        if (change.newIndex == 0) return nameOf(change.oldIndex) + " to be deleted";
-        std::string oldName = nameOf(change.oldIndex);
-        return oldName + " replaced by " + nameOf(change.newIndex);
+        return changeText(names_, changes_.tableChange(record), draw != RowDraw::Page);
     }
 
     void drawHelpLines() override {
@@ -51,13 +48,7 @@ private:
     }
 
     void withdraw() {
-        TableChange change = changes_.tableChange(highlight_.item);
-        NameEntry marked = names_.entry(change.oldIndex);
-        if (marked.useCount < 0) {
-            marked.useCount = -marked.useCount;
-            names_.setEntry(change.oldIndex, marked);
-        }
-        changes_.withdraw(highlight_.item);
+        withdrawChange(names_, changes_, highlight_.item);
         keepHighlight();
         drawPage(pageStart_);
     }
@@ -76,8 +67,8 @@ const ListKeys& changeReviewKeys() {
     return table;
 }
 
-void runChangeReview(RunContext& run, NameTable& names, ChangeList& changes) {
-    ChangeReview(run, names, changes).run();
+ListEnd runChangeReview(RunContext& run, NameTable& names, ChangeList& changes) {
+    return ChangeReview(run, names, changes).run();
 }
 
 }  // namespace vc

@@ -1,10 +1,11 @@
 // Phase 7: the review of the recorded changes, 20 to a page; Ctrl-F10 withdraws one, Esc
-// goes on to the rewrite, Alt-F5 abandons the run.
+// goes on to the rewrite, Alt-F5 asks to abandon the run.
 #pragma once
 
+#include "core/ChangeList.h"
+#include "editing/ListEnd.h"
 #include "editing/ListKeys.h"
-#include "run/ChangeList.h"
-#include "run/RunContext.h"
+#include "editing/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {
@@ -12,6 +13,6 @@ namespace vc {
 // The review's keys: its dispatch, its F1 window and its lines of --help.
 const ListKeys& changeReviewKeys();
 
-void runChangeReview(RunContext& run, NameTable& names, ChangeList& changes);
+ListEnd runChangeReview(RunContext& run, NameTable& names, ChangeList& changes);
 
 }  // namespace vc

@@ -1,17 +1,18 @@
-// The core that the name browser and the one-row lists share: the key loop with the page
-// keys (each screen keeps its own page arithmetic through pageSize and drawPage), the list
-// colours, the highlight saved across a redraw, the mouse (a click highlights, a double click
-// is Enter), F1 for the screen's keys, Esc to go on and Alt-F5 to abandon the run.
+// The core that the name browser and the one-row lists share: the key loop on the screen's
+// key table with the page keys (each screen keeps its own page arithmetic through pageSize
+// and drawPage), the list colours, the highlight saved across a redraw, the mouse (a click
+// highlights, a double click is Enter), F1 for the screen's keys, Esc to go on and Alt-F5 to
+// abandon the run.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
+#include "core/ChangeList.h"
+#include "editing/ListEnd.h"
 #include "editing/ListKeys.h"
+#include "editing/RunContext.h"
 #include "platform/KeyCodes.h"
-#include "run/ChangeList.h"
-#include "run/ProgramEnd.h"
-#include "run/RunContext.h"
 #include "screen/KeyHelp.h"
 #include "screen/Palette.h"
 #include "store/NameTable.h"
@@ -22,17 +23,18 @@ namespace vc {
 template <typename Place>
 class ListScreen {
 public:
-    // Until Esc; Alt-F5 ends the program.
-    void run() {
+    // Until Esc, or until Alt-F5 (here or in a screen opened from here) asks to abandon.
+    ListEnd run() {
         drawPage(1);
-        for (;;) {
+        while (!abandoning_) {
             lastKey_ = screen_.waitKey();
             if (takeKey(lastKey_)) continue;
             const std::optional<ListAction> action = keyTable().actionOf(lastKey_);
             if (!action) continue;
-            if (*action == ListAction::Leave) return;
+            if (*action == ListAction::Leave) return ListEnd::Leave;
             perform(*action);
         }
+        return ListEnd::Abandon;
     }
 
 protected:
@@ -54,6 +56,7 @@ protected:
     virtual std::optional<Place> placeAt(int row, int column) const = 0;
     // Moves the highlight to a place on the page, as the arrow keys do.
     virtual void highlightAt(const Place& place) = 0;
+
     // s itself, or 0 when s is below the given floor.
     static std::int32_t startAfter(std::int32_t s, std::int32_t floor) { return s < floor ? 0 : s; }
 
@@ -74,13 +77,9 @@ protected:
         }
     }
 
-    // Alt-F5: the pending changes are dropped and the database is left untouched.
-    [[noreturn]] void abandon() {
-        screen_.color(palette::backdropColours.fg, palette::backdropColours.bg);
-        screen_.clear();
-        changes_.remove(run_.fs, run_.dataDirectory);
-        throw ProgramEnd{0, {}, "Nothing was changed: the database is as it was."};
-    }
+    // Alt-F5, or a screen opened from this one that was left so: the loop ends at once and
+    // run() asks the owner to abandon the run.
+    void abandon() { abandoning_ = true; }
 
     // A click on an item highlights it; a double click then acts as Enter.
     void click(bool twice) {
@@ -113,7 +112,7 @@ private:
             case ListAction::NextPage:
                 if (lastShown_ != itemCount()) drawPage(lastShown_ + 1);
                 break;
-            case ListAction::Abandon: abandon();
+            case ListAction::Abandon: abandon(); break;
             case ListAction::ShowKeys: showKeyHelp(screen_, keyTable().help()); break;
             case ListAction::Click:
             case ListAction::DoubleClick: click(action == ListAction::DoubleClick); break;
@@ -123,6 +122,7 @@ private:
 
     Place saved_;
     bool restore_ = false;
+    bool abandoning_ = false;
 };
 
 }  // namespace vc

@@ -278,13 +278,13 @@ private:
     }
 
     void openSimilarNames() {
-        runSimilarNames(run_, counts_, names_, changes_);
+        if (runSimilarNames(run_, names_, changes_) == ListEnd::Abandon) return abandon();
         keepHighlight();
         drawPage(pageStart_);
     }
 
     void openUses() {
-        runUsesScreen(run_, counts_, names_, changes_, highlight_.index);
+        if (runUsesScreen(run_, names_, changes_, highlight_.index) == ListEnd::Abandon) return abandon();
         keepHighlight();
         drawPage(pageStart_);
     }
@@ -320,8 +320,8 @@ const ListKeys& nameBrowserKeys() {
     return table;
 }
 
-void runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
-    NameBrowser(run, counts, names, changes).run();
+ListEnd runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
+    return NameBrowser(run, counts, names, changes).run();
 }
 
 }  // namespace vc

@@ -1,11 +1,12 @@
 // Phase 6: the name browser, 80 names to a page with their counts; Enter or Ctrl-F10 opens
-// the change dialog, Esc goes on, Alt-F5 abandons the run.
+// the change dialog, Esc goes on, Alt-F5 asks to abandon the run.
 #pragma once
 
+#include "core/ChangeList.h"
+#include "editing/ListEnd.h"
 #include "editing/ListKeys.h"
+#include "editing/RunContext.h"
 #include "paf/RecordCounts.h"
-#include "run/ChangeList.h"
-#include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {
@@ -13,6 +14,6 @@ namespace vc {
 // The browser's keys: its dispatch, its F1 window and its lines of --help.
 const ListKeys& nameBrowserKeys();
 
-void runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes);
+ListEnd runNameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes);
 
 }  // namespace vc

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "editing/NameReplacement.h"
+#include "core/ChangeText.h"
+#include "core/NameChange.h"
+#include "core/TableGroups.h"
+#include "core/UsesOfName.h"
 #include "editing/RowList.h"
-#include "editing/TableGroups.h"
 #include "editing/UsesScreen.h"
-#include "run/UsesOfName.h"
+#include "editing/VerdictBox.h"
 #include "platform/Cp437.h"
 #include "screen/Window.h"
 
@@ -34,10 +36,9 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 
 class SimilarNames : public RowList {
 public:
-    SimilarNames(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
-                 std::vector<std::vector<std::int32_t>> groups)
-        : RowList(run, names, changes), counts_(counts), groups_(std::move(groups)) {
-        for (std::int32_t r = 1; r <= changes_.count(); ++r) noteChange(r);
+    SimilarNames(RunContext& run, NameTable& names, ChangeList& changes, std::vector<std::vector<std::int32_t>> groups)
+        : RowList(run, names, changes), groups_(std::move(groups)),
+          standing_(changes_.standingChanges(names_.count())) {
         keepChosenLeaders();
         listRows();
     }
@@ -65,12 +66,7 @@ private:
             for (std::int32_t index : groups_[g]) rows_.push_back(Row{index, g});
     }
 
-    // The standing change of each name, from record r on: the last one wins, a withdrawn one
-    // names nothing.
-    void noteChange(std::int32_t r) {
-        const TableChange change = changes_.tableChange(r);
-        if (change.oldIndex != 0) standing_[change.oldIndex] = change.newIndex;
-    }
+    std::int32_t standingOf(std::int32_t index) const { return standing_[static_cast<std::size_t>(index)]; }
 
     NameEntry entryAt(std::int32_t index) const { return names_.entry(index); }
 
@@ -78,9 +74,9 @@ private:
     // earlier (Ins, then Enter): that name leads again, so Enter merges the rest into it.
     void keepChosenLeaders() {
         for (std::vector<std::int32_t>& group : groups_) {
-            auto standing = standing_.find(group.front());
-            if (standing == standing_.end() || standing->second == 0 || entryAt(group.front()).useCount >= 0) continue;
-            if (std::find(group.begin(), group.end(), standing->second) != group.end()) lead(group, standing->second);
+            const std::int32_t standing = standingOf(group.front());
+            if (standing == ChangeList::kNoChange || standing == 0 || entryAt(group.front()).useCount >= 0) continue;
+            if (std::find(group.begin(), group.end(), standing) != group.end()) lead(group, standing);
         }
     }
 
@@ -106,15 +102,7 @@ private:
         text += nameField(entry);
         if (leader) text += "  ";
         text += rightAligned(std::to_string(entry.useCount), 7);
-        if (entry.useCount < 0) {
-            auto change = standing_.find(row.index);
-            if (change == standing_.end())
-                text += "  marked";
-            else if (change->second == 0)
-                text += "  to be deleted";
-            else
-                text += "  merged into " + trimTrailingBlanks(nameField(entryAt(change->second)));
-        }
+        if (entry.useCount < 0) text += "  " + markNote(names_, standingOf(row.index));
         text.resize(kRowWidth, ' ');
         return text;
     }
@@ -127,19 +115,14 @@ private:
     }
 
     // Enter: the highlighted name replaced by its group's leader, as the change dialog
-    // records a replacement. The leader itself has nothing to merge into, and a name already
-    // merged into it is not recorded twice (withdrawing one of two such records in the review
-    // would make the name's count positive while the other still takes its references).
+    // records a replacement; nothing to merge (the leader, a name merged into it) is a beep.
     void merge() {
         const Row& row = rows_[static_cast<std::size_t>(highlight_.item - 1)];
-        const std::int32_t leader = groups_[row.group].front();
-        auto standing = standing_.find(row.index);
-        if (row.index == leader || (standing != standing_.end() && standing->second == leader &&
-                                    entryAt(row.index).useCount < 0)) {
-            screen_.beep();
-            return;
-        }
-        if (replaceName(run_, names_, changes_, row.index, leader)) noteChange(changes_.count());
+        const ChangeVerdict verdict = judgeMerge(names_, changes_, row.index, groups_[row.group].front());
+        showVerdict(run_, verdict);
+        if (verdict.kind == ChangeKind::NoChange) return;
+        if (carryOut(names_, changes_, CaseDictionary(run_.fs, run_.dataDirectory), row.index, verdict))
+            standing_ = changes_.standingChanges(names_.count());
         keepHighlight();
         drawPage(pageStart_);
     }
@@ -164,7 +147,8 @@ private:
     }
 
     void openUses() {
-        runUsesScreen(run_, counts_, names_, changes_, rows_[static_cast<std::size_t>(highlight_.item - 1)].index);
+        const std::int32_t index = rows_[static_cast<std::size_t>(highlight_.item - 1)].index;
+        if (runUsesScreen(run_, names_, changes_, index) == ListEnd::Abandon) return abandon();
         keepHighlight();
         drawPage(pageStart_);
     }
@@ -175,7 +159,7 @@ private:
         const std::int32_t number = entryAt(rows_[static_cast<std::size_t>(highlight_.item - 1)].index).oldNumber;
         auto line = fieldLines_.find(number);
         if (line == fieldLines_.end()) {
-            std::string text = fieldsInShort(findUsesOfName(run_, counts_, number));
+            std::string text = fieldsInShort(findUsesOfName(run_.database, number));
             line = fieldLines_.emplace(number, text.empty() ? "no references" : text).first;
         }
         std::string text = line->second;
@@ -184,11 +168,10 @@ private:
         screen_.printAt(21, 1, text);
     }
 
-    const RecordCounts& counts_;
     std::map<std::int32_t, std::string> fieldLines_;  // by name number
     std::vector<std::vector<std::int32_t>> groups_;
     std::vector<Row> rows_;
-    std::map<std::int32_t, std::int32_t> standing_;  // a marked name's index: its replacement, 0 for a deletion
+    std::vector<std::int32_t> standing_;  // by table index: the standing change, kNoChange where none
 };
 
 }  // namespace
@@ -206,14 +189,14 @@ const ListKeys& similarNamesKeys() {
     return table;
 }
 
-void runSimilarNames(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
+ListEnd runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) {
     std::vector<std::vector<std::int32_t>> groups = similarGroupsOf(names);
     if (groups.empty()) {
         showWindow(run.screen, run.messageBox, {"No two names of the list look", "like one name written in", "two ways."},
                    "Similar names", "Hit any key to continue");
-        return;
+        return ListEnd::Leave;
     }
-    SimilarNames(run, counts, names, changes, std::move(groups)).run();
+    return SimilarNames(run, names, changes, std::move(groups)).run();
 }
 
 }  // namespace vc

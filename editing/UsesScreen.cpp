@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/UsesOfName.h"
 #include "editing/RowList.h"
 #include "paf/FieldNames.h"
 #include "platform/Cp437.h"
-#include "run/UsesOfName.h"
 #include "screen/Window.h"
 
 namespace vc {
@@ -106,17 +106,16 @@ const ListKeys& usesScreenKeys() {
     return table;
 }
 
-void runUsesScreen(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
-                   std::int32_t index) {
+ListEnd runUsesScreen(RunContext& run, NameTable& names, ChangeList& changes, std::int32_t index) {
     const NameEntry entry = names.entry(index);
     const std::string name = trimTrailingBlanks(nameField(entry));
-    std::vector<NameUse> uses = findUsesOfName(run, counts, entry.oldNumber);
+    std::vector<NameUse> uses = findUsesOfName(run.database, entry.oldNumber);
     if (uses.empty()) {
         showWindow(run.screen, run.messageBox, {"No individual and no marriage", "uses the name " + name + "."},
                    "Who uses a name", "Hit any key to continue");
-        return;
+        return ListEnd::Leave;
     }
-    UsesScreen(run, names, changes, name, std::move(uses)).run();
+    return UsesScreen(run, names, changes, name, std::move(uses)).run();
 }
 
 }  // namespace vc

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "core/ChangeList.h"
+#include "editing/ListEnd.h"
 #include "editing/ListKeys.h"
-#include "paf/RecordCounts.h"
-#include "run/ChangeList.h"
-#include "run/RunContext.h"
+#include "editing/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {
@@ -16,8 +16,7 @@ namespace vc {
 // The keys of who uses a name: its dispatch, its F1 window and its lines of --help.
 const ListKeys& usesScreenKeys();
 
-// index: the name's place in the table. Returns on Esc, or after the box; not after Alt-F5.
-void runUsesScreen(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes,
-                   std::int32_t index);
+// index: the name's place in the table. Returns on Esc, or after the box; Abandon on Alt-F5.
+ListEnd runUsesScreen(RunContext& run, NameTable& names, ChangeList& changes, std::int32_t index);
 
 }  // namespace vc

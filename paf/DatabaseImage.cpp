@@ -6,25 +6,45 @@
 namespace vc {
 
 RecordHeader FileImage::header() const {
-    return describeHeader(bytes.data(), std::min<std::size_t>(bytes.size(), kHeaderBytes), bytes.size(), recordLength);
+    return describeHeader(bytes.data(), std::min<std::size_t>(bytes.size(), kHeaderBytes), size, recordLength);
+}
+
+void FileImage::readRecords(std::int64_t first, std::int64_t count, std::uint8_t* out) const {
+    const std::size_t length = static_cast<std::size_t>(std::max<std::int64_t>(count, 0)) * static_cast<std::size_t>(recordLength);
+    const std::uint64_t start = static_cast<std::uint64_t>(first - 1) * static_cast<std::uint64_t>(recordLength);
+    std::size_t got = 0;
+    if (start + length <= bytes.size() || !file) {
+        if (start < bytes.size()) got = std::min<std::size_t>(length, bytes.size() - static_cast<std::size_t>(start));
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(start, bytes.size())), got, out);
+    } else if (start < size) {
+        got = file->readAt(start, out, static_cast<std::size_t>(std::min<std::uint64_t>(length, size - start)));
+    }
+    std::fill(out + got, out + length, std::uint8_t{0});
 }
 
 std::vector<std::uint8_t> FileImage::record(std::int64_t r) const {
     std::vector<std::uint8_t> out(static_cast<std::size_t>(recordLength), 0);
-    const std::uint64_t start = static_cast<std::uint64_t>(r - 1) * static_cast<std::uint64_t>(recordLength);
-    for (std::size_t i = 0; i < out.size() && start + i < bytes.size(); ++i) out[i] = bytes[start + i];
+    readRecords(r, 1, out.data());
     return out;
 }
 
 namespace {
 
-void readImage(FileSystem& fs, const std::string& dataDirectory, FileImage& image) {
+// NAME2.DAT is read whole; of the others the header record, the file kept open for the rest.
+void readImage(FileSystem& fs, const std::string& dataDirectory, FileImage& image, bool whole) {
     const std::string path = dataDirectory + image.name;
     if (fs.kind(path) == EntryKind::Missing) return;
-    auto file = fs.open(path, OpenMode::ReadOnly);
-    image.bytes.resize(static_cast<std::size_t>(file->size()));
+    std::shared_ptr<File> file = fs.open(path, OpenMode::ReadOnly);
+    image.size = file->size();
+    const std::size_t first = std::max<std::size_t>(kHeaderBytes, static_cast<std::size_t>(image.recordLength));
+    image.bytes.resize(whole ? static_cast<std::size_t>(image.size) : std::min<std::size_t>(first, image.size));
     image.bytes.resize(file->readAt(0, image.bytes.data(), image.bytes.size()));
-    file->close();
+    if (whole) {
+        file->close();
+        image.size = image.bytes.size();
+    } else {
+        image.file = std::move(file);
+    }
     image.present = true;
 }
 
@@ -32,9 +52,9 @@ void readImage(FileSystem& fs, const std::string& dataDirectory, FileImage& imag
 
 DatabaseImage readDatabaseImage(FileSystem& fs, const std::string& dataDirectory) {
     DatabaseImage image;
-    readImage(fs, dataDirectory, image.names);
-    readImage(fs, dataDirectory, image.individuals);
-    readImage(fs, dataDirectory, image.marriages);
+    readImage(fs, dataDirectory, image.names, true);
+    readImage(fs, dataDirectory, image.individuals, false);
+    readImage(fs, dataDirectory, image.marriages, false);
     return image;
 }
 

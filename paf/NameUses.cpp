@@ -3,6 +3,7 @@
 #include "paf/NameUses.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "paf/FieldNames.h"
 
@@ -43,9 +44,23 @@ RecordSource recordSourceOf(const FileImage& file) {
     if (!file.present) return {};
     const RecordHeader header = file.header();
     const auto count = static_cast<std::int32_t>(std::min<std::int64_t>(header.count, header.recordsHeld));
-    return RecordSource{count, [&file](std::int32_t r, std::uint8_t* out) {
-                            const std::vector<std::uint8_t> record = file.record(r);
-                            std::copy(record.begin(), record.end(), out);
+    // The scan asks for the records in order: they are read a window at a time.
+    struct Window {
+        std::int64_t first = 0, count = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    auto window = std::make_shared<Window>();
+    return RecordSource{count, [&file, window](std::int32_t r, std::uint8_t* out) {
+                            const std::size_t length = static_cast<std::size_t>(file.recordLength);
+                            if (r < window->first || r >= window->first + window->count) {
+                                window->first = r;
+                                window->count = static_cast<std::int64_t>(FileImage::kVisitWindowBytes / length) + 1;
+                                window->bytes.resize(static_cast<std::size_t>(window->count) * length);
+                                file.readRecords(r, window->count, window->bytes.data());
+                            }
+                            std::copy_n(window->bytes.begin() + static_cast<std::ptrdiff_t>((r - window->first)) *
+                                                                    static_cast<std::ptrdiff_t>(length),
+                                        length, out);
                         }};
 }
 

@@ -336,6 +336,16 @@ RotationCheck checkRotation(FileSystem& fs, const std::string& dataDirectory) {
                         "Vellumcraft writes that file itself, and never through a link.  Nothing has",
                         "been changed.  Move the link away, then start Vellumcraft again."});
     }
+    for (const std::string& name : kAppendedFileNames) {
+        const std::string path = dataDirectory + name;
+        const bool symbolic = fs.isSymbolicLink(path);
+        if (!symbolic && fs.linkCount(path) <= 1) continue;
+        // One line of the 80 columns either way.
+        return refused({symbolic ? name + " in the data directory: " + kSymbolicLinkReason + "."
+                                 : name + " in the data directory is a hard link, a file of more than one name.",
+                        "Vellumcraft adds to that file itself, and only to a file of its own.  Nothing",
+                        "has been changed.  Move it away, then start Vellumcraft again."});
+    }
     // These may be links to files kept elsewhere, but a missing one is created, and never at
     // the end of a link that points nowhere.
     for (const char* name : {kIndividualFileName, kMarriageFileName, kDictionaryFileName}) {

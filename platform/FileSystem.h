@@ -67,7 +67,7 @@ enum class OpenMode {
 inline constexpr const char* kSymbolicLinkReason = "it is a symbolic link, not a regular file";
 // The reason a file of the program's own is refused when its name is one of several links
 // to one file: a write there would change the file under its other names too.
-inline constexpr const char* kHardLinkReason = "it is a hard link (a file of more than one name), not a file of its own";
+inline constexpr const char* kHardLinkReason = "it is a hard link, a file of more than one name";
 
 // What a path names. Only a missing entry is Missing: any other failure to look is a FileError.
 enum class EntryKind { Missing, RegularFile, Directory, Other };
@@ -81,6 +81,9 @@ public:
     virtual EntryKind kind(const std::string& path) = 0;
     // True when path names a symbolic link itself (dangling or not).
     virtual bool isSymbolicLink(const std::string& path) = 0;
+    // How many names the entry of path has (a link itself is not followed); 0 when missing.
+    // More than one is a hard link: another name of the same file, perhaps outside.
+    virtual std::uint64_t linkCount(const std::string& path) = 0;
     // True when path names an existing directory.
     virtual bool isDirectory(const std::string& path) = 0;
     // True when at least one file (not a directory) matches; the last component may hold * and ?.

@@ -48,6 +48,10 @@ public:
         const std::optional<std::string> to = targetPath(path);
         return to ? target_.kind(*to) : EntryKind::Missing;
     }
+    std::uint64_t linkCount(const std::string& path) override {
+        const std::optional<std::string> to = targetPath(path);
+        return to ? target_.linkCount(*to) : 0;
+    }
     bool isSymbolicLink(const std::string& path) override {
         const std::optional<std::string> to = targetPath(path);
         return to && target_.isSymbolicLink(*to);

@@ -295,6 +295,15 @@ bool PosixFileSystem::isSymbolicLink(const std::string& path) {
     fail("look up", host);
 }
 
+std::uint64_t PosixFileSystem::linkCount(const std::string& path) {
+    if (path.empty()) return 0;
+    std::string host = resolve(path);
+    struct stat info;
+    if (::lstat(host.c_str(), &info) == 0) return static_cast<std::uint64_t>(info.st_nlink);
+    if (isAbsence(errno)) return 0;
+    fail("look up", host);
+}
+
 bool PosixFileSystem::isDirectory(const std::string& path) { return kind(path) == EntryKind::Directory; }
 
 bool wildcardMatch(std::string_view pattern, std::string_view name) {

@@ -11,6 +11,7 @@ public:
     std::unique_ptr<File> open(const std::string& path, OpenMode mode) override;
     EntryKind kind(const std::string& path) override;
     bool isSymbolicLink(const std::string& path) override;
+    std::uint64_t linkCount(const std::string& path) override;
     bool isDirectory(const std::string& path) override;
     bool anyFileMatches(const std::string& pattern) override;
     std::string readText(const std::string& path) override;

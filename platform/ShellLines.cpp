@@ -61,6 +61,8 @@ bool standardErrorIsTheScreen() {
     return error.st_rdev == output.st_rdev;
 }
 
+bool standardErrorIsATerminal() { return ::isatty(STDERR_FILENO) != 0; }
+
 WrappingBuffer::int_type WrappingBuffer::overflow(int_type c) {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
     pending_.push_back(traits_type::to_char_type(c));

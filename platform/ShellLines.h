@@ -22,6 +22,8 @@ std::string wrappedLines(std::string_view text, std::size_t width = kShellLineWi
 // True when standard error and standard output (where the screens are drawn) are one
 // terminal: a message that the last screen shows needs no second copy there.
 bool standardErrorIsTheScreen();
+// True when standard error is a terminal, where a tool's running report is read.
+bool standardErrorIsATerminal();
 
 class WrappingBuffer : public std::streambuf {
 public:

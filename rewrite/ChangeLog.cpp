@@ -28,19 +28,19 @@ struct NameState {
 };
 
 // Each name by its record number, as the table and the change list leave it.
-std::vector<NameState> namesByNumber(RunState& state) {
-    const auto n = static_cast<std::size_t>(std::max(state.counts.nameCount, 0));
+std::vector<NameState> namesByNumber(const Database& database, ChangeList& changes) {
+    const auto n = static_cast<std::size_t>(std::max(database.counts.nameCount, 0));
     std::vector<NameState> byNumber(n + 1);
-    for (std::int32_t k = 1; k <= state.names.count(); ++k) {
-        const NameEntry entry = state.names.entry(k);
+    for (std::int32_t k = 1; k <= database.names.count(); ++k) {
+        const NameEntry entry = database.names.entry(k);
         if (entry.oldNumber < 1 || static_cast<std::size_t>(entry.oldNumber) > n) continue;
         NameState& name = byNumber[static_cast<std::size_t>(entry.oldNumber)];
         name.written = trimTrailingBlanks(nameField(entry));
         name.count = entry.useCount;
     }
-    if (!state.changes.isOpen()) return byNumber;
-    for (std::int32_t r = 1; r <= state.changes.count(); ++r) {
-        const NumberChange change = state.changes.numberChange(r);
+    if (!changes.isOpen()) return byNumber;
+    for (std::int32_t r = 1; r <= changes.count(); ++r) {
+        const NumberChange change = changes.numberChange(r);
         if (change.oldNumber < 1 || static_cast<std::size_t>(change.oldNumber) > n) continue;
         NameState& name = byNumber[static_cast<std::size_t>(change.oldNumber)];
         name.target = change.newNumber;
@@ -55,19 +55,19 @@ std::string plural(std::int64_t n, const char* one, const char* many) {
 
 }  // namespace
 
-RewriteRecord describeRewrite(RunState& state, const std::string& startedBy) {
+RewriteRecord describeRewrite(const Database& database, ChangeList& changes, const std::string& startedBy) {
     RewriteRecord record;
     record.startedBy = startedBy;
-    record.rules = state.caseRules;
-    record.namesBefore = state.counts.nameCount;
-    const std::vector<NameState> byNumber = namesByNumber(state);
-    const std::vector<std::string> stored = readStoredNames(state.run.fs, state.run.dataDirectory, state.counts.nameCount);
+    record.rules = database.caseRules;
+    record.namesBefore = database.counts.nameCount;
+    const std::vector<NameState> byNumber = namesByNumber(database, changes);
+    const std::vector<std::string> stored = readStoredNames(database.fs, database.directory, database.counts.nameCount);
     const std::size_t n = byNumber.size() - 1;
 
     // The replacements and deletions in the order they were made; the last one of a name decides.
-    if (state.changes.isOpen()) {
-        for (std::int32_t r = 1; r <= state.changes.count(); ++r) {
-            const NumberChange change = state.changes.numberChange(r);
+    if (changes.isOpen()) {
+        for (std::int32_t r = 1; r <= changes.count(); ++r) {
+            const NumberChange change = changes.numberChange(r);
             if (change.oldNumber < 1 || static_cast<std::size_t>(change.oldNumber) > n) continue;
             const NameState& name = byNumber[static_cast<std::size_t>(change.oldNumber)];
             if (name.lastRecord != r) continue;

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/ChangeList.h"
+#include "core/Database.h"
 #include "paf/CaseRules.h"
 #include "paf/FileNames.h"
 #include "platform/FileSystem.h"
-#include "run/RunState.h"
 
 namespace vc {
 
@@ -38,9 +39,9 @@ struct RewriteRecord {
     std::int32_t countOf(LoggedKind kind) const;
 };
 
-// The record of the rewrite state is about to make: the table alphabetised and edited, the
-// change list in old name numbers. Reads the stored texts from NAME2.DAT.
-RewriteRecord describeRewrite(RunState& state, const std::string& startedBy);
+// The record of the rewrite about to be made of database: the table alphabetised and edited,
+// the change list in old name numbers. Reads the stored texts from NAME2.DAT.
+RewriteRecord describeRewrite(const Database& database, ChangeList& changes, const std::string& startedBy);
 
 // A moment as ISO 8601 in local time with its offset: 2027-01-02T15:04:05+01:00.
 std::string isoLocalTime(std::time_t moment);

@@ -8,9 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/RunFailure.h"
 #include "paf/PafFiles.h"
-#include "run/ProgramEnd.h"
-#include "screen/ProgressGauge.h"
 
 namespace vc {
 
@@ -18,14 +17,16 @@ namespace {
 
 // Every kept name must own one record of 2 to s + 1, or the new file would have holes and
 // names beyond its count. The numbering guarantees it; checked before anything is written.
-void checkNewNumbers(NameTable& names, std::int32_t keptCount) {
+void checkNewNumbers(const NameTable& names, std::int32_t keptCount) {
     const std::int32_t s = keptCount;
     std::vector<bool> taken(static_cast<std::size_t>(s) + 1, false);
     for (std::int32_t i = 1; i <= s; ++i) {
         std::int32_t number = names.entry(i).newNumber;
         if (number < 1 || number > s || taken[static_cast<std::size_t>(number)])
-            endProgram(1, "Internal error: the new name numbers do not fit the " + std::to_string(s) +
-                              " kept names.  No PAF file has been changed.");
+            throw RunFailure{1, RunFailure::Show::Nothing, {}, false,
+                             "Internal error: the new name numbers do not fit the " + std::to_string(s) +
+                                 " kept names.  No PAF file has been changed.",
+                             false};
         taken[static_cast<std::size_t>(number)] = true;
     }
 }
@@ -43,17 +44,18 @@ std::array<std::uint8_t, kNameRecordLength> nameRecordOf(const NameEntry& entry)
 
 }  // namespace
 
-void writeNameFile(RunContext& run, NameTable& names, std::int32_t keptCount) {
-    announcePhase(run, "Writing the new NAME2.DAT file");
+void writeNameFile(Progress& progress, const Database& database, std::int32_t keptCount) {
+    const NameTable& names = database.names;
+    progress.startPhase("Writing the new NAME2.DAT file");
     const std::int32_t s = keptCount;
     checkNewNumbers(names, keptCount);
 
     // The records land out of order (alphabetical order, each at its new number), so the file
     // is built in memory and written in one piece; every record 1 to s + 1 is filled.
     std::vector<std::uint8_t> image(static_cast<std::size_t>(s + 1) * kNameRecordLength, 0);
-    PassGauge gauge(run.screen, s);
+    progress.startPass(s);
     for (std::int32_t i = 1; i <= s; ++i) {
-        gauge.step(i);
+        progress.step(i);
         const NameEntry entry = names.entry(i);
         const auto record = nameRecordOf(entry);
         std::copy(record.begin(), record.end(),
@@ -64,7 +66,7 @@ void writeNameFile(RunContext& run, NameTable& names, std::int32_t keptCount) {
 
     // A new file: a NAME2.NEW left by an interrupted run keeps no name beyond the count, and
     // another name of that file, should it have one, keeps its bytes.
-    auto output = run.fs.open(run.path("NAME2.NEW"), OpenMode::FreshFile);
+    auto output = database.fs.open(database.path("NAME2.NEW"), OpenMode::FreshFile);
     output->writeAt(0, image.data(), image.size());
     // On stable storage before the rotation may put it in place of NAME2.DAT.
     output->sync();

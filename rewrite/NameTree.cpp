@@ -5,12 +5,12 @@
 
 #include <bit>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "run/ProgramEnd.h"
-#include "screen/Palette.h"
-#include "screen/ProgressGauge.h"
+#include "core/RunFailure.h"
 #include "store/FoldedKeySort.h"
 
 namespace vc {
@@ -22,7 +22,7 @@ constexpr std::string_view kRootKey = "Name            ";
 // No root and no room for one: the run has failed, so the exit code says so.
 constexpr int kRootMissingExitCode = 1;
 
-constexpr std::string_view kContactLines[] = {
+const char* const kContactLines[] = {
     "Please report this problem on the issue tracker of the Vellumcraft project,",
     "on the Issues page of its source repository.  Attach copies of NAME2.DAT,",
     "INDIV2.DAT and MARR2.DAT from this data directory, which are unchanged, and",
@@ -40,8 +40,8 @@ Links linksOf(const NameEntry& entry) {
 
 }  // namespace
 
-void clearUnusedNames(RunContext& run, const RecordCounts& counts, NameTable& names, std::int32_t& keptCount) {
-    announcePhase(run, "Clearing names no longer required");
+void clearUnusedNames(Progress& progress, const RecordCounts& counts, NameTable& names, std::int32_t& keptCount) {
+    progress.startPhase("Clearing names no longer required");
     // Keeps exactly the entries with a use count above 0, in their order. Replaced, deleted
     // and unused names go; the root has a count of at least 1 from the numbering.
     std::int32_t s = 0;
@@ -56,8 +56,8 @@ void clearUnusedNames(RunContext& run, const RecordCounts& counts, NameTable& na
 
 // A Shell sort with halving gaps over entries 1 to keptCount, in the tree's order (the name
 // fields with a-z turned into A-Z, byte by byte); equal names are never swapped.
-void sortKeptNames(RunContext& run, NameTable& names, std::int32_t keptCount) {
-    announcePhase(run, "Alphabetizing the names");
+void sortKeptNames(Progress& progress, NameTable& names, std::int32_t keptCount) {
+    progress.startPhase("Alphabetizing the names");
     const std::int32_t n = keptCount;
     if (n < 2) return;
 
@@ -75,8 +75,7 @@ void sortKeptNames(RunContext& run, NameTable& names, std::int32_t keptCount) {
             textKey(reinterpret_cast<const unsigned char*>(entry.name), kNameLength, KeyFold::ToUpper, i - 1);
     }
     for (std::int32_t gap = n / 2; gap > 0; gap /= 2) {
-        showGaugeScale(run.screen);
-        showGaugeStep(run.screen, p);
+        progress.showPercent(p);
         shellSortPass(keys, gap);
         p *= 2;
     }
@@ -89,8 +88,8 @@ void sortKeptNames(RunContext& run, NameTable& names, std::int32_t keptCount) {
 
 // The index of the root among entries 1 to keptCount; 0 when a root entry had to be added,
 // so that the names must be sorted again. Ends the program when there is no room for one.
-std::int32_t findRootName(RunContext& run, const RecordCounts& counts, NameTable& names, std::int32_t& keptCount) {
-    announcePhase(run, "Developing new left and right links");
+std::int32_t findRootName(Progress& progress, const RecordCounts& counts, NameTable& names, std::int32_t& keptCount) {
+    progress.startPhase("Developing new left and right links");
     const std::int32_t s = keptCount;
 
     // The root is the entry the numbering gave number 1, even when a second name reads "Name".
@@ -99,28 +98,21 @@ std::int32_t findRootName(RunContext& run, const RecordCounts& counts, NameTable
     std::int32_t found = names.findNewNumber(1, s);
     if (found >= 1) return found;
 
-    Screen& screen = run.screen;
-    screen.locate(1, 1);
-    screen.printLine("The root name was not found.  Initiating a detailed search to verify.");
+    progress.tell({"The root name was not found.  Initiating a detailed search to verify."}, true);
     // Entry by entry; a second name reading "Name" is not the root unless it is numbered 1.
     for (std::int32_t k = 1; k <= s; ++k) {
         if (names.entry(k).newNumber == 1) {
-            screen.printLine();
-            screen.printLine("Root name found!  Continuing with left and right links.");
-            screen.printLine();
+            progress.tell({"", "Root name found!  Continuing with left and right links.", ""}, false);
             return k;
         }
     }
-    screen.printLine();
-    screen.printLine("Root name verified not present.");
-    screen.printLine();
+    progress.tell({"", "Root name verified not present.", ""}, false);
 
     if (s >= counts.nameCount) {
-        for (std::string_view line : kContactLines) screen.printLine(line);
-        screen.printLine();
-        screen.printLine("for corrective action.  Thank you.");
-        screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
-        endProgram(kRootMissingExitCode);
+        std::vector<std::string> lines(std::begin(kContactLines), std::end(kContactLines));
+        lines.push_back("");
+        lines.push_back("for corrective action.  Thank you.");
+        throw RunFailure{kRootMissingExitCode, RunFailure::Show::WherePrinting, std::move(lines), false, {}, false};
     }
 
     keptCount = s + 1;
@@ -160,12 +152,12 @@ void linkLastName(NameTable& names, std::int32_t keptCount, std::int32_t rootInd
     names.setEntry(s - 1, before);
 }
 
-void buildNameTree(RunContext& run, const RecordCounts& counts, NameTable& names, std::int32_t& keptCount) {
-    clearUnusedNames(run, counts, names, keptCount);
+void buildNameTree(Progress& progress, const RecordCounts& counts, NameTable& names, std::int32_t& keptCount) {
+    clearUnusedNames(progress, counts, names, keptCount);
     std::int32_t rootIndex = 0;
     while (rootIndex == 0) {
-        sortKeptNames(run, names, keptCount);
-        rootIndex = findRootName(run, counts, names, keptCount);
+        sortKeptNames(progress, names, keptCount);
+        rootIndex = findRootName(progress, counts, names, keptCount);
     }
     linkSubtree(names, rootIndex, 1, keptCount);
     linkLastName(names, keptCount, rootIndex);

@@ -7,33 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "run/ChangeList.h"
-#include "run/ProgramEnd.h"
-#include "screen/Palette.h"
+#include "core/ChangeList.h"
+#include "core/ChangeMapping.h"
+#include "core/RunFailure.h"
 #include "store/SortFailure.h"
 
 namespace vc {
 
 namespace {
 
-constexpr std::int32_t kNoTarget = -1;
-
-// target[k]: the old number that name k is replaced by, 0 for a deletion, kNoTarget when k
-// has no change that still stands. A later record for the same name replaces an earlier one;
-// a withdrawn record (old 0) changes nothing.
-std::vector<std::int32_t> standingChanges(const RecordCounts& counts, ChangeList& changes) {
-    const std::int32_t n = counts.nameCount;
-    std::vector<std::int32_t> target(static_cast<std::size_t>(n) + 1, kNoTarget);
-    for (std::int32_t r = 1; r <= changes.count(); ++r) {
-        NumberChange change = changes.numberChange(r);
-        std::int32_t oldName = change.oldNumber;
-        std::int32_t newName = change.newNumber;
-        if (oldName < 1 || oldName > n) continue;
-        if (newName < 1 || newName > n) newName = 0;
-        target[static_cast<std::size_t>(oldName)] = newName;
-    }
-    return target;
-}
+constexpr std::int32_t kNoTarget = ChangeList::kNoChange;
 
 // The numbering pass.
 void numberNames(const RecordCounts& counts, NameTable& names, const std::vector<std::int32_t>& target) {
@@ -61,31 +44,27 @@ void numberNames(const RecordCounts& counts, NameTable& names, const std::vector
 
 }  // namespace
 
-void restoreFileOrder(RunContext& run, NameTable& names) {
-    announcePhase(run, "Re-ordering the names");
+void restoreFileOrder(Progress& progress, NameTable& names) {
+    progress.startPhase("Re-ordering the names");
 
     std::int16_t result = names.sortByOldNumber();
-    if (result < 0) {
-        // Printed over the status screen where the print position stands; nothing is cleared.
-        run.screen.printLine(sortFailureMessage(result));
-        run.screen.printLine();
-        run.screen.printLine("Hit any key to continue.");
-        run.screen.waitKey();
-        run.screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
-        endProgram(1);  // the run could not go on: a failure, whatever the screen said
-    }
+    // Printed over the status screen where the print position stands; nothing is cleared.
+    // The run could not go on: a failure, whatever the screen said.
+    if (result < 0)
+        throw RunFailure{1, RunFailure::Show::WherePrinting,
+                         {std::string(sortFailureMessage(result)), "", "Hit any key to continue."}, true, {}, false};
 }
 
-void assignNewNumbers(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
-    announcePhase(run, "Establishing the new order of names");
-    numberNames(counts, names, standingChanges(counts, changes));
+void assignNewNumbers(Progress& progress, const RecordCounts& counts, NameTable& names, ChangeList& changes) {
+    progress.startPhase("Establishing the new order of names");
+    numberNames(counts, names, changes.standingChanges(counts.nameCount));
 }
 
 void applyChangeList(const RecordCounts& counts, NameTable& names, ChangeList& changes) {
     const std::int32_t n = counts.nameCount;
     // The root has no change of its own (the numbering passed over any special name that has
     // one), so every standing record is carried out.
-    const std::vector<std::int32_t> target = standingChanges(counts, changes);
+    const std::vector<std::int32_t> target = changes.standingChanges(n);
 
     // A name whose change still stands is replaced even when its count is positive again
     // (the review restores the count when one of two changes of the same name is withdrawn).
@@ -108,36 +87,13 @@ void applyChangeList(const RecordCounts& counts, NameTable& names, ChangeList& c
         assigned[static_cast<std::size_t>(k)] = names.entry(k).newNumber;
     }
 
-    // Each replaced name goes where the end of its chain goes: A replaced by B and B by C sends
-    // A to C. A deletion ends a chain with 0; so does a cycle, which has no end. Every name is
-    // walked once: a walk stops at a name already resolved and hands its result back.
-    enum class Walk : std::uint8_t { Open, OnPath, Done };
-    std::vector<Walk> walk(static_cast<std::size_t>(n) + 1, Walk::Open);
-    std::vector<std::int32_t> resolved(static_cast<std::size_t>(n) + 1, 0);
-    std::vector<std::int32_t> path;
+    // Each replaced name goes where the end of its chain goes.
+    const std::vector<std::int32_t> resolved = followChanges(target, assigned);
     for (std::int32_t k = 1; k <= n; ++k) {
-        if (target[static_cast<std::size_t>(k)] == kNoTarget || walk[static_cast<std::size_t>(k)] == Walk::Done)
-            continue;
-        path.clear();
-        std::int32_t current = k;
-        std::int32_t result = 0;
-        while (true) {
-            auto at = static_cast<std::size_t>(current);
-            if (walk[at] == Walk::Done) { result = resolved[at]; break; }
-            if (walk[at] == Walk::OnPath) { result = 0; break; }  // a cycle
-            if (target[at] == kNoTarget) { result = assigned[at]; break; }  // the end of the chain
-            walk[at] = Walk::OnPath;
-            path.push_back(current);
-            current = target[at];
-            if (current == 0) { result = 0; break; }  // a deletion
-        }
-        for (std::int32_t name : path) {
-            walk[static_cast<std::size_t>(name)] = Walk::Done;
-            resolved[static_cast<std::size_t>(name)] = result;
-            NameEntry entry = names.entry(name);
-            entry.newNumber = result;
-            names.setEntry(name, entry);
-        }
+        if (target[static_cast<std::size_t>(k)] == kNoTarget) continue;
+        NameEntry entry = names.entry(k);
+        entry.newNumber = resolved[static_cast<std::size_t>(k)];
+        names.setEntry(k, entry);
     }
 
     changes.close();

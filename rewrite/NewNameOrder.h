@@ -2,15 +2,15 @@
 // replaced and deleted names redirected by the change list.
 #pragma once
 
+#include "core/ChangeList.h"
+#include "core/Progress.h"
 #include "paf/RecordCounts.h"
-#include "run/ChangeList.h"
-#include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {
 
-void restoreFileOrder(RunContext& run, NameTable& names);
-void assignNewNumbers(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes);
+void restoreFileOrder(Progress& progress, NameTable& names);
+void assignNewNumbers(Progress& progress, const RecordCounts& counts, NameTable& names, ChangeList& changes);
 void applyChangeList(const RecordCounts& counts, NameTable& names, ChangeList& changes);
 
 }  // namespace vc

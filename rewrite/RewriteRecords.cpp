@@ -12,7 +12,6 @@
 #include "paf/NameReferences.h"
 #include "paf/PafFiles.h"
 #include "paf/RecordFile.h"
-#include "screen/ProgressGauge.h"
 
 namespace vc {
 
@@ -61,12 +60,13 @@ void translateRecord(std::uint8_t* record, std::int32_t nameCount, const std::ve
 }
 
 template <const RecordLayout& layout>
-void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, std::int32_t count) {
-    announcePhase(run, layout.phaseText);
-    const std::int32_t nameCount = counts.nameCount;
+void rewriteFile(Progress& progress, const Database& database, std::int32_t count) {
+    progress.startPhase(layout.phaseText);
+    const std::int32_t nameCount = database.counts.nameCount;
+    const NameTable& names = database.names;
 
-    RecordFile input(run.fs, run.path(layout.datFile), layout.recordLength, OpenMode::ReadOnly);
-    RecordFile output(run.fs, run.path(layout.newFile), layout.recordLength, OpenMode::FreshFile);
+    RecordFile input(database.fs, database.path(layout.datFile), layout.recordLength, OpenMode::ReadOnly);
+    RecordFile output(database.fs, database.path(layout.newFile), layout.recordLength, OpenMode::FreshFile);
     // A .NEW file left by an interrupted run must not keep records beyond the ones written now.
     output.truncate();
 
@@ -80,13 +80,13 @@ void rewriteFile(RunContext& run, const RecordCounts& counts, NameTable& names, 
     // A window of records at a time, read straight into the pending writes of the new file
     // and translated where they lie there.
     const std::size_t length = static_cast<std::size_t>(layout.recordLength);
-    PassGauge gauge(run.screen, count);
+    progress.startPass(count);
     for (std::int32_t i = 1; i <= count;) {
         const std::int32_t records = std::min(count - i + 1, output.recordsPerWindow());
         const std::span<std::uint8_t> window = output.writeRecords(i + 1, records);
         input.readInto(i + 1, records, window.data());
         for (std::size_t at = 0; at < window.size(); at += length, ++i) {
-            gauge.step(i);
+            progress.step(i);
             translateRecord<layout>(window.data() + at, nameCount, newNumbers);
         }
     }
@@ -104,12 +104,12 @@ std::int32_t newNumberOf(const RecordCounts& counts, NameTable& names, std::int3
     return names.entry(oldNumber).newNumber;
 }
 
-void rewriteIndividuals(RunContext& run, const RecordCounts& counts, NameTable& names) {
-    rewriteFile<kIndividuals>(run, counts, names, counts.individualCount);
+void rewriteIndividuals(Progress& progress, const Database& database) {
+    rewriteFile<kIndividuals>(progress, database, database.counts.individualCount);
 }
 
-void rewriteMarriages(RunContext& run, const RecordCounts& counts, NameTable& names) {
-    rewriteFile<kMarriages>(run, counts, names, counts.marriageCount);
+void rewriteMarriages(Progress& progress, const Database& database) {
+    rewriteFile<kMarriages>(progress, database, database.counts.marriageCount);
 }
 
 }  // namespace vc

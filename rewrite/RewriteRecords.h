@@ -4,14 +4,15 @@
 
 #include <cstdint>
 
+#include "core/Database.h"
+#include "core/Progress.h"
 #include "paf/RecordCounts.h"
-#include "run/RunContext.h"
 #include "store/NameTable.h"
 
 namespace vc {
 
 std::int32_t newNumberOf(const RecordCounts& counts, NameTable& names, std::int32_t oldNumber);
-void rewriteIndividuals(RunContext& run, const RecordCounts& counts, NameTable& names);
-void rewriteMarriages(RunContext& run, const RecordCounts& counts, NameTable& names);
+void rewriteIndividuals(Progress& progress, const Database& database);
+void rewriteMarriages(Progress& progress, const Database& database);
 
 }  // namespace vc

@@ -5,10 +5,10 @@
 
 namespace vc {
 
-void rotateFiles(RunContext& run, ChangeList& changes) {
-    startRotation(run.fs, run.dataDirectory);
-    changes.remove(run.fs, run.dataDirectory);
-    rotateNewFiles(run.fs, run.dataDirectory);
+void rotateFiles(const Database& database, ChangeList& changes) {
+    startRotation(database.fs, database.directory);
+    changes.remove(database.fs, database.directory);
+    rotateNewFiles(database.fs, database.directory);
 }
 
 }  // namespace vc

@@ -2,14 +2,14 @@
 // list of pending changes deleted once the record says that the rotation is under way.
 #pragma once
 
-#include "run/ChangeList.h"
-#include "run/RunContext.h"
+#include "core/ChangeList.h"
+#include "core/Database.h"
 
 namespace vc {
 
 // The rotation's first step (a .OLD that is not a plain file refused before anything is
 // changed, then the record written and synced), CHANGES.LST deleted, then the renames of
 // NAME2, INDIV2 and MARR2 in turn and the record removed.
-void rotateFiles(RunContext& run, ChangeList& changes);
+void rotateFiles(const Database& database, ChangeList& changes);
 
 }  // namespace vc

@@ -8,27 +8,27 @@
 
 #include "paf/FileNames.h"
 #include "paf/RecordFile.h"
-#include "screen/ProgressGauge.h"
 
 namespace vc {
 
 namespace {
 
-void countFileUses(RunContext& run, const RecordCounts& counts, NameTable& names, ReferenceIndex& references,
-                   std::string_view statusText, std::string_view fileName, int recordLength, RecordKind kind,
-                   std::int32_t recordCount) {
-    const std::int32_t nameCount = counts.nameCount;
+void countFileUses(Progress& progress, Database& database, std::string_view statusText, std::string_view fileName,
+                   int recordLength, RecordKind kind, std::int32_t recordCount) {
+    NameTable& names = database.names;
+    ReferenceIndex& references = database.references;
+    const std::int32_t nameCount = database.counts.nameCount;
     if (kind == RecordKind::Individual || references.nameCount() != nameCount) references = ReferenceIndex(nameCount);
     const ReferenceIndex before = references;
-    announcePhase(run, statusText);
-    RecordFile file(run.fs, run.path(fileName), recordLength, OpenMode::ReadOnly);
-    PassGauge gauge(run.screen, recordCount);
+    progress.startPhase(statusText);
+    RecordFile file(database.fs, database.path(fileName), recordLength, OpenMode::ReadOnly);
+    progress.startPass(recordCount);
     // The records where they lie in the file's window, a window at a time.
     const std::size_t length = static_cast<std::size_t>(recordLength);
     for (std::int32_t i = 1; i <= recordCount;) {
         const std::span<const std::uint8_t> window = file.readRecords(i + 1, recordCount - i + 1);
         for (std::size_t at = 0; at < window.size(); at += length, ++i) {
-            gauge.step(i);
+            progress.step(i);
             references.addRecord(window.data() + at, kind);
         }
     }
@@ -45,14 +45,14 @@ void countFileUses(RunContext& run, const RecordCounts& counts, NameTable& names
 
 }  // namespace
 
-void countIndividualUses(RunContext& run, const RecordCounts& counts, NameTable& names, ReferenceIndex& references) {
-    countFileUses(run, counts, names, references, "Search each individual and count the names", kIndividualFileName,
-                  kIndividualRecordLength, RecordKind::Individual, counts.individualCount);
+void countIndividualUses(Progress& progress, Database& database) {
+    countFileUses(progress, database, "Search each individual and count the names", kIndividualFileName,
+                  kIndividualRecordLength, RecordKind::Individual, database.counts.individualCount);
 }
 
-void countMarriageUses(RunContext& run, const RecordCounts& counts, NameTable& names, ReferenceIndex& references) {
-    countFileUses(run, counts, names, references, "Search the marriages and count the names", kMarriageFileName,
-                  kMarriageRecordLength, RecordKind::Marriage, counts.marriageCount);
+void countMarriageUses(Progress& progress, Database& database) {
+    countFileUses(progress, database, "Search the marriages and count the names", kMarriageFileName,
+                  kMarriageRecordLength, RecordKind::Marriage, database.counts.marriageCount);
 }
 
 }  // namespace vc

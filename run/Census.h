@@ -2,14 +2,12 @@
 // reference index, and the useCount of each name is its count there.
 #pragma once
 
-#include "core/ReferenceIndex.h"
-#include "paf/RecordCounts.h"
-#include "run/RunContext.h"
-#include "store/NameTable.h"
+#include "core/Database.h"
+#include "core/Progress.h"
 
 namespace vc {
 
-void countIndividualUses(RunContext& run, const RecordCounts& counts, NameTable& names, ReferenceIndex& references);
-void countMarriageUses(RunContext& run, const RecordCounts& counts, NameTable& names, ReferenceIndex& references);
+void countIndividualUses(Progress& progress, Database& database);
+void countMarriageUses(Progress& progress, Database& database);
 
 }  // namespace vc

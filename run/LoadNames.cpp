@@ -1,22 +1,18 @@
 // Phase 1: NAME2.DAT read in sequence into the name table, every name recased; then the
 // record counts of INDIV2.DAT and MARR2.DAT. A file that cannot be loaded safely, or a table
-// that cannot be created, ends the program with a message before anything is written.
+// that cannot be created, is a failure with its message before anything is written.
 #include "run/LoadNames.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "core/RunFailure.h"
 #include "paf/DamagedFile.h"
 #include "paf/FileNames.h"
 #include "paf/PafFiles.h"
 #include "paf/Recase.h"
-#include "platform/KeyCodes.h"
 #include "run/LoadMessages.h"
-#include "run/ProgramEnd.h"
-#include "screen/Backdrop.h"
-#include "screen/Palette.h"
-#include "screen/ProgressGauge.h"
 
 namespace vc {
 
@@ -55,80 +51,76 @@ private:
 };
 
 // A refusal of the loading phase: its lines on the screen, the first two on standard error.
-[[noreturn]] void refuseLoad(RunContext& run, const std::vector<std::string>& lines) {
-    showLines(run.screen, lines);
-    endProgramShown(1, lines[0] + " " + lines[1] + "  Nothing was changed.");
+[[noreturn]] void refuseLoad(std::vector<std::string> lines) {
+    std::string message = lines[0] + " " + lines[1] + "  Nothing was changed.";
+    throw RunFailure{1, RunFailure::Show::ClearedScreen, std::move(lines), false, std::move(message), true};
 }
 
-// A damaged header ends the program before anything is written. Whole records beyond the
-// count are shown first: F1 goes on without them, any other key ends the program with
-// nothing written.
-void checkRecordHeader(RunContext& run, const std::string& fileName, const RecordHeader& header) {
-    if (isDamaged(header)) refuseLoad(run, damagedHeaderLines(fileName, header));
+// A damaged header ends the run before anything is written. Whole records beyond the count
+// are a notice first: going on leaves them out, stopping ends the run with nothing written.
+void checkRecordHeader(Progress& progress, Database& database, const std::string& fileName, const RecordHeader& header) {
+    if (isDamaged(header)) refuseLoad(damagedHeaderLines(fileName, header));
     if (const std::int64_t beyond = header.wholeRecordsBeyond(); beyond > 0) {
-        showLines(run.screen, beyondCountLines(fileName, header.count, beyond));
-        if (run.screen.waitKeyPress() != keys::F1) {
-            run.screen.color(palette::backdropColours.fg, palette::backdropColours.bg);
-            endProgram(0);
-        }
-        run.closingNotes.push_back(leftBehindLine(fileName, beyond));
+        if (!progress.askToGoOn(beyondCountLines(fileName, header.count, beyond))) throw stoppedByUser();
+        database.closingNotes.push_back(leftBehindLine(fileName, beyond));
     }
 }
 
 // The record count of INDIV2.DAT or MARR2.DAT, once its header is found trustworthy.
-std::int32_t trustedRecordCount(RunContext& run, const std::string& fileName, int recordLength) {
-    const RecordHeader header = readRecordHeader(run.fs, run.path(fileName), recordLength);
-    checkRecordHeader(run, fileName, header);
+std::int32_t trustedRecordCount(Progress& progress, Database& database, const std::string& fileName, int recordLength) {
+    const RecordHeader header = readRecordHeader(database.fs, database.path(fileName), recordLength);
+    checkRecordHeader(progress, database, fileName, header);
     return header.count;
 }
 
 // The name count of NAME2.DAT, whose header has been read: an empty file, a header cut
 // short, a count the file does not bear out or a last name cut short is a damaged file.
-std::int32_t trustedNameCount(RunContext& run, const std::uint8_t* bytes, std::size_t got, std::uint64_t fileSize) {
-    if (fileSize < static_cast<std::uint64_t>(kHeaderBytes)) refuseLoad(run, shortNameFileLines(fileSize));
+std::int32_t trustedNameCount(Progress& progress, Database& database, const std::uint8_t* bytes, std::size_t got,
+                              std::uint64_t fileSize) {
+    if (fileSize < static_cast<std::uint64_t>(kHeaderBytes)) refuseLoad(shortNameFileLines(fileSize));
     const RecordHeader header = describeHeader(bytes, got, fileSize, kNameRecordLength);
     // Name numbers are signed 16-bit: a larger name file cannot be rewritten without losing
     // the references to its last names, so it is refused before anything else happens.
-    if (!header.tooLarge && header.count > kMaxNameCount) {
-        showLines(run.screen, nameLimitLines(header.count));
-        endProgramShown(1, "NAME2.DAT announces " + groupedNumber(header.count) + " names, more than the " +
-                               groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed");
-    }
-    checkRecordHeader(run, kNameFileName, header);
-    if (header.count > header.wholeRecordsHeld) refuseLoad(run, cutLastNameLines(header.count));
+    if (!header.tooLarge && header.count > kMaxNameCount)
+        throw RunFailure{1, RunFailure::Show::ClearedScreen, nameLimitLines(header.count), false,
+                         "NAME2.DAT announces " + groupedNumber(header.count) + " names, more than the " +
+                             groupedNumber(kMaxNameCount) + " that can be handled; nothing was changed",
+                         true};
+    checkRecordHeader(progress, database, kNameFileName, header);
+    if (header.count > header.wholeRecordsHeld) refuseLoad(cutLastNameLines(header.count));
     return header.count;
 }
 
 }  // namespace
 
-void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, NameTable& names) {
-    announcePhase(run, "Gathering information");
+void loadNames(Progress& progress, Database& database) {
+    RecordCounts& counts = database.counts;
+    NameTable& names = database.names;
+    progress.startPhase("Gathering information");
 
-    const std::string namePath = run.path(kNameFileName);
-    auto nameFile = run.fs.open(namePath, OpenMode::ReadOnly);
+    const std::string namePath = database.path(kNameFileName);
+    auto nameFile = database.fs.open(namePath, OpenMode::ReadOnly);
     SequentialReader reader(*nameFile);
 
     std::uint8_t header[kHeaderBytes] = {};
     const std::size_t headerBytes = reader.read(header, sizeof header);
-    const std::int32_t nameCount = trustedNameCount(run, header, headerBytes, nameFile->size());
+    const std::int32_t nameCount = trustedNameCount(progress, database, header, headerBytes, nameFile->size());
     counts.nameCount = nameCount;
 
     std::int16_t handle = names.create(nameCount);
-    if (handle < 0) {
-        showLines(run.screen, tableFailureLines(handle, nameCount));
-        endProgram(1);
-    }
+    if (handle < 0)
+        throw RunFailure{1, RunFailure::Show::ClearedScreen, tableFailureLines(handle, nameCount), false, {}, false};
 
-    const PrefixList prefixes = PrefixList::load(run.fs, run.dataDirectory);
-    PassGauge gauge(run.screen, nameCount);
+    const PrefixList prefixes = PrefixList::load(database.fs, database.directory);
+    progress.startPass(nameCount);
     std::uint8_t record[kNameRecordLength];
     for (std::int32_t i = 1; i <= nameCount; ++i) {
-        gauge.step(i);
+        progress.step(i);
         if (reader.read(record, sizeof record) < sizeof record)
             throw DamagedFile(nameFile->path(), "it ends before the " + std::to_string(nameCount) +
                                                     " names its header announces (at name " + std::to_string(i) + ")");
         std::string name = decodeNameText(record + kNameTextOffset);
-        recaseName(name, rules, prefixes);
+        recaseName(name, database.caseRules, prefixes);
         NameEntry entry{};
         setNameField(entry, name);
         entry.oldNumber = i;
@@ -136,8 +128,8 @@ void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, Na
     }
     nameFile->close();
 
-    counts.individualCount = trustedRecordCount(run, kIndividualFileName, kIndividualRecordLength);
-    counts.marriageCount = trustedRecordCount(run, kMarriageFileName, kMarriageRecordLength);
+    counts.individualCount = trustedRecordCount(progress, database, kIndividualFileName, kIndividualRecordLength);
+    counts.marriageCount = trustedRecordCount(progress, database, kMarriageFileName, kMarriageRecordLength);
 }
 
 }  // namespace vc

@@ -2,13 +2,14 @@
 // INDIV2.DAT and MARR2.DAT.
 #pragma once
 
-#include "paf/CaseRules.h"
-#include "paf/RecordCounts.h"
-#include "run/RunContext.h"
-#include "store/NameTable.h"
+#include "core/Database.h"
+#include "core/Progress.h"
 
 namespace vc {
 
-void loadNames(RunContext& run, const CaseRules& rules, RecordCounts& counts, NameTable& names);
+// Fills the database's names and counts by its case rules; a name file that cannot be
+// loaded safely, a damaged header or a stop at the notice of records beyond a count is a
+// RunFailure.
+void loadNames(Progress& progress, Database& database);
 
 }  // namespace vc

@@ -1,19 +1,20 @@
 // A huge ROTATION.LST is refused as a foreign record without being read whole, by the program
 // and by --restore; and the real binary under a memory limit ends with a line and exit 1,
-// never with an uncaught exception, when a tool cannot get the memory it needs.
+// never with an uncaught exception, when a tool cannot get the memory it needs (a huge
+// NAME2.DAT, read whole); a huge INDIV2.DAT is read only as far as its header counts.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 
-#include "app/RestoreCommand.h"
 #include "paf/Rotation.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "tests/app/ToolTestSupport.h"
+#include "shell/RestoreCommand.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ToolTestSupport.h"
 
 namespace vc::test {
 namespace {
@@ -54,13 +55,15 @@ TEST(BoundedRecordRead, AHugeRecordIsRefusedAsForeignByTheProgram) {
 struct LimitedCase {
     const char* tool;
     const char* hugeFile;  // what is huge in the data directory
-    const char* says;      // a line of standard error
+    const char* says;      // a line of the output
+    const char* output;    // "stdout" or "stderr"
+    int exitCode;
 };
 
 class UnderAMemoryLimit : public testing::TestWithParam<LimitedCase> {};
 void PrintTo(const LimitedCase& c, std::ostream* out) { *out << c.tool << " with a huge " << c.hugeFile; }
 
-TEST_P(UnderAMemoryLimit, EndsWithALineAndExitOne) {
+TEST_P(UnderAMemoryLimit, EndsWithALineAndItsExitCode) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit gives";
 #else
@@ -71,12 +74,14 @@ TEST_P(UnderAMemoryLimit, EndsWithALineAndExitOne) {
     const std::string huge = GetParam().hugeFile;
     if (huge == kRotationRecordName)
         writeHuge(dir, huge, kRotationRecordText);
-    else
-        writeHuge(dir, huge, std::string(reinterpret_cast<const char*>(headerRecord(1, 92).data()), 92));
+    else if (huge == "NAME2.DAT")
+        writeHuge(dir, huge, std::string(reinterpret_cast<const char*>(nameFile({"Name", "SMITH"}).data()), 3 * 21));
+    else  // the file as it was, its one individual using SMITH, then zeros
+        writeHuge(dir, huge, dir.readText(huge));
     const int status = std::system(limited(GetParam().tool, dir, out).c_str());
     ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 1) << out.readText("stderr");
-    EXPECT_NE(out.readText("stderr").find(GetParam().says), std::string::npos) << out.readText("stderr");
+    EXPECT_EQ(WEXITSTATUS(status), GetParam().exitCode) << out.readText("stderr");
+    EXPECT_NE(out.readText(GetParam().output).find(GetParam().says), std::string::npos) << out.readText(GetParam().output);
     EXPECT_EQ(fs::file_size(dir.path() / huge), kHugeBytes);
     EXPECT_TRUE(dir.exists("NAME2.OLD"));
 #endif
@@ -84,14 +89,19 @@ TEST_P(UnderAMemoryLimit, EndsWithALineAndExitOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, UnderAMemoryLimit,
-    testing::Values(LimitedCase{"--restore", "ROTATION.LST", "was not written by Vellumcraft"},
-                    LimitedCase{"--list", "INDIV2.DAT", "vellumcraft: out of memory"},
-                    LimitedCase{"--check", "INDIV2.DAT", "vellumcraft: out of memory"},
-                    LimitedCase{"--uses 1", "INDIV2.DAT", "vellumcraft: out of memory"}),
+    testing::Values(LimitedCase{"--restore", "ROTATION.LST", "was not written by Vellumcraft", "stderr", 1},
+                    LimitedCase{"--list", "NAME2.DAT", "vellumcraft: out of memory", "stderr", 1},
+                    LimitedCase{"--check", "NAME2.DAT", "vellumcraft: out of memory", "stderr", 1},
+                    LimitedCase{"--list", "INDIV2.DAT", "2\t1\tSMITH", "stdout", 0},
+                    LimitedCase{"--check", "INDIV2.DAT", "records after the counted ones are not part of the database",
+                                "stdout", 1},
+                    LimitedCase{"--uses 2", "NAME2.DAT", "vellumcraft: out of memory", "stderr", 1},
+                    LimitedCase{"--uses 2", "INDIV2.DAT", "Individual\t1\tsurname\tSMITH\n", "stdout", 0}),
     [](const testing::TestParamInfo<LimitedCase>& testCase) {
-        const std::string tool = testCase.param.tool + 2;  // its option's name, without "--"
+        const std::string huge = testCase.param.hugeFile;
+        const std::string tool = testCase.param.tool + 2;  // the option's name without "--", then its number
         return tool.substr(0, tool.find(' ')) + "_with_a_huge_" +
-               (std::string(testCase.param.hugeFile) == "ROTATION.LST" ? "record" : "INDIV2_DAT");
+               (huge == "ROTATION.LST" ? "record" : huge == "NAME2.DAT" ? "NAME2_DAT" : "INDIV2_DAT");
     });
 
 }  // namespace

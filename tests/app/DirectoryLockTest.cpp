@@ -6,12 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/ListCommand.h"
-#include "app/RestoreCommand.h"
 #include "platform/KeyCodes.h"
-#include "tests/app/ToolTestSupport.h"
+#include "shell/ListCommand.h"
+#include "shell/RestoreCommand.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ToolTestSupport.h"
 
 namespace vc::test {
 namespace {

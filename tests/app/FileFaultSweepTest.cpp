@@ -111,6 +111,11 @@ std::string checkWhole(const Files& files, const Reference& reference) {
         isOld = isOld && same(kDatabase[i], reference.input, kDatabase[i]) && same(kOld[i], reference.input, kOld[i]);
     }
     if (!isNew && !isOld) return "neither the old database nor the new one";
+    // The change log tells of a rewrite only once its rotation is complete.
+    if (auto log = files.find("ZORBIK.LOG"); isOld && log != files.end() &&
+                                            std::string(log->second.begin(), log->second.end()).find("rewrite started by") !=
+                                                std::string::npos)
+        return "the change log tells of a rewrite beside the old database";
     if (isNew) {
         for (const auto& [name, content] : files)
             if (!reference.after.count(name)) return "the new database has " + name + " beside it";

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/KeyTest.h"
+#include "app/ProgramEnd.h"
 #include "platform/KeyCodes.h"
-#include "run/ProgramEnd.h"
 #include "tests/support/VirtualConsole.h"
 
 namespace vc {

@@ -6,13 +6,13 @@
 
 #include <filesystem>
 
-#include "app/RestoreCommand.h"
 #include "paf/Rotation.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "tests/app/ToolTestSupport.h"
+#include "shell/RestoreCommand.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ToolTestSupport.h"
 
 namespace vc::test {
 namespace {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/ProgramEnd.h"
+#include "app/RunState.h"
 #include "app/Settings.h"
 #include "platform/Existence.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "run/ProgramEnd.h"
-#include "run/RunState.h"
 #include "store/NameEntry.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"

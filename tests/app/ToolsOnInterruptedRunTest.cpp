@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "app/CheckCommand.h"
-#include "app/ListCommand.h"
-#include "app/SimilarCommand.h"
 #include "paf/Rotation.h"
-#include "tests/app/ToolTestSupport.h"
+#include "shell/CheckCommand.h"
+#include "shell/ListCommand.h"
+#include "shell/SimilarCommand.h"
 #include "tests/support/PafFixture.h"
+#include "tests/support/ToolTestSupport.h"
 
 namespace vc::test {
 namespace {

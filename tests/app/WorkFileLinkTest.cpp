@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/RestoreCommand.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "tests/app/ToolTestSupport.h"
+#include "shell/RestoreCommand.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ToolTestSupport.h"
 
 namespace vc::test {
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/ReferenceIndex.h"
+#include "core/RunFailure.h"
 #include "paf/PafFiles.h"
 #include "platform/KeyCodes.h"
 #include "run/Census.h"
 #include "run/LoadNames.h"
-#include "run/ProgramEnd.h"
 #include "tests/run/PhaseFixture.h"
 #include "tests/support/RandomDatabase.h"
 
@@ -95,12 +95,12 @@ TEST(ReferenceIndex, TheToolsAndThePhasesCountAlike) {
         writeRandomDatabase(f.dir, random, RandomDatabaseOptions{});
         for (int i = 0; i < 2; ++i) f.console.key(keys::F1);  // past any notice of records beyond a count
         try {
-            loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
-        } catch (const ProgramEnd&) {
+            loadNames(f.state.progress, f.state.database);
+        } catch (const RunFailure&) {
             continue;  // a header the program refuses: nothing is counted
         }
-        countIndividualUses(f.state.run, f.state.counts, f.state.names, f.state.references);
-        countMarriageUses(f.state.run, f.state.counts, f.state.names, f.state.references);
+        countIndividualUses(f.state.progress, f.state.database);
+        countMarriageUses(f.state.progress, f.state.database);
         ++compared;
         const std::int32_t n = f.state.counts.nameCount;
         const ReferenceIndex image = imageIndex(f.dir, n);

@@ -67,6 +67,12 @@ std::vector<LinkedName> cases() {
     all.push_back({"ROTATION.LST", Link::Hard, Outcome::Refuses, "was not written by Vellumcraft."});
     for (Link link : {Link::ToFile, Link::ToNothing, Link::ToDirectory})
         all.push_back({"ROTATION.LST", link, Outcome::Refuses, kRefused});
+    // The files the program adds to: refused at the start, a link of either kind.
+    for (const char* name : {"ZORBIK.LOG", "ZORBIK.NOT"}) {
+        all.push_back({name, Link::Hard, Outcome::Refuses, "in the data directory is a hard link, a file of more"});
+        for (Link link : {Link::ToFile, Link::ToNothing, Link::ToDirectory})
+            all.push_back({name, link, Outcome::Refuses, kRefused});
+    }
     // An earlier .OLD file is deleted: a name removed, whatever it names, never written.
     for (const char* name : {"NAME2.OLD", "INDIV2.OLD", "MARR2.OLD"})
         for (Link link : {Link::Hard, Link::ToFile, Link::ToNothing, Link::ToDirectory})

@@ -9,9 +9,9 @@
 #include <optional>
 #include <set>
 
-#include "tests/support/PafDatabase.h"
 #include "tests/e2e/PaneImage.h"
 #include "tests/e2e/TmuxSession.h"
+#include "tests/support/PafDatabase.h"
 #include "tests/support/TreeCheck.h"
 
 namespace vc::test {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/RunState.h"
+#include "core/ChangeList.h"
 #include "editing/ChangeDialog.h"
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
-#include "run/ChangeList.h"
-#include "run/RunState.h"
 #include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"

@@ -2,9 +2,9 @@
 // the one-record scrolls, the row texts and colours, withdrawal, and Alt-F5.
 #include <gtest/gtest.h>
 
+#include "core/ChangeList.h"
 #include "editing/ChangeReview.h"
 #include "platform/KeyCodes.h"
-#include "run/ChangeList.h"
 #include "tests/editing/ListScreenRig.h"
 #include "tests/support/PafFixture.h"
 

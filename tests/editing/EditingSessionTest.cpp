@@ -2,11 +2,11 @@
 // change dialog, the review, and the closing pass of the change list.
 #include <gtest/gtest.h>
 
+#include "core/ChangeList.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
 #include "platform/KeyCodes.h"
 #include "run/AlphabetizeNames.h"
-#include "run/ChangeList.h"
 #include "tests/editing/ListScreenRig.h"
 
 namespace vc::test {
@@ -17,7 +17,7 @@ using EditingSessionTest = ListScreenTest;
 std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 void runSession(RunState& state) {
-    alphabetizeNames(state.run, state.counts, state.names);
+    alphabetizeNames(state.progress, state.database);
     state.changes.open(state.run.fs, state.run.dataDirectory);
     runNameBrowser(state.run, state.counts, state.names, state.changes);
     if (state.changes.count() > 0) {

@@ -2,10 +2,11 @@
 #include "tests/editing/ListScreenRig.h"
 
 
+#include "app/Driver.h"
+#include "app/ProgramEnd.h"
+#include "core/ChangeList.h"
 #include "editing/ChangeReview.h"
 #include "editing/NameBrowser.h"
-#include "run/ChangeList.h"
-#include "run/ProgramEnd.h"
 #include "tests/support/NameTableBuilder.h"
 
 namespace vc::test {
@@ -43,9 +44,13 @@ void ListScreenRig::setCount(std::int32_t index, std::int32_t count) {
     storeEntry(state.names, index, e);
 }
 
-void ListScreenRig::browse(RunState& s) { runNameBrowser(s.run, s.counts, s.names, s.changes); }
+void ListScreenRig::browse(RunState& s) {
+    if (runNameBrowser(s.run, s.counts, s.names, s.changes) == ListEnd::Abandon) abandonRun(s);
+}
 
-void ListScreenRig::review(RunState& s) { runChangeReview(s.run, s.names, s.changes); }
+void ListScreenRig::review(RunState& s) {
+    if (runChangeReview(s.run, s.names, s.changes) == ListEnd::Abandon) abandonRun(s);
+}
 
 int ListScreenRig::run(void (*phase)(RunState&)) {
     try {

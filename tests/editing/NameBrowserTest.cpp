@@ -3,9 +3,9 @@
 // after the change dialog, and Alt-F5.
 #include <gtest/gtest.h>
 
+#include "core/ChangeList.h"
 #include "editing/NameBrowser.h"
 #include "platform/KeyCodes.h"
-#include "run/ChangeList.h"
 #include "tests/editing/ListScreenRig.h"
 #include "tests/support/PafFixture.h"
 

@@ -3,6 +3,7 @@
 // the key help, the page keys, no groups at all, and F3 and Esc between it and the browser.
 #include <gtest/gtest.h>
 
+#include "app/Driver.h"
 #include "editing/NameBrowser.h"
 #include "editing/SimilarNames.h"
 #include "platform/KeyCodes.h"
@@ -17,7 +18,9 @@ const std::vector<std::pair<std::string, std::int32_t>> kTable = {
     {"Smith", 5},   {"Smyth", 2},    {"Unused", 0},   {"Unusedd", 0},
 };
 
-void similar(RunState& s) { runSimilarNames(s.run, s.counts, s.names, s.changes); }
+void similar(RunState& s) {
+    if (runSimilarNames(s.run, s.names, s.changes) == ListEnd::Abandon) abandonRun(s);
+}
 
 struct SimilarNamesTest : ::testing::Test, ListScreenRig {
     SimilarNamesTest() {

@@ -91,6 +91,7 @@ public:
     std::unique_ptr<File> open(const std::string& path, OpenMode) override { return note(path), nullptr; }
     EntryKind kind(const std::string& path) override { return note(path), EntryKind::Directory; }
     bool isSymbolicLink(const std::string& path) override { return note(path), true; }
+    std::uint64_t linkCount(const std::string& path) override { return note(path), 1; }
     bool isDirectory(const std::string& path) override { return note(path), true; }
     bool anyFileMatches(const std::string& pattern) override { return note(pattern), true; }
     std::string readText(const std::string& path) override { return note(path), "text"; }
@@ -118,6 +119,7 @@ const CallCase kCalls[] = {
     {"open", [](FileSystem& fs, const std::string& p) { return fs.open(p, OpenMode::ReadOnly), true; }, "open"},
     {"kind", [](FileSystem& fs, const std::string& p) { return fs.kind(p) != EntryKind::Missing; }, ""},
     {"isSymbolicLink", [](FileSystem& fs, const std::string& p) { return fs.isSymbolicLink(p); }, ""},
+    {"linkCount", [](FileSystem& fs, const std::string& p) { return fs.linkCount(p) == 1; }, ""},
     {"isDirectory", [](FileSystem& fs, const std::string& p) { return fs.isDirectory(p); }, ""},
     {"anyFileMatches", [](FileSystem& fs, const std::string& p) { return fs.anyFileMatches(p); }, ""},
     {"readText", [](FileSystem& fs, const std::string& p) { return fs.readText(p) == "text"; }, "open"},

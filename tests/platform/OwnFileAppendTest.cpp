@@ -84,6 +84,20 @@ TEST(OwnFileAppend, AnythingButAPlainFileOfOneLinkIsRefusedAndNothingIsWritten) 
     }
 }
 
+// The names of a file, as the start of a run asks before it lets a file of its own be added to.
+TEST(LinkCount, CountsTheNamesOfTheEntryItself) {
+    TempDir dir, outside;
+    dir.writeText("PLAIN", "x");
+    outside.writeText("precious.txt", "x");
+    fsys::create_hard_link(outside.path() / "precious.txt", dir.path() / "HARD");
+    fsys::create_symlink(outside.path() / "precious.txt", dir.path() / "SOFT");
+    PosixFileSystem fs;
+    EXPECT_EQ(fs.linkCount(dir.file("MISSING")), 0u);
+    EXPECT_EQ(fs.linkCount(dir.dir() + "plain"), 1u) << "found whatever its letter case";
+    EXPECT_EQ(fs.linkCount(dir.file("HARD")), 2u);
+    EXPECT_EQ(fs.linkCount(dir.file("SOFT")), 1u) << "the link itself, not what it leads to";
+}
+
 TEST(OwnFileAppend, TheFaultDoubleCountsItsStepsAndFailsBeforeWriting) {
     TempDir dir;
     PosixFileSystem posix;

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <map>
 
+#include "app/ClosingReport.h"
+#include "app/ProgramEnd.h"
 #include "paf/Rotation.h"
-#include "rewrite/ClosingReport.h"
 #include "rewrite/NameFile.h"
 #include "rewrite/RotateFiles.h"
-#include "run/ProgramEnd.h"
 #include "tests/support/RewriteRig.h"
 
 namespace vc::test {
@@ -38,7 +38,7 @@ TEST(WriteNameFile, TheTwoNameFile) {
     RewriteRig rig;
     rig.setTable({{"Adams", 3, 2, 2}, {"Name", 1, 1, 1, 2, 0}});
     rig.state.keptCount = 2;
-    writeNameFile(rig.state.run, rig.state.names, rig.state.keptCount);
+    writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount);
 
     Bytes expected = nameHeader("2");
     const Bytes root = {0x02, 0x00, 'N', 'a', 'm', 'e', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00};
@@ -57,7 +57,7 @@ TEST(WriteNameFile, RecordsLandAtTheirNewNumbersWithTrimmedNamesAndLinks) {
                   {"  Lead   ", 1, 3, 4, 0, 0}});
     rig.state.keptCount = 4;
     rig.dir.write("NAME2.NEW", Bytes(21 * 40, 0xAB));  // left by an interrupted run
-    writeNameFile(rig.state.run, rig.state.names, rig.state.keptCount);
+    writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount);
 
     Bytes expected = nameHeader("4");
     for (const Bytes& r : {nameRecord(3, "Name", 2), nameRecord(0, "van der Berg", 0),
@@ -70,7 +70,7 @@ TEST(WriteNameFile, TheGaugeEndsFullAndTheFileIsSynced) {
     RewriteRig rig;
     rig.setTable({{"Adams", 3, 2, 2}, {"Name", 1, 1, 1, 2, 0}});
     rig.state.keptCount = 2;
-    writeNameFile(rig.state.run, rig.state.names, rig.state.keptCount);
+    writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount);
     EXPECT_EQ(rig.console.textAt(24, 1, 56), "   %  1                       50                     100");
     EXPECT_EQ(rig.console.textAt(25, 1, 6), "  100 ");
     EXPECT_EQ(rig.fs.count(FileOp::Sync), 1);
@@ -87,7 +87,8 @@ TEST(WriteNameFile, NumbersThatDoNotFitTheCountStopTheRunBeforeAnythingIsWritten
         rig.setTable(table);
         rig.state.keptCount = 2;
         try {
-            writeNameFile(rig.state.run, rig.state.names, rig.state.keptCount);
+            runOnScreen(rig.state.progress,
+                        [&] { writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount); });
             ADD_FAILURE() << "the program must end";
         } catch (const ProgramEnd& end) {
             EXPECT_NE(end.exitCode, 0);
@@ -190,7 +191,7 @@ TEST_P(Rotation, AFailingStepLeavesTheStateOfTheTable) {
     RewriteRig rig;
     prepareRotation(rig, true);
     rig.fs.failAt(c.op, c.k);
-    EXPECT_THROW(rotateFiles(rig.state.run, rig.state.changes), FileError) << c.step;
+    EXPECT_THROW(rotateFiles(rig.state.database, rig.state.changes), FileError) << c.step;
     DirectoryState expected = expectedState(c.bases, c.changes);
     if (c.record != RotationFault::None)
         expected[kRotationRecordName] = c.record == RotationFault::Whole ? kRotationRecordText : "";
@@ -204,7 +205,7 @@ TEST(RotateFiles, PutsTheNewFilesInPlaceAndKeepsTheOldOnes) {
     for (bool oldFiles : {false, true}) {
         RewriteRig rig;
         prepareRotation(rig, oldFiles);
-        rotateFiles(rig.state.run, rig.state.changes);
+        rotateFiles(rig.state.database, rig.state.changes);
         EXPECT_EQ(stateOf(rig), expectedState("rrr", false)) << oldFiles;
         const int steps = oldFiles ? 9 : 6;
         EXPECT_EQ(rig.fs.count(FileOp::Delete), (oldFiles ? 3 : 0) + 2) << "CHANGES.LST and the record";
@@ -219,7 +220,7 @@ TEST(RotateFiles, AnOldFileThatIsADirectoryIsRefusedBeforeAnythingChanges) {
     prepareRotation(rig, false);
     std::filesystem::create_directory(rig.dir.path() / "INDIV2.OLD");
     try {
-        rotateFiles(rig.state.run, rig.state.changes);
+        rotateFiles(rig.state.database, rig.state.changes);
         ADD_FAILURE() << "the rotation must refuse";
     } catch (const FileError& error) {
         EXPECT_NE(std::string(error.what()).find("INDIV2.OLD"), std::string::npos) << error.what();
@@ -233,7 +234,7 @@ TEST(RotateFiles, AnOpenChangeListIsClosedAndDeleted) {
     RewriteRig rig;
     prepareRotation(rig, false);
     rig.openChanges({{1, 0}});
-    rotateFiles(rig.state.run, rig.state.changes);
+    rotateFiles(rig.state.database, rig.state.changes);
     EXPECT_FALSE(rig.state.changes.isOpen());
     EXPECT_FALSE(rig.dir.exists("CHANGES.LST"));
 }
@@ -253,7 +254,7 @@ TEST(WriteNameFile, AFailureLeavesTheDatFilesAndTheChangeList) {
         rig.setTable(table);
         rig.state.keptCount = 5000;
         rig.fs.failAt(fault.op, fault.k);
-        EXPECT_THROW(writeNameFile(rig.state.run, rig.state.names, rig.state.keptCount), FileError);
+        EXPECT_THROW(writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount), FileError);
         DirectoryState state = stateOf(rig);
         EXPECT_LE(state["NAME2.NEW"].size(), 5001u * 21) << "partial at most";
         state.erase("NAME2.NEW");

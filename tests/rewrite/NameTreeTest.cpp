@@ -6,8 +6,8 @@
 #include <numeric>
 #include <random>
 
+#include "app/ProgramEnd.h"
 #include "rewrite/NameTree.h"
-#include "run/ProgramEnd.h"
 #include "tests/support/RewriteRig.h"
 #include "tests/support/TreeCheck.h"
 
@@ -66,7 +66,7 @@ TEST(BuildNameTree, TheSevenNameExampleFromFileOrderWithDroppedNames) {
     // As the numbering leaves them: old-number order, new numbers 1 to 7 for the kept names.
     rig.setTable({{"Name", 1, 1, 1},  {"Zed", 0, 2, 0},   {"Cole", 4, 3, 2},  {"Adams", 2, 4, 3}, {"Ann", -3, 5, 3},
                   {"Price", 9, 6, 4}, {"Baker", 1, 7, 5}, {"Young", 1, 8, 6}, {"Owen", 5, 9, 7},  {"name", 0, 10, 0}});
-    buildNameTree(rig.state.run, rig.state.counts, rig.state.names, rig.state.keptCount);
+    buildNameTree(rig.state.progress, rig.state.counts, rig.state.names, rig.state.keptCount);
     EXPECT_EQ(rig.state.keptCount, 7);
     EXPECT_EQ(linksOf(rig), kSevenNameLinks);
     EXPECT_EQ(checkTree(treeOf(rig)), "");
@@ -77,7 +77,7 @@ TEST(ClearUnusedNames, KeepsExactlyTheUsedEntriesInTheirOrder) {
     RewriteRig rig;
     rig.setTable({{"Name", 1, 1, 1}, {"NAME", 0, 2, 0}, {"Adams", 2, 3, 2}, {"Baker", -3, 4, 2}, {"Cole", 0, 5, 0},
                   {"Dale", 1, 6, 3}, {"name", -1, 7, 0}, {"Eve", 0, 8, 0}});
-    clearUnusedNames(rig.state.run, rig.state.counts, rig.state.names, rig.state.keptCount);
+    clearUnusedNames(rig.state.progress, rig.state.counts, rig.state.names, rig.state.keptCount);
     EXPECT_EQ(rig.state.run.statusText, "Clearing names no longer required");
     ASSERT_EQ(rig.state.keptCount, 3);
     EXPECT_EQ(rig.nameAt(1), "Name");
@@ -94,7 +94,7 @@ TEST(ClearUnusedNames, TheLastEntryGoesWhenUnused) {
     for (int lastCount : {0, -2, 1}) {
         RewriteRig rig;
         rig.setTable({{"Name", 1, 1, 1}, {"Adams", 0, 2, 0}, {"Baker", lastCount, 3, lastCount > 0 ? 2 : 0}});
-        clearUnusedNames(rig.state.run, rig.state.counts, rig.state.names, rig.state.keptCount);
+        clearUnusedNames(rig.state.progress, rig.state.counts, rig.state.names, rig.state.keptCount);
         EXPECT_EQ(rig.state.keptCount, lastCount > 0 ? 2 : 1) << lastCount;
         if (lastCount > 0) {
             EXPECT_EQ(rig.nameAt(2), "Baker");
@@ -109,7 +109,7 @@ std::vector<std::string> sortedNames(const std::vector<std::string>& names) {
         entries.push_back(TableEntry{names[i], 1, static_cast<std::int32_t>(i + 1), static_cast<std::int32_t>(i + 1)});
     rig.setTable(entries);
     rig.state.keptCount = static_cast<std::int32_t>(names.size());
-    sortKeptNames(rig.state.run, rig.state.names, rig.state.keptCount);
+    sortKeptNames(rig.state.progress, rig.state.names, rig.state.keptCount);
     std::vector<std::string> out;
     for (std::int32_t i = 1; i <= rig.state.keptCount; ++i) out.push_back(rig.nameAt(i));
     return out;
@@ -176,7 +176,7 @@ std::vector<GaugeStep> gaugePasses(int n, bool& scaleSeen) {
             snapshot();
         }
     };
-    sortKeptNames(rig.state.run, rig.state.names, rig.state.keptCount);
+    sortKeptNames(rig.state.progress, rig.state.names, rig.state.keptCount);
     snapshot();
     return steps;
 }
@@ -225,26 +225,26 @@ TEST(LinkSubtree, EdgeShapes) {
     {  // the root alone
         RewriteRig rig;
         rig.setTable({{"Name", 1, 1, 1}});
-        buildNameTree(rig.state.run, rig.state.counts, rig.state.names, rig.state.keptCount);
+        buildNameTree(rig.state.progress, rig.state.counts, rig.state.names, rig.state.keptCount);
         EXPECT_EQ(linksOf(rig), (std::vector<Links>{{"Name", 0, 0}}));
         EXPECT_EQ(rig.console.textAt(24, 1, 56), std::string(56, ' ')) << "no gauge";
     }
     {  // two names, root first: the other hangs on its right through the fix-up
         RewriteRig rig;
         rig.setTable({{"Name", 1, 1, 1}, {"Zed", 1, 2, 2}});
-        buildNameTree(rig.state.run, rig.state.counts, rig.state.names, rig.state.keptCount);
+        buildNameTree(rig.state.progress, rig.state.counts, rig.state.names, rig.state.keptCount);
         EXPECT_EQ(linksOf(rig), (std::vector<Links>{{"Name", 0, 2}, {"Zed", 0, 0}}));
     }
     {  // root last: no fix-up, and nothing links back to the root
         RewriteRig rig;
         rig.setTable({{"Name", 1, 1, 1}, {"Cole", 1, 2, 2}, {"Adams", 1, 3, 3}, {"Baker", 1, 4, 4}});
-        buildNameTree(rig.state.run, rig.state.counts, rig.state.names, rig.state.keptCount);
+        buildNameTree(rig.state.progress, rig.state.counts, rig.state.names, rig.state.keptCount);
         EXPECT_EQ(linksOf(rig), (std::vector<Links>{{"Adams", 0, 0}, {"Baker", 3, 2}, {"Cole", 0, 0}, {"Name", 4, 0}}));
     }
     {  // root first: the last name hangs under the one before it
         RewriteRig rig;
         rig.setTable({{"Name", 1, 1, 1}, {"Zed", 1, 2, 2}, {"Yves", 1, 3, 3}, {"Xan", 1, 4, 4}});
-        buildNameTree(rig.state.run, rig.state.counts, rig.state.names, rig.state.keptCount);
+        buildNameTree(rig.state.progress, rig.state.counts, rig.state.names, rig.state.keptCount);
         EXPECT_EQ(linksOf(rig), (std::vector<Links>{{"Name", 0, 4}, {"Xan", 0, 3}, {"Yves", 0, 2}, {"Zed", 0, 0}}));
     }
 }
@@ -254,7 +254,7 @@ TEST(FindRootName, TheRootIsTheEntryNumberedOneEvenWhenAnotherReadsName) {
     rig.setTable({{"Adams", 1, 2, 2}, {"NAME", 4, 3, 3}, {"Name", 1, 1, 1}});
     rig.state.keptCount = 3;
     rig.console.recording = true;
-    EXPECT_EQ(findRootName(rig.state.run, rig.state.counts, rig.state.names, rig.state.keptCount), 3);
+    EXPECT_EQ(findRootName(rig.state.progress, rig.state.counts, rig.state.names, rig.state.keptCount), 3);
     EXPECT_FALSE(rig.console.wrote(1, 1, "The root name was not found.  Initiating a detailed search to verify."));
 }
 
@@ -262,7 +262,7 @@ TEST(FindRootName, AMissingRootIsAddedWhenANameWasDropped) {
     RewriteRig rig;
     rig.setTable({{"Cole", 3, 1, 2}, {"Baker", 0, 2, 0}, {"Adams", 2, 3, 3}});
     rig.console.recording = true;
-    buildNameTree(rig.state.run, rig.state.counts, rig.state.names, rig.state.keptCount);
+    buildNameTree(rig.state.progress, rig.state.counts, rig.state.names, rig.state.keptCount);
     EXPECT_TRUE(rig.console.wrote(1, 1, "The root name was not found.  Initiating a detailed search to verify."));
     EXPECT_TRUE(rig.console.wrote(3, 1, "Root name verified not present."));
     EXPECT_FALSE(rig.console.wrote(3, 1, "Root name found!  Continuing with left and right links."));
@@ -285,7 +285,9 @@ TEST(FindRootName, AMissingRootWithoutRoomEndsTheRunAsAFailure) {
     RewriteRig rig;
     rig.setTable({{"Cole", 3, 1, 2}, {"Adams", 2, 2, 3}});
     try {
-        buildNameTree(rig.state.run, rig.state.counts, rig.state.names, rig.state.keptCount);
+        runOnScreen(rig.state.progress, [&] {
+            buildNameTree(rig.state.progress, rig.state.counts, rig.state.names, rig.state.keptCount);
+        });
         FAIL() << "the program must end";
     } catch (const ProgramEnd& end) {
         EXPECT_NE(end.exitCode, 0);
@@ -308,7 +310,7 @@ TEST(FindRootName, ASecondNameReadingNameIsNoRootAndARootIsAdded) {
     // As the numbering leaves it when the root entry is missing: "nAmE" numbered 3 like any name.
     rig.setTable({{"Adams", 1, 1, 2}, {"nAmE", 1, 2, 3}, {"Zed", 0, 3, 0}});
     rig.console.recording = true;
-    buildNameTree(rig.state.run, rig.state.counts, rig.state.names, rig.state.keptCount);
+    buildNameTree(rig.state.progress, rig.state.counts, rig.state.names, rig.state.keptCount);
     EXPECT_TRUE(rig.console.wrote(1, 1, "The root name was not found.  Initiating a detailed search to verify."));
     EXPECT_TRUE(rig.console.wrote(3, 1, "Root name verified not present."));
     ASSERT_EQ(rig.state.keptCount, 3);

@@ -2,8 +2,8 @@
 // the change list with its chains, deletions and withdrawn records.
 #include <gtest/gtest.h>
 
+#include "app/ProgramEnd.h"
 #include "rewrite/NewNameOrder.h"
-#include "run/ProgramEnd.h"
 #include "tests/support/RewriteRig.h"
 
 namespace vc::test {
@@ -73,8 +73,8 @@ TEST_P(NumberTable, NewNumbersFollowTheFileOrderAndTheChanges) {
     rig.setTable(alphabetical(c));
     rig.openChanges(c.changes);
 
-    restoreFileOrder(rig.state.run, rig.state.names);
-    assignNewNumbers(rig.state.run, rig.state.counts, rig.state.names, rig.state.changes);
+    restoreFileOrder(rig.state.progress, rig.state.names);
+    assignNewNumbers(rig.state.progress, rig.state.counts, rig.state.names, rig.state.changes);
     applyChangeList(rig.state.counts, rig.state.names, rig.state.changes);
 
     std::vector<int> numbers;
@@ -94,8 +94,8 @@ TEST_P(NumberTable, TheRootSurvivesWithACountOfAtLeastOne) {
     RewriteRig rig;
     rig.setTable(alphabetical(c));
     rig.openChanges(c.changes);
-    restoreFileOrder(rig.state.run, rig.state.names);
-    assignNewNumbers(rig.state.run, rig.state.counts, rig.state.names, rig.state.changes);
+    restoreFileOrder(rig.state.progress, rig.state.names);
+    assignNewNumbers(rig.state.progress, rig.state.counts, rig.state.names, rig.state.changes);
     applyChangeList(rig.state.counts, rig.state.names, rig.state.changes);
 
     bool rootSeen = false;
@@ -122,8 +122,8 @@ TEST(NewNameOrder, OnlyTheRecordsOfThisRunAreRead) {
     rig.openChanges({{3, 2}, {2, 0}, {4, 0}});
     rig.state.changes.close();
     rig.openChanges({{3, 2}});  // the other two are leftovers of an earlier run
-    restoreFileOrder(rig.state.run, rig.state.names);
-    assignNewNumbers(rig.state.run, rig.state.counts, rig.state.names, rig.state.changes);
+    restoreFileOrder(rig.state.progress, rig.state.names);
+    assignNewNumbers(rig.state.progress, rig.state.counts, rig.state.names, rig.state.changes);
     applyChangeList(rig.state.counts, rig.state.names, rig.state.changes);
     EXPECT_EQ(rig.entry(2).newNumber, 2);
     EXPECT_EQ(rig.entry(3).newNumber, 2);
@@ -139,7 +139,7 @@ TEST(NewNameOrder, AnyPermutationIsPutBackIntoFileOrder) {
     for (int i = 0; i < n; ++i) shuffled.push_back(entries[static_cast<std::size_t>((i * 211) % n)]);
     rig.setTable(shuffled);
     rig.openChanges({});
-    restoreFileOrder(rig.state.run, rig.state.names);
+    restoreFileOrder(rig.state.progress, rig.state.names);
     for (int k = 1; k <= n; ++k) {
         ASSERT_EQ(rig.entry(k).oldNumber, k);
         ASSERT_EQ(rig.nameAt(k), entries[static_cast<std::size_t>(k - 1)].name);
@@ -170,7 +170,7 @@ TEST_P(ReorderFailure, ShowsTheMessageOverTheStatusScreenAndEndsAfterAKey) {
     rig.console.check([&] { keyAsked = true; }).key('x');
 
     try {
-        restoreFileOrder(rig.state.run, rig.state.names);
+        runOnScreen(rig.state.progress, [&] { restoreFileOrder(rig.state.progress, rig.state.names); });
         FAIL() << "the program must end";
     } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.exitCode, 1) << "a run that cannot go on is a failure";

@@ -27,7 +27,7 @@ TEST_P(RealData, RewriteWithoutEditsAndASecondRun) {
     rig.loadAsAfterCensus();
     rig.openChanges({});
     const RewriteModel model = modelOf(rig, {});
-    runRewritePhases(rig.state);
+    rewriteDatabase(rig.state.database, rig.state.changes, rig.state.progress);
     std::vector<std::string> problems = checkRewrite(rig.dir, input, model);
     ASSERT_TRUE(problems.empty()) << joined(problems);
 
@@ -36,7 +36,7 @@ TEST_P(RealData, RewriteWithoutEditsAndASecondRun) {
     const Database first = readDatabase(again.dir, "DAT");
     again.loadAsAfterCensus();
     again.openChanges({});
-    runRewritePhases(again.state);
+    rewriteDatabase(again.state.database, again.state.changes, again.state.progress);
     EXPECT_EQ(referenceTexts(again.dir), referenceTexts(rig.dir));
     if (namesDifferInMoreThanCase(first.names) && everyNameIsReferenced(rig.dir)) {
         const Database second = readDatabase(again.dir, "DAT");
@@ -56,7 +56,7 @@ TEST_P(RealData, RewriteWithEdits) {
         std::mt19937 random(seed);
         auto changes = editLikeTheDialog(rig, random, 300, seed != 1);
         const RewriteModel model = modelOf(rig, changes);
-        runRewritePhases(rig.state);
+        rewriteDatabase(rig.state.database, rig.state.changes, rig.state.progress);
         std::vector<std::string> problems = checkRewrite(rig.dir, input, model);
         ASSERT_TRUE(problems.empty()) << "seed " << seed << "\n" << joined(problems);
     }

@@ -3,7 +3,7 @@
 // name was replaced by), the old files are kept, and a second run changes nothing more.
 #include <gtest/gtest.h>
 
-#include "run/ProgramEnd.h"
+#include "app/ProgramEnd.h"
 #include "tests/support/RandomDatabase.h"
 #include "tests/support/RewriteModel.h"
 
@@ -38,7 +38,8 @@ TEST(RewriteProperty, RandomDatabasesWithRandomEdits) {
         if (model.endsForLackOfRoom) {
             ++endsForLackOfRoom;
             try {
-                runRewritePhases(rig.state);
+                runOnScreen(rig.state.progress,
+                            [&] { rewriteDatabase(rig.state.database, rig.state.changes, rig.state.progress); });
                 ADD_FAILURE() << context << ": the run must end without a root";
             } catch (const ProgramEnd& end) {
                 EXPECT_NE(end.exitCode, 0) << context;
@@ -54,7 +55,7 @@ TEST(RewriteProperty, RandomDatabasesWithRandomEdits) {
         }
         if (model.rootAdded) ++rootsAdded;
 
-        runRewritePhases(rig.state);
+        rewriteDatabase(rig.state.database, rig.state.changes, rig.state.progress);
         std::vector<std::string> problems = checkRewrite(rig.dir, input, model);
         ASSERT_TRUE(problems.empty()) << context << "\n" << joined(problems);
 
@@ -65,7 +66,7 @@ TEST(RewriteProperty, RandomDatabasesWithRandomEdits) {
         again.loadAsAfterCensus();
         again.openChanges({});
         const RewriteModel model2 = modelOf(again, {});
-        runRewritePhases(again.state);
+        rewriteDatabase(again.state.database, again.state.changes, again.state.progress);
         problems = checkRewrite(again.dir, firstResult, model2);
         ASSERT_TRUE(problems.empty()) << context << ", second run\n" << joined(problems);
         EXPECT_EQ(referenceTexts(again.dir), referenceTexts(rig.dir)) << context;

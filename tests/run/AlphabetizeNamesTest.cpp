@@ -2,10 +2,10 @@
 // it leaves, and a failed sort that ends the run with its message after a key.
 #include <gtest/gtest.h>
 
+#include "app/ProgramEnd.h"
+#include "app/RunState.h"
 #include "platform/PosixFileSystem.h"
 #include "run/AlphabetizeNames.h"
-#include "run/ProgramEnd.h"
-#include "run/RunState.h"
 #include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/VirtualConsole.h"
@@ -23,7 +23,7 @@ protected:
     // Runs the phase, expecting it to end the program; returns the exit code.
     int runToEnd() {
         try {
-            alphabetizeNames(state.run, state.counts, state.names);
+            runOnScreen(state.progress, [&] { alphabetizeNames(state.progress, state.database); });
         } catch (const ProgramEnd& end) {
             return end.exitCode;
         }
@@ -48,7 +48,7 @@ TEST_F(Alphabetize, SortsTheNamesAndLeavesTheSearchDescription) {
     ASSERT_EQ(state.names.sortByOldNumber(), 0);
     ASSERT_EQ(state.names.findNewNumber(0, 2), 1);
 
-    alphabetizeNames(state.run, state.counts, state.names);
+    alphabetizeNames(state.progress, state.database);
 
     EXPECT_EQ(namesOf(state.names, 5), (std::vector<std::string>{"Adams", "BROWN", "Brown", "Clark", "Evans"}));
     // The search left behind is the name search over 1 to 5, A-Z folded, ascending.
@@ -63,7 +63,7 @@ TEST_F(Alphabetize, SortsTheNamesAndLeavesTheSearchDescription) {
 
 TEST_F(Alphabetize, OneNameNeedsNoSorting) {
     loadTable({"Smith"});
-    alphabetizeNames(state.run, state.counts, state.names);
+    alphabetizeNames(state.progress, state.database);
     EXPECT_EQ(state.names.findName("smith"), 1) << "the name search covers the one entry";
     EXPECT_EQ(namesOf(state.names, 1), std::vector<std::string>{"Smith"});
 }

@@ -42,9 +42,9 @@ std::vector<std::string> someNames(int count) {
 }
 
 void runCensus(PhaseFixture& f) {
-    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
-    countIndividualUses(f.state.run, f.state.counts, f.state.names, f.state.references);
-    countMarriageUses(f.state.run, f.state.counts, f.state.names, f.state.references);
+    loadNames(f.state.progress, f.state.database);
+    countIndividualUses(f.state.progress, f.state.database);
+    countMarriageUses(f.state.progress, f.state.database);
 }
 
 TEST(Census, AnIndividualUsingOneNameInTwoFieldsCountsTwo) {
@@ -127,12 +127,12 @@ TEST(Census, TheHeaderCountsDecideWhichRecordsAreRead) {
 TEST(Census, MissingIndividualAndMarriageFilesCountNothing) {
     PhaseFixture f;
     f.dir.write("NAME2.DAT", nameFile(someNames(2)));
-    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
-    countIndividualUses(f.state.run, f.state.counts, f.state.names, f.state.references);
+    loadNames(f.state.progress, f.state.database);
+    countIndividualUses(f.state.progress, f.state.database);
     EXPECT_TRUE(f.console.contains("Search each individual and count the names"));
     EXPECT_EQ(f.console.textAt(24, 1, 56), std::string(kGaugeScale));
     EXPECT_EQ(f.console.rowText(25), std::string(80, ' ')) << "no steps";
-    countMarriageUses(f.state.run, f.state.counts, f.state.names, f.state.references);
+    countMarriageUses(f.state.progress, f.state.database);
     EXPECT_TRUE(f.console.contains("Search the marriages and count the names"));
     EXPECT_EQ(f.console.rowText(25), std::string(80, ' ')) << "no steps";
     EXPECT_EQ(f.useCounts(), (std::vector<int>{0, 0}));
@@ -144,12 +144,12 @@ TEST(Census, ShowsEachPhaseWithAFullGaugeAndWritesNothing) {
     PhaseFixture f;
     writeDatabase(f.dir, someNames(2), {individual({{0, 1}}), {}, {}}, {marriage({{10, 2}})});
     auto before = f.files();
-    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
-    countIndividualUses(f.state.run, f.state.counts, f.state.names, f.state.references);
+    loadNames(f.state.progress, f.state.database);
+    countIndividualUses(f.state.progress, f.state.database);
     EXPECT_TRUE(f.console.contains("Search each individual and count the names"));
     EXPECT_FALSE(f.console.contains("Gathering information"));
     EXPECT_EQ(f.console.textAt(25, 1, 57), "  100 " + std::string(50, kBar) + " ");
-    countMarriageUses(f.state.run, f.state.counts, f.state.names, f.state.references);
+    countMarriageUses(f.state.progress, f.state.database);
     EXPECT_TRUE(f.console.contains("Search the marriages and count the names"));
     EXPECT_EQ(f.console.textAt(25, 1, 57), "  100 " + std::string(50, kBar) + " ");
     EXPECT_EQ(f.files(), before);

@@ -5,11 +5,11 @@
 
 #include <cstring>
 
+#include "app/ProgramEnd.h"
 #include "paf/DamagedFile.h"
 #include "paf/PafFiles.h"
 #include "run/LoadMessages.h"
 #include "run/LoadNames.h"
-#include "run/ProgramEnd.h"
 #include "screen/ProgressGauge.h"
 #include "tests/run/PhaseFixture.h"
 
@@ -20,7 +20,7 @@ constexpr char kBar = static_cast<char>(223);
 
 int endCode(RunState& state) {
     try {
-        loadNames(state.run, state.caseRules, state.counts, state.names);
+        runOnScreen(state.progress, [&] { loadNames(state.progress, state.database); });
     } catch (const ProgramEnd& end) {
         return end.exitCode;
     }
@@ -41,7 +41,7 @@ TEST(LoadNames, StoresEveryNameRecasedWithItsRecordNumber) {
     f.state.caseRules.capitalAfterMc = -1;
     auto before = f.files();
 
-    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
+    loadNames(f.state.progress, f.state.database);
 
     EXPECT_EQ(f.state.counts.nameCount, 6);
     EXPECT_EQ(f.state.counts.individualCount, 4);
@@ -71,7 +71,7 @@ TEST(LoadNames, StoresEveryNameRecasedWithItsRecordNumber) {
 TEST(LoadNames, MissingIndividualAndMarriageFilesAreCreatedEmpty) {
     PhaseFixture f;
     f.dir.write("NAME2.DAT", nameFile({"SMITH"}));
-    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
+    loadNames(f.state.progress, f.state.database);
     EXPECT_EQ(f.state.counts.individualCount, 0);
     EXPECT_EQ(f.state.counts.marriageCount, 0);
     EXPECT_EQ(f.dir.listing(), (std::vector<std::string>{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}));
@@ -82,7 +82,7 @@ TEST(LoadNames, MissingIndividualAndMarriageFilesAreCreatedEmpty) {
 TEST(LoadNames, ACountOfZeroGivesATableOfOneZeroElement) {
     PhaseFixture f;
     f.dir.write("NAME2.DAT", headerRecord(0, 21));
-    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
+    loadNames(f.state.progress, f.state.database);
     EXPECT_EQ(f.state.counts.nameCount, 0);
     EXPECT_TRUE(f.state.names.created());
     EXPECT_EQ(f.state.names.count(), 0) << "element 0 alone";
@@ -98,7 +98,7 @@ TEST(LoadNames, TheLargestCountThatNameNumbersReachIsLoaded) {
     std::vector<std::string> names(kMaxNameCount, "ABC");
     names.back() = "LAST ONE";
     f.dir.write("NAME2.DAT", nameFile(names));
-    loadNames(f.state.run, f.state.caseRules, f.state.counts, f.state.names);
+    loadNames(f.state.progress, f.state.database);
     EXPECT_EQ(f.state.counts.nameCount, 32767);
     EXPECT_EQ(nameField(f.entry(32767)), "Last One        ");
     EXPECT_EQ(f.entry(32767).oldNumber, 32767);

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "editing/CaseDictionary.h"
+#include "app/RunState.h"
+#include "core/CaseDictionary.h"
 #include "paf/TextLines.h"
 #include "platform/PosixFileSystem.h"
-#include "run/RunState.h"
 #include "store/NameIndex.h"
 #include "tests/support/NameTableBuilder.h"
 #include "tests/support/RunRig.h"
@@ -190,7 +190,7 @@ TEST_F(NameIndexTest, TheReplayEndsAsALineByLineLinearReplay) {
         for (std::int32_t i = 0; i <= state.counts.nameCount; ++i)
             storeEntry(state.names, i, before[static_cast<std::size_t>(i)]);
         dir.writeText("ZORBIK.DCT", dictionary);
-        replayCaseDictionary(state.run, state.names);
+        CaseDictionary(state.run.fs, state.run.dataDirectory).replay(state.names);
         std::vector<NameEntry> actual = table();
         ASSERT_EQ(actual.size(), expected.size());
         for (std::size_t i = 0; i < actual.size(); ++i)

@@ -118,6 +118,11 @@ bool CrashFileSystem::isSymbolicLink(const std::string& path) {
     return target().isSymbolicLink(path);
 }
 
+std::uint64_t CrashFileSystem::linkCount(const std::string& path) {
+    step();
+    return target().linkCount(path);
+}
+
 bool CrashFileSystem::isDirectory(const std::string& path) {
     step();
     return target().isDirectory(path);

@@ -95,6 +95,11 @@ bool FaultFileSystem::isSymbolicLink(const std::string& path) {
     return target().isSymbolicLink(path);
 }
 
+std::uint64_t FaultFileSystem::linkCount(const std::string& path) {
+    step(FileOp::Look, path);
+    return target().linkCount(path);
+}
+
 bool FaultFileSystem::isDirectory(const std::string& path) {
     step(FileOp::Look, path);
     return target().isDirectory(path);

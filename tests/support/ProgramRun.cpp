@@ -2,7 +2,7 @@
 #include "tests/support/ProgramRun.h"
 
 #include "app/Driver.h"
-#include "run/ProgramEnd.h"
+#include "app/ProgramEnd.h"
 
 namespace vc::test {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/ChangeList.h"
 #include "paf/FileNames.h"
 #include "paf/PafFiles.h"
 #include "paf/Rotation.h"
@@ -11,7 +12,6 @@
 #include "rewrite/NameTree.h"
 #include "rewrite/NewNameOrder.h"
 #include "rewrite/RewriteRecords.h"
-#include "run/ChangeList.h"
 #include "tests/support/NameTableBuilder.h"
 #include "tests/support/PafDatabase.h"
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/RunState.h"
 #include "platform/PosixFileSystem.h"
-#include "rewrite/RewritePhases.h"
-#include "run/RunState.h"
+#include "rewrite/RewriteDatabase.h"
 #include "tests/support/FaultFileSystem.h"
 #include "tests/support/RunRig.h"
 #include "tests/support/TempDir.h"

@@ -3,8 +3,8 @@
 // and the run state with its data directory set.
 #pragma once
 
+#include "app/RunState.h"
 #include "platform/PosixFileSystem.h"
-#include "run/RunState.h"
 #include "tests/support/FaultFileSystem.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualConsole.h"

@@ -1,0 +1,103 @@
+// CHANGES.LST: made new at the open, append, read, write, withdraw, the standing changes,
+// the closing pass that turns table positions into old name numbers, close and delete.
+#include "core/ChangeList.h"
+
+#include <algorithm>
+
+#include "paf/FileNames.h"
+#include "paf/PafFiles.h"
+#include "platform/Existence.h"
+
+namespace vc {
+
+namespace {
+
+constexpr int kChangeRecordLength = 4;
+
+std::uint64_t offsetOf(std::int32_t k) { return static_cast<std::uint64_t>(k - 1) * kChangeRecordLength; }
+
+}  // namespace
+
+void ChangeList::open(FileSystem& fs, const std::string& dataDirectory) {
+    count_ = 0;
+    // Made new: a list left by an earlier run holds nothing this run reads, and whatever
+    // stood in the name (a second name of another file) keeps its bytes.
+    file_ = fs.open(dataDirectory + kChangeFileName, OpenMode::FreshFile);
+}
+
+void ChangeList::append(std::int32_t oldIndex, std::int32_t newIndex) {
+    ++count_;
+    write(count_, oldIndex, newIndex);
+}
+
+ChangeRecord ChangeList::record(std::int32_t k) {
+    std::uint8_t bytes[kChangeRecordLength] = {};
+    file_->readAt(offsetOf(k), bytes, sizeof bytes);
+    return ChangeRecord{decodeNumber(bytes), decodeNumber(bytes + 2)};
+}
+
+void ChangeList::write(std::int32_t k, std::int32_t oldName, std::int32_t newName) {
+    std::uint8_t bytes[kChangeRecordLength];
+    encodeNumber(oldName, bytes);
+    encodeNumber(newName, bytes + 2);
+    file_->writeAt(offsetOf(k), bytes, sizeof bytes);
+}
+
+TableChange ChangeList::tableChange(std::int32_t k) {
+    ChangeRecord stored = record(k);
+    return TableChange{stored.oldName, stored.newName};
+}
+
+NumberChange ChangeList::numberChange(std::int32_t k) {
+    ChangeRecord stored = record(k);
+    return NumberChange{stored.oldName, stored.newName};
+}
+
+std::vector<std::int32_t> ChangeList::standingChanges(std::int32_t nameCount) {
+    std::vector<std::int32_t> target(static_cast<std::size_t>(std::max(nameCount, 0)) + 1, kNoChange);
+    for (std::int32_t r = 1; r <= count_; ++r) {
+        const ChangeRecord change = record(r);
+        const std::int32_t oldName = change.oldName;
+        std::int32_t newName = change.newName;
+        if (oldName < 1 || oldName > nameCount) continue;
+        if (newName < 1 || newName > nameCount) newName = 0;
+        target[static_cast<std::size_t>(oldName)] = newName;
+    }
+    return target;
+}
+
+bool ChangeList::hasStandingChange(std::int32_t k) {
+    for (std::int32_t r = 1; r <= count_; ++r)
+        if (k != 0 && record(r).oldName == k) return true;
+    return false;
+}
+
+void ChangeList::convertToOldNumbers(NameTable& table) {
+    for (std::int32_t k = 1; k <= count_; ++k) {
+        TableChange change = tableChange(k);
+        if (change.oldIndex == 0) continue;
+        std::int32_t newOld = table.entry(change.newIndex).oldNumber;
+        std::int32_t oldOld = table.entry(change.oldIndex).oldNumber;
+        write(k, oldOld, newOld);
+    }
+}
+
+void ChangeList::close() {
+    if (!file_) return;
+    std::unique_ptr<File> file = std::move(file_);
+    // The pending changes are the user's work: on stable storage before the file is let go.
+    file->sync();
+    file->close();
+}
+
+void ChangeList::remove(FileSystem& fs, const std::string& dataDirectory) {
+    if (file_) {
+        // It is about to go, so there is nothing to make durable; the close is still checked.
+        std::unique_ptr<File> file = std::move(file_);
+        file->close();
+    }
+    const std::string path = dataDirectory + kChangeFileName;
+    if (fileExists(fs, path)) fs.remove(path);
+}
+
+}  // namespace vc

@@ -1,0 +1,56 @@
+// runSimilarCommand: the names put into a name table and sorted as the alphabetising sorts
+// them (letter case decides nothing there, so the recasing the program would do first changes
+// no place), grouped as the similar-names screen groups them, and each written as --list does.
+#include "shell/SimilarCommand.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "core/ReferenceIndex.h"
+#include "core/TableGroups.h"
+#include "paf/DatabaseImage.h"
+#include "platform/ShellText.h"
+#include "shell/ToolDirectory.h"
+#include "store/NameTable.h"
+
+namespace vc {
+
+int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream& out, std::ostream& err) {
+    return lookAtDatabase(fs, directory, err, [&](const std::string&, const DatabaseImage& image) {
+        const std::int32_t n = readableNameCount(image, err);
+        if (n < 0) return kToolCannotRun;
+        const ReferenceIndex references = indexReferences(image, n);
+        NameTable table;
+        if (table.create(n) < 0) {
+            err << "vellumcraft: no table for the " << n << " names of NAME2.DAT can be made\n";
+            return kToolCannotRun;
+        }
+        for (std::int32_t k = 1; k <= n; ++k) {
+            NameEntry entry{};
+            setNameField(entry, nameTextOf(image.names.record(k + 1)));
+            entry.useCount = static_cast<std::int32_t>(
+                std::min<std::int64_t>(references.uses(k), std::numeric_limits<std::int32_t>::max()));
+            entry.oldNumber = k;
+            table.setEntry(k, entry);
+        }
+        if (n > 0 && table.sortByName(n) < 0) {
+            err << "vellumcraft: the names of NAME2.DAT cannot be sorted\n";
+            return kToolCannotRun;
+        }
+        out << "group\tnumber\tcount\tname\n";
+        int group = 0;
+        for (const std::vector<std::int32_t>& members : similarGroupsOf(table)) {
+            ++group;
+            for (std::int32_t index : members) {
+                const std::int32_t number = table.entry(index).oldNumber;
+                out << group << '\t' << number << '\t' << references.uses(number) << '\t'
+                    << shellText(nameTextOf(image.names.record(number + 1))) << '\n';
+            }
+        }
+        out.flush();
+        return 0;
+    });
+}
+
+}  // namespace vc

@@ -1,0 +1,68 @@
+// claimToolDirectory: the directory argument of a tool checked and locked; lookAtDatabase,
+// the frame of the tools that only read the database.
+#include "shell/ToolDirectory.h"
+
+#include "paf/Rotation.h"
+#include "platform/Existence.h"
+
+namespace vc {
+
+bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostream& err, ToolDirectory& out,
+                        int& exitCode) {
+    std::string path = argument;
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+    if (path.empty() || !directoryExists(fs, path)) {
+        err << "vellumcraft: " << argument << " is not a directory\n";
+        exitCode = kToolCannotRun;
+        return false;
+    }
+    if (path.back() != '/' && path.back() != '\\') path += fs.separator();
+    out.path = path;
+    out.lock = fs.lockDirectory(path);
+    if (!out.lock) {
+        err << "vellumcraft: the data directory " << path << " is in use by another run of Vellumcraft; nothing was changed\n";
+        exitCode = kToolProblem;
+        return false;
+    }
+    return true;
+}
+
+std::int32_t readableNameCount(const DatabaseImage& image, std::ostream& err) {
+    const RecordHeader header = image.names.header();
+    if (header.tooLarge || header.count > header.recordsHeld) {
+        err << "vellumcraft: NAME2.DAT announces " << (header.tooLarge ? header.digits : std::to_string(header.count))
+            << " names but holds " << header.recordsHeld << "; it cannot be read\n";
+        return -1;
+    }
+    return header.count;
+}
+
+void reportToolError(std::ostream& err, const FileError& error) { err << "vellumcraft: " << error.what() << "\n"; }
+
+int lookAtDatabase(FileSystem& fs, const std::string& argument, std::ostream& err,
+                   const std::function<int(const std::string& directory, const DatabaseImage& image)>& look) {
+    ToolDirectory dir;
+    int exitCode = 0;
+    if (!claimToolDirectory(fs, argument, err, dir, exitCode)) return exitCode;
+    try {
+        // Mid-rotation the files are part old, part new: a report on them would mislead.
+        // Only the program finishes the rotation; the tools stay read-only.
+        const std::string record = dir.path + kRotationRecordName;
+        if (fs.isSymbolicLink(record) || fs.kind(record) != EntryKind::Missing) {
+            err << "vellumcraft: an earlier run was interrupted while it put the new database in place in "
+                << dir.path << ".  Start vellumcraft on that directory to finish it.  Nothing was read.\n";
+            return kToolProblem;
+        }
+        const DatabaseImage image = readDatabaseImage(fs, dir.path);
+        if (!image.names.present) {
+            err << "vellumcraft: " << dir.path << " holds no NAME2.DAT\n";
+            return kToolCannotRun;
+        }
+        return look(dir.path, image);
+    } catch (const FileError& error) {
+        reportToolError(err, error);
+        return kToolCannotRun;
+    }
+}
+
+}  // namespace vc
