@@ -2,6 +2,7 @@
 // the frame of the tools that only read the database.
 #include "shell/ToolDirectory.h"
 
+#include "core/DirectoryClaim.h"
 #include "paf/Rotation.h"
 #include "platform/Existence.h"
 
@@ -16,11 +17,14 @@ bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostrea
         exitCode = kToolCannotRun;
         return false;
     }
+    // Spelled as on disk from here on, so that every message names a path the shell finds.
+    path = fs.hostPath(path);
     if (path.back() != '/' && path.back() != '\\') path += fs.separator();
     out.path = path;
-    out.lock = fs.lockDirectory(path);
-    if (!out.lock) {
-        err << "vellumcraft: the data directory " << path << " is in use by another run of Vellumcraft; nothing was changed\n";
+    DirectoryClaim claim = claimDirectory(fs, path);
+    out.lock = std::move(claim.lock);
+    if (claim.outcome != DirectoryClaim::Outcome::Claimed) {
+        err << "vellumcraft: " << inUseLine(path) << '\n';
         exitCode = kToolProblem;
         return false;
     }

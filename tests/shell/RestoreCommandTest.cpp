@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "paf/Rotation.h"
+#include "platform/AsciiLetters.h"
 #include "platform/KeyCodes.h"
 #include "rewrite/ChangeLog.h"
 #include "shell/RestoreCommand.h"
@@ -89,6 +90,17 @@ TEST(RestoreCommand, RefusesAndChangesNothing) {
     TempDir none;
     ToolRun run = runTool(runRestoreCommand, none.file("missing"));
     EXPECT_EQ(run.exitCode, 2);
+}
+
+// A directory typed in another letter case is named in the messages as the disk spells it.
+TEST(RestoreCommand, NamesTheDirectoryAsTheDiskSpellsIt) {
+    TempDir dir;
+    writeRewritten(dir);
+    std::filesystem::remove(dir.path() / "MARR2.OLD");
+    ToolRun run = runTool(runRestoreCommand, upperAscii(dir.dir()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("nothing was changed in " + dir.dir() + "\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(upperAscii(dir.dir())), std::string::npos) << run.err;
 }
 
 // The power cut before each operation of a restore; then the next start, of the program or

@@ -45,7 +45,8 @@ std::int64_t wholeRecordsBeyond(const std::vector<std::uint8_t>& file, std::size
 
 int beyondCountNotices(const std::filesystem::path& dir) {
     int notices = 0;
-    for (const auto& [name, length] : {std::pair<const char*, std::size_t>{"INDIV2.DAT", 92}, {"MARR2.DAT", 28}}) {
+    for (const auto& [name, length] :
+         {std::pair<const char*, std::size_t>{"NAME2.DAT", 21}, {"INDIV2.DAT", 92}, {"MARR2.DAT", 28}}) {
         std::ifstream in(dir / name, std::ios::binary);
         if (!in) continue;
         const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -45,7 +45,7 @@ void writeDatabase(const TempDir& dir, const std::vector<std::string>& names,
                    const std::vector<IndividualSpec>& individuals, const std::vector<MarriageSpec>& marriages);
 
 // How many notices of whole records beyond a header's count the loading phase of dir shows
-// (INDIV2.DAT, then MARR2.DAT), each answered by one key; a damaged header ends the run
+// (NAME2.DAT, INDIV2.DAT, then MARR2.DAT), each answered by one key; a damaged header ends the run
 // before the notices after it.
 int beyondCountNotices(const std::filesystem::path& dir);
 inline int beyondCountNotices(const TempDir& dir) { return beyondCountNotices(dir.path()); }
