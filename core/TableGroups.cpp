@@ -1,29 +1,50 @@
-// similarGroupsOf: the table read once, the grouping run on the names it may group, and the
-// positions it answers with turned back into table indices.
+// similarGroupsOf: the table read once, the grouping run on the names it may group with
+// their kinds of field and the pairs kept apart (by their texts, letters folded, so that the
+// recasing of a run and the texts of the file as --similar reads them find the same names),
+// and the positions it answers with turned back into table indices.
 #include "core/TableGroups.h"
 
 #include <cstdlib>
+#include <unordered_map>
 
-#include "similar/SimilarGroups.h"
+#include "similar/NameKeys.h"
 
 namespace vc {
 
-std::vector<std::vector<std::int32_t>> similarGroupsOf(const NameTable& names) {
+NameToGroup groupingNameOf(const NameEntry& entry, const GroupingFacts& facts) {
+    // A table made without a census (in the tests) knows no kinds: every kind is taken.
+    const bool known = facts.references && facts.references->nameCount() > 0;
+    const FieldKindMask kinds = known ? facts.references->fieldKinds(entry.oldNumber) : FieldKindMask{0xFF};
+    return NameToGroup{nameField(entry), std::abs(static_cast<std::int64_t>(entry.useCount)), kinds};
+}
+
+std::vector<TableGroup> similarGroupsOf(const NameTable& names, const GroupingFacts& facts) {
     std::vector<NameToGroup> texts;
     std::vector<std::int32_t> indexOf;
+    std::unordered_map<std::string, std::vector<std::int32_t>> positionsOfText;
     texts.reserve(static_cast<std::size_t>(names.count()));
     indexOf.reserve(static_cast<std::size_t>(names.count()));
     for (std::int32_t i = 1; i <= names.count(); ++i) {
         const NameEntry entry = names.entry(i);
         const std::string text = nameField(entry);
         if (entry.useCount == 0 || isSpecialName(text)) continue;
-        texts.push_back(NameToGroup{text, std::abs(static_cast<std::int64_t>(entry.useCount))});
+        positionsOfText[foldedName(text)].push_back(static_cast<std::int32_t>(texts.size()));
+        texts.push_back(groupingNameOf(entry, facts));
         indexOf.push_back(i);
     }
-    std::vector<std::vector<std::int32_t>> groups;
-    for (const SimilarGroup& group : groupSimilarNames(texts)) {
-        std::vector<std::int32_t>& out = groups.emplace_back();
-        for (std::int32_t position : group) out.push_back(indexOf[static_cast<std::size_t>(position)]);
+    std::vector<NamePair> apart;
+    for (const auto& [a, b] : facts.notTheSame) {
+        auto pa = positionsOfText.find(foldedName(a)), pb = positionsOfText.find(foldedName(b));
+        if (pa == positionsOfText.end() || pb == positionsOfText.end()) continue;
+        for (std::int32_t x : pa->second)
+            for (std::int32_t y : pb->second)
+                if (x != y) apart.push_back(NamePair{x, y});
+    }
+    std::vector<TableGroup> groups;
+    for (const SimilarGroup& group : groupSimilarNames(texts, apart)) {
+        TableGroup& out = groups.emplace_back();
+        for (const GroupMember& member : group)
+            out.push_back(TableMember{indexOf[static_cast<std::size_t>(member.name)], member.kind, member.likeness});
     }
     return groups;
 }

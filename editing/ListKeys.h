@@ -35,6 +35,8 @@ enum class ListAction {
     Withdraw,
     Merge,
     MakeLeader,
+    NotTheSame,
+    MergeSameNames,
     WhoUses,
 };
 

@@ -1,21 +1,28 @@
 // The similar-names screen on the one-row list: one name to a row, groups one after the
-// other with the leader first; Enter merges a name into its leader, Ins makes it the leader,
-// F4 shows who uses it. Row 21 counts the highlighted name's uses by field, in short.
+// other with the leader first, each row with its kind. Enter merges a same name into its
+// leader and asks first for a look-alike; Del marks a name "not the same"; F6 merges every
+// same name; Ins makes a name the leader; F4 shows who uses it; typed letters find a leader.
+// Row 21 counts the highlighted name's uses by field, in short.
 #include "editing/SimilarNames.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/ChangeText.h"
 #include "core/NameChange.h"
+#include "core/NotTheSame.h"
 #include "core/TableGroups.h"
 #include "core/UsesOfName.h"
 #include "editing/RowList.h"
+#include "editing/SimilarBoxes.h"
+#include "editing/TypeAhead.h"
 #include "editing/UsesScreen.h"
 #include "editing/VerdictBox.h"
+#include "paf/FileNames.h"
 #include "platform/Cp437.h"
 #include "screen/Window.h"
 
@@ -34,10 +41,18 @@ std::string rightAligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
+// The label of a member's kind on its row.
+std::string kindLabel(const TableMember& member) {
+    if (member.kind == MemberKind::Leader) return "";
+    if (member.kind == MemberKind::Same) return "same";
+    const std::string reason = reasonText(member.likeness);
+    return reason.empty() ? "alike" : "alike: " + reason;
+}
+
 class SimilarNames : public RowList {
 public:
-    SimilarNames(RunContext& run, NameTable& names, ChangeList& changes, std::vector<std::vector<std::int32_t>> groups)
-        : RowList(run, names, changes), groups_(std::move(groups)),
+    SimilarNames(RunContext& run, NameTable& names, ChangeList& changes, std::vector<TableGroup> groups, GroupingFacts facts)
+        : RowList(run, names, changes), groups_(std::move(groups)), facts_(std::move(facts)),
           standing_(changes_.standingChanges(names_.count())) {
         keepChosenLeaders();
         listRows();
@@ -48,12 +63,28 @@ private:
 
     const ListKeys& keyTable() const override { return similarNamesKeys(); }
 
+    bool takeKey(int key) override {
+        if (key >= 32 && key <= 255 && key != 127) {
+            findLeader(static_cast<char>(key));
+            return true;
+        }
+        if (!search_.active()) return false;
+        if (key == keys::Backspace) {
+            shortenSearch();
+            return true;
+        }
+        search_.clear();
+        return key == keys::Esc;
+    }
+
     void act(ListAction action) override {
         switch (action) {
             case ListAction::Up: arrowUp(); break;
             case ListAction::Down: arrowDown(); break;
             case ListAction::Merge: merge(); break;
             case ListAction::MakeLeader: makeLeader(); break;
+            case ListAction::NotTheSame: markNotTheSame(); break;
+            case ListAction::MergeSameNames: mergeEverySameName(); break;
             case ListAction::WhoUses: openUses(); break;
             default: break;
         }
@@ -63,46 +94,75 @@ private:
     void listRows() {
         rows_.clear();
         for (std::size_t g = 0; g < groups_.size(); ++g)
-            for (std::int32_t index : groups_[g]) rows_.push_back(Row{index, g});
+            for (const TableMember& member : groups_[g]) rows_.push_back(Row{member.index, g});
     }
 
     std::int32_t standingOf(std::int32_t index) const { return standing_[static_cast<std::size_t>(index)]; }
 
     NameEntry entryAt(std::int32_t index) const { return names_.entry(index); }
+    std::string textOf(std::int32_t index) const { return trimTrailingBlanks(nameField(entryAt(index))); }
+    std::int64_t usesOf(std::int32_t index) const { return std::abs(static_cast<std::int64_t>(entryAt(index).useCount)); }
+    const Row& highlighted() const { return rows_[static_cast<std::size_t>(highlight_.item - 1)]; }
+    std::int32_t leaderOf(const Row& row) const { return groups_[row.group].front().index; }
+    bool markedApart(const Row& row) const { return apart_.count({row.group, row.index}) != 0; }
+
+    const TableMember& memberOf(const Row& row) const {
+        const TableGroup& group = groups_[row.group];
+        return *std::find_if(group.begin(), group.end(), [&](const TableMember& m) { return m.index == row.index; });
+    }
 
     // A leader already merged into a name of its own group was left for that name, chosen
     // earlier (Ins, then Enter): that name leads again, so Enter merges the rest into it.
     void keepChosenLeaders() {
-        for (std::vector<std::int32_t>& group : groups_) {
-            const std::int32_t standing = standingOf(group.front());
-            if (standing == ChangeList::kNoChange || standing == 0 || entryAt(group.front()).useCount >= 0) continue;
-            if (std::find(group.begin(), group.end(), standing) != group.end()) lead(group, standing);
+        for (TableGroup& group : groups_) {
+            const std::int32_t standing = standingOf(group.front().index);
+            if (standing == ChangeList::kNoChange || standing == 0 || entryAt(group.front().index).useCount >= 0) continue;
+            for (const TableMember& member : group)
+                if (member.index == standing) {
+                    lead(group, standing);
+                    break;
+                }
         }
     }
 
-    // index leads group; the others follow by count, most first, ties in table order.
-    void lead(std::vector<std::int32_t>& group, std::int32_t index) const {
-        std::vector<std::int32_t> others;
-        for (std::int32_t member : group)
-            if (member != index) others.push_back(member);
-        std::stable_sort(others.begin(), others.end(), [&](std::int32_t a, std::int32_t b) {
-            const auto ca = std::abs(static_cast<std::int64_t>(entryAt(a).useCount));
-            const auto cb = std::abs(static_cast<std::int64_t>(entryAt(b).useCount));
-            return ca != cb ? ca > cb : a < b;
+    // index leads group; the others follow by kind and count, most first, ties in table
+    // order, each with its kind towards the new leader.
+    void lead(TableGroup& group, std::int32_t index) const {
+        const NameToGroup leader = groupingNameOf(entryAt(index), facts_);
+        TableGroup others;
+        for (const TableMember& member : group) {
+            if (member.index == index) continue;
+            const Likeness likeness = likenessOf(groupingNameOf(entryAt(member.index), facts_), leader);
+            others.push_back(TableMember{member.index, likeness.offer == Offer::Same ? MemberKind::Same : MemberKind::Alike,
+                                         likeness.offer == Offer::Apart ? Likeness{} : likeness});
+        }
+        std::stable_sort(others.begin(), others.end(), [&](const TableMember& a, const TableMember& b) {
+            if (a.kind != b.kind) return a.kind < b.kind;
+            const auto ca = usesOf(a.index), cb = usesOf(b.index);
+            return ca != cb ? ca > cb : a.index < b.index;
         });
-        group.assign(1, index);
+        group.assign(1, TableMember{index, MemberKind::Leader, {}});
         group.insert(group.end(), others.begin(), others.end());
+    }
+
+    // What a row says after its count: a mark made here, the change that stands for it, or
+    // else its kind.
+    std::string rowStatus(const Row& row) const {
+        if (markedApart(row)) return "not the same";
+        if (entryAt(row.index).useCount < 0) return markNote(names_, standingOf(row.index));
+        return kindLabel(memberOf(row));
     }
 
     std::string rowText(std::int32_t item, RowDraw) override {
         const Row& row = rows_[static_cast<std::size_t>(item - 1)];
-        const bool leader = groups_[row.group].front() == row.index;
+        const bool leader = leaderOf(row) == row.index;
         const NameEntry entry = entryAt(row.index);
         std::string text = leader ? rightAligned(std::to_string(row.group + 1), 5) + "  " : std::string(9, ' ');
         text += nameField(entry);
         if (leader) text += "  ";
         text += rightAligned(std::to_string(entry.useCount), 7);
-        if (entry.useCount < 0) text += "  " + markNote(names_, standingOf(row.index));
+        const std::string status = rowStatus(row);
+        if (!status.empty()) text += "  " + status;
         text.resize(kRowWidth, ' ');
         return text;
     }
@@ -110,41 +170,183 @@ private:
     void drawHelpLines() override {
         const std::string arrows = {cp437::kUpArrow, ' ', cp437::kDownArrow};
         screen_.printAt(22, 1, "Similar names.  <Enter> to merge the name into the first of its group,");
-        screen_.printAt(23, 1, "<Ins> to make it the first, <F1> for the keys, <Esc> to return to the names,");
-        screen_.printAt(24, 1, "and <PageUp>, <PageDown>, <Home>, <End> and " + arrows + " to move.");
+        screen_.printAt(23, 1, "<Del> not the same, <F6> merge every same name, <Ins> make it the first,");
+        screen_.printAt(24, 1, "<F1> for the keys, <Esc> to return, <PageUp>, <PageDown>, <Home>, <End>, " + arrows + ".");
     }
 
-    // Enter: the highlighted name replaced by its group's leader, as the change dialog
-    // records a replacement; nothing to merge (the leader, a name merged into it) is a beep.
-    void merge() {
-        const Row& row = rows_[static_cast<std::size_t>(highlight_.item - 1)];
-        const ChangeVerdict verdict = judgeMerge(names_, changes_, row.index, groups_[row.group].front());
-        showVerdict(run_, verdict);
-        if (verdict.kind == ChangeKind::NoChange) return;
-        if (carryOut(names_, changes_, CaseDictionary(run_.fs, run_.dataDirectory), row.index, verdict))
-            standing_ = changes_.standingChanges(names_.count());
+    // A box over the list, as wide as its lines need; the key that closed it.
+    int showBox(const std::vector<std::string>& lines, std::string_view title, std::string_view footer) {
+        WindowSpec box = run_.messageBox;
+        std::size_t widest = std::max(title.size(), footer.size());
+        for (const std::string& line : lines) widest = std::max(widest, std::min<std::size_t>(line.size(), 74));
+        std::vector<std::string> fitted = lines;
+        for (std::string& line : fitted) line.resize(std::min<std::size_t>(line.size(), 74));
+        box.left = static_cast<std::int16_t>((80 - (widest + 4)) / 2 + 1);
+        box.top = static_cast<std::int16_t>(24 - static_cast<int>(lines.size()));
+        showWindow(screen_, box, fitted, title, footer);
+        return box.result;
+    }
+
+    bool askF1(const std::vector<std::string>& lines, std::string_view title) {
+        return showBox(lines, title, kMergeFooter) == keys::F1;
+    }
+
+    void redraw() {
         keepHighlight();
         drawPage(pageStart_);
     }
 
+    // index merged into leader as the change dialog records a replacement, with its box or
+    // beep when there is nothing to merge or it is refused.
+    void recordMerge(std::int32_t index, std::int32_t leader) {
+        const ChangeVerdict verdict = judgeMerge(names_, changes_, index, leader);
+        showVerdict(run_, verdict);
+        if (verdict.kind == ChangeKind::NoChange) return;
+        if (carryOut(names_, changes_, CaseDictionary(run_.fs, run_.dataDirectory), index, verdict))
+            standing_ = changes_.standingChanges(names_.count());
+    }
+
+    // Enter: a same name replaced by its group's leader; a look-alike only after its box.
+    // The leader has nothing to merge into and a name marked not the same is refused (a
+    // beep); a name merged already says into which name.
+    void merge() {
+        const Row row = highlighted();
+        const std::int32_t leader = leaderOf(row);
+        if (row.index == leader || markedApart(row)) {
+            screen_.beep();
+            return;
+        }
+        const std::int32_t standing = standingOf(row.index);
+        if (standing != ChangeList::kNoChange && standing != 0 && entryAt(row.index).useCount < 0) {
+            showBox(mergedIntoLines(textOf(row.index), textOf(standing)), "Merged", "Hit any key to continue");
+            redraw();
+            return;
+        }
+        if (memberOf(row).kind == MemberKind::Alike &&
+            !askF1(lookAlikeQuestion(textOf(row.index), usesOf(row.index), textOf(leader), usesOf(leader)), " Look-alike ")) {
+            redraw();
+            return;
+        }
+        recordMerge(row.index, leader);
+        redraw();
+    }
+
+    // Del: the highlighted member marked not the same as its leader, in ZORBIK.NOT at once;
+    // again on the same row, the mark taken back.
+    void markNotTheSame() {
+        const Row row = highlighted();
+        const std::int32_t leader = leaderOf(row);
+        if (row.index == leader || !markableName(textOf(row.index)) || !markableName(textOf(leader))) {
+            screen_.beep();
+            return;
+        }
+        const bool apart = !markedApart(row);
+        try {
+            appendNotTheSame(run_.fs, run_.dataDirectory, textOf(row.index), textOf(leader), apart);
+        } catch (const FileError& error) {
+            showBox({"The mark cannot be kept in " + std::string(kNotTheSameFileName) + ":", error.reason}, "Sorry",
+                    "Hit any key to continue");
+            redraw();
+            return;
+        }
+        if (apart)
+            apart_.insert({row.group, row.index});
+        else
+            apart_.erase({row.group, row.index});
+        twoRowRedraw(highlight_);
+    }
+
+    // F6: every same name that is not marked in any way merged into its leader, after a box;
+    // a group whose leader is marked, or has a change of its own, is passed over.
+    void mergeEverySameName() {
+        std::vector<std::pair<std::int32_t, std::int32_t>> merges;  // name, leader
+        std::int64_t uses = 0;
+        for (std::size_t g = 0; g < groups_.size(); ++g) {
+            const std::int32_t leader = groups_[g].front().index;
+            if (entryAt(leader).useCount < 0 || standingOf(leader) != ChangeList::kNoChange) continue;  // refused
+            for (const TableMember& member : groups_[g])
+                if (member.kind == MemberKind::Same && entryAt(member.index).useCount > 0 && !apart_.count({g, member.index})) {
+                    merges.emplace_back(member.index, leader);
+                    uses += usesOf(member.index);
+                }
+        }
+        if (merges.empty()) {
+            screen_.beep();
+            return;
+        }
+        if (askF1(everySameNameQuestion(static_cast<std::int64_t>(merges.size()), uses), " Same names "))
+            for (const auto& [index, leader] : merges) recordMerge(index, leader);
+        redraw();
+    }
+
     // Ins: the highlighted name leads its group; the others follow by count, the group keeps
-    // its place in the list, and the highlight goes with the name.
+    // its place in the list, and the highlight goes with the name. Refused on a name marked
+    // in any way: a merged name would leave every Enter of its group refused.
     void makeLeader() {
-        const Row row = rows_[static_cast<std::size_t>(highlight_.item - 1)];
-        std::vector<std::int32_t>& group = groups_[row.group];
-        if (group.front() == row.index) return;
+        const Row row = highlighted();
+        TableGroup& group = groups_[row.group];
+        if (group.front().index == row.index) return;
+        if (entryAt(row.index).useCount < 0 || markedApart(row)) {
+            screen_.beep();
+            return;
+        }
+        // The marks not the same were made against the old leader: they go with the screen.
+        std::erase_if(apart_, [&](const auto& mark) { return mark.first == row.group; });
         lead(group, row.index);
         listRows();
+        showRow(firstRowOf(row.group));
+    }
+
+    std::int32_t firstRowOf(std::size_t group) const {
         std::int32_t first = 1;
-        while (rows_[static_cast<std::size_t>(first - 1)].group != row.group) ++first;
-        if (first >= pageStart_) {
-            highlight_ = RowPlace{static_cast<int>(first - pageStart_) + 1, first};
+        while (rows_[static_cast<std::size_t>(first - 1)].group != group) ++first;
+        return first;
+    }
+
+    // The highlight on item: on the page shown when it is there, else on a page it begins.
+    void showRow(std::int32_t item) {
+        if (item >= pageStart_ && item < pageStart_ + kPageRows) {
+            highlight_ = RowPlace{static_cast<int>(item - pageStart_) + 1, item};
             keepHighlight();
             drawPage(pageStart_);
         } else {
-            drawPage(first);
+            drawPage(item);
         }
     }
+
+    // Typed letters: the first leader whose name begins with the text typed so far.
+    void findLeader(char c) {
+        const std::string text = search_.text() + c;
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            const Row& row = rows_[r];
+            if (leaderOf(row) != row.index || !beginsWithFolded(entryAt(row.index), text)) continue;
+            search_.set(text);
+            showRow(static_cast<std::int32_t>(r) + 1);
+            return;
+        }
+        screen_.beep();
+    }
+
+    void shortenSearch() {
+        std::string text = search_.text();
+        text.pop_back();
+        search_.set(text);
+        if (text.empty()) return;
+        for (std::size_t r = 0; r < rows_.size(); ++r)
+            if (leaderOf(rows_[r]) == rows_[r].index && beginsWithFolded(entryAt(rows_[r].index), text)) {
+                showRow(static_cast<std::int32_t>(r) + 1);
+                return;
+            }
+    }
+
+    // The text typed so far.
+    struct Search {
+        std::string typed;
+        bool active() const { return !typed.empty(); }
+        const std::string& text() const { return typed; }
+        void set(std::string text) { typed = std::move(text); }
+        void clear() { typed.clear(); }
+    };
 
     void openUses() {
         const std::int32_t index = rows_[static_cast<std::size_t>(highlight_.item - 1)].index;
@@ -169,9 +371,12 @@ private:
     }
 
     std::map<std::int32_t, std::string> fieldLines_;  // by name number
-    std::vector<std::vector<std::int32_t>> groups_;
+    std::vector<TableGroup> groups_;
+    GroupingFacts facts_;
     std::vector<Row> rows_;
     std::vector<std::int32_t> standing_;  // by table index: the standing change, kNoChange where none
+    std::set<std::pair<std::size_t, std::int32_t>> apart_;  // rows marked not the same: group, index
+    Search search_;
 };
 
 }  // namespace
@@ -181,8 +386,11 @@ const ListKeys& similarNamesKeys() {
     static const ListKeys table =
         listKeys("similar names", {{"Up, Down", "the name above or below", {{keys::Up, Up}, {keys::Down, Down}}}},
                  {
-                     {"Enter", "merge the name into the first of its group", {{keys::Enter, Merge}}},
+                     {"Enter", "merge into the first of its group; a look-alike asks", {{keys::Enter, Merge}}},
+                     {"Del", "not the same as the first; Del again: the same", {{keys::Del, NotTheSame}}},
+                     {"F6", "merge every same name into the first of its group", {{keys::F6, MergeSameNames}}},
                      {"Ins", "make the name the first of its group", {{keys::Ins, MakeLeader}}},
+                     {"Letters", "the first group whose first name begins with them", {}},
                      {"F4", "who uses the name", {{keys::F4, WhoUses}}},
                      {"Esc", "back to the name list", {{keys::Esc, Leave}}},
                  });
@@ -190,13 +398,16 @@ const ListKeys& similarNamesKeys() {
 }
 
 ListEnd runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) {
-    std::vector<std::vector<std::int32_t>> groups = similarGroupsOf(names);
+    GroupingFacts facts;
+    facts.references = &run.database.references;
+    facts.notTheSame = readNotTheSame(run.fs, run.dataDirectory);
+    std::vector<TableGroup> groups = similarGroupsOf(names, facts);
     if (groups.empty()) {
         showWindow(run.screen, run.messageBox, {"No two names of the list look", "like one name written in", "two ways."},
                    "Similar names", "Hit any key to continue");
         return ListEnd::Leave;
     }
-    return SimilarNames(run, names, changes, std::move(groups)).run();
+    return SimilarNames(run, names, changes, std::move(groups), std::move(facts)).run();
 }
 
 }  // namespace vc

@@ -15,6 +15,8 @@ inline constexpr const char* kNewMarriageFileName = "MARR2.NEW";
 inline constexpr const char* kChangeFileName = "CHANGES.LST";
 // The letter cases chosen in the change dialog, replayed at every start.
 inline constexpr const char* kDictionaryFileName = "ZORBIK.DCT";
+// The pairs of names marked "not the same" in the similar names, kept from run to run.
+inline constexpr const char* kNotTheSameFileName = "ZORBIK.NOT";
 // The change log: a section for every rewrite, a line for a recovery or a restore.
 inline constexpr const char* kChangeLogFileName = "ZORBIK.LOG";
 // The leading name parts in the letter case they keep.

@@ -13,6 +13,7 @@ constexpr int F1 = 0x3B00;
 constexpr int F3 = 0x3D00;
 constexpr int F4 = 0x3E00;
 constexpr int F5 = 0x3F00;
+constexpr int F6 = 0x4000;
 constexpr int F10 = 0x4400;
 constexpr int Home = 0x4700;
 constexpr int Up = 0x4800;

@@ -1,12 +1,14 @@
 // runSimilarCommand: the names put into a name table and sorted as the alphabetising sorts
 // them (letter case decides nothing there, so the recasing the program would do first changes
-// no place), grouped as the similar-names screen groups them, and each written as --list does.
+// no place), grouped as the similar-names screen groups them (with the kinds of field of each
+// name and the pairs marked not the same), and each written as --list does.
 #include "shell/SimilarCommand.h"
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
+#include "core/NotTheSame.h"
 #include "core/ReferenceIndex.h"
 #include "core/TableGroups.h"
 #include "paf/DatabaseImage.h"
@@ -17,10 +19,11 @@
 namespace vc {
 
 int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream& out, std::ostream& err) {
-    return lookAtDatabase(fs, directory, err, [&](const std::string&, const DatabaseImage& image) {
+    return lookAtDatabase(fs, directory, err, [&](const std::string& dataDirectory, const DatabaseImage& image) {
         const std::int32_t n = readableNameCount(image, err);
         if (n < 0) return kToolCannotRun;
         const ReferenceIndex references = indexReferences(image, n);
+        const GroupingFacts facts{&references, readNotTheSame(fs, dataDirectory)};
         NameTable table;
         if (table.create(n) < 0) {
             err << "vellumcraft: no table for the " << n << " names of NAME2.DAT can be made\n";
@@ -38,14 +41,15 @@ int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream
             err << "vellumcraft: the names of NAME2.DAT cannot be sorted\n";
             return kToolCannotRun;
         }
-        out << "group\tnumber\tcount\tname\n";
+        out << "group\tnumber\tcount\tkind\tname\n";
         int group = 0;
-        for (const std::vector<std::int32_t>& members : similarGroupsOf(table)) {
+        for (const TableGroup& members : similarGroupsOf(table, facts)) {
             ++group;
-            for (std::int32_t index : members) {
-                const std::int32_t number = table.entry(index).oldNumber;
+            for (const TableMember& member : members) {
+                const std::int32_t number = table.entry(member.index).oldNumber;
                 out << group << '\t' << number << '\t' << references.uses(number) << '\t'
-                    << shellText(nameTextOf(image.names.record(number + 1))) << '\n';
+                    << memberKindText(member.kind) << '\t' << shellText(nameTextOf(image.names.record(number + 1)))
+                    << '\n';
             }
         }
         out.flush();

@@ -1,216 +1,298 @@
-// groupSimilarNames: the names reduced to distinct keys; candidate pairs of keys only where
-// they meet in a block (a shared one-deletion form of the key, or one Soundex code with the
-// first letter taken by its class), never all pairs; then leaders in the order of their uses,
-// each taking the names like it that no earlier leader took.
+// groupSimilarNames in five stages: the names that may be offered and their forms; the order
+// in which they may lead; the clusters of same names, each led by its first; the look-alike
+// keys of each key, found in blocks of one-deletion forms, never all pairs; and the names
+// left alone, each joining the leader it is most like, or leading a group of its own.
 #include "similar/SimilarGroups.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <numeric>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "similar/EditDistance.h"
 #include "similar/NameKeys.h"
-#include "similar/Soundex.h"
 
 namespace vc {
 
 namespace {
 
-// Lengths of keys (letters and digits) from which the rules that need longer names apply.
-constexpr std::size_t kOneEditAnyCode = 5;
-constexpr std::size_t kTwoEdits = 5;
 // Keys shorter than this have no one-deletion forms: "AL" and "ED" would meet everything.
 constexpr std::size_t kShortestDeletable = 3;
 
-// How often each byte of a key occurs, the bytes taken modulo 64: an edit changes these
-// counts by 2 at most (a swap by none), so keys whose counts differ by more than 4 in all
-// are more than two edits apart, whatever their order.
-using ByteCounts = std::array<std::uint8_t, 64>;
+struct Grouping {
+    const std::vector<NameToGroup>& names;
+    std::vector<NameForms> forms;          // of every name; letters empty for a name never offered
+    std::vector<std::int32_t> offered;     // the names that may be offered, best leader first
+    std::vector<std::int32_t> keyOf;       // each name's distinct key, -1 when not offered
+    std::vector<std::vector<std::int32_t>> namesOfKey;
+    std::vector<std::vector<std::int32_t>> alikeKeys;  // keys one edit apart
+    std::unordered_set<std::uint64_t> apart;           // kept apart, as pairKey
+    std::vector<SimilarGroup> groups;
+    std::vector<std::int32_t> groupLedBy;  // each name: the group it leads, -1
+    std::vector<std::int32_t> rank;     // each name's place in the order of leading
+    std::vector<char> leadsSameNames;   // each name: whether it leads a group of same names
+    std::vector<std::int32_t> alikeIn;  // each look-alike member: its leader, -1
+    std::vector<char> taken;            // each name: whether it leads the look-alike it took, or is that one
+    std::vector<std::int32_t> leaderThrough;  // each name in a group or able to lead: its leader
 
-struct KeyInfo {
-    std::string key;
-    std::string code;
-    std::string digits;  // the digits of the key in their order: 4th and 5th are two names
-    ByteCounts counts;
+    static std::uint64_t pairKey(std::int32_t a, std::int32_t b) {
+        if (a > b) std::swap(a, b);
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
+    }
+    bool keptApart(std::int32_t a, std::int32_t b) const { return apart.count(pairKey(a, b)) != 0; }
+    // Whether name is kept apart from a member of the group that leader leads.
+    bool keptApartFromGroupOf(std::int32_t name, std::int32_t leader) const {
+        if (apart.empty()) return false;
+        const SimilarGroup& group = groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])];
+        return std::any_of(group.begin(), group.end(), [&](const GroupMember& m) { return keptApart(name, m.name); });
+    }
+    const NameToGroup& name(std::int32_t i) const { return names[static_cast<std::size_t>(i)]; }
+    const NameForms& formOf(std::int32_t i) const { return forms[static_cast<std::size_t>(i)]; }
+
+    // Stage 1: the names used by something that have a letter or a digit, and their forms.
+    void formNames() {
+        forms.resize(names.size());
+        keyOf.assign(names.size(), -1);
+        groupLedBy.assign(names.size(), -1);
+        std::unordered_map<std::string, std::int32_t> keyIndex;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i].uses <= 0 || !hasLetterOrDigit(names[i].text)) continue;
+            forms[i] = formsOf(names[i]);
+            auto [it, added] = keyIndex.emplace(forms[i].key, static_cast<std::int32_t>(namesOfKey.size()));
+            if (added) namesOfKey.emplace_back();
+            keyOf[i] = it->second;
+            namesOfKey[static_cast<std::size_t>(it->second)].push_back(static_cast<std::int32_t>(i));
+            offered.push_back(static_cast<std::int32_t>(i));
+        }
+    }
+
+    // Stage 2: the order of leading: the well-written forms first, then by uses, then the list.
+    void orderForLeading() {
+        std::vector<char> wellWritten(names.size(), 0);
+        for (std::int32_t i : offered) wellWritten[static_cast<std::size_t>(i)] = isWellWritten(name(i).text);
+        std::stable_sort(offered.begin(), offered.end(), [&](std::int32_t a, std::int32_t b) {
+            const char wa = wellWritten[static_cast<std::size_t>(a)], wb = wellWritten[static_cast<std::size_t>(b)];
+            return wa != wb ? wa > wb : name(a).uses > name(b).uses;
+        });
+    }
+
+    // Whether leader may lead name: it comes first in the order of leading, or it leads a group
+    // of same names, which no look-alike leads.
+    bool leadsBefore(std::int32_t leader, std::int32_t name) const {
+        return rank[static_cast<std::size_t>(leader)] < rank[static_cast<std::size_t>(name)] ||
+               leadsSameNames[static_cast<std::size_t>(leader)];
+    }
+
+    std::int32_t startGroup(std::int32_t leader) {
+        groupLedBy[static_cast<std::size_t>(leader)] = static_cast<std::int32_t>(groups.size());
+        groups.push_back(SimilarGroup{GroupMember{leader, MemberKind::Leader, {}}});
+        return static_cast<std::int32_t>(groups.size()) - 1;
+    }
+
+    // Stage 3: the same names. Each name in the order of leading joins the first cluster of its
+    // spelling whose leader shares a kind of field with it, or starts one. Returns the names
+    // left alone by it, in the order of leading.
+    std::vector<std::int32_t> clusterSameNames() {
+        std::unordered_map<std::string, std::vector<std::int32_t>> leadersOfSpelling;
+        for (std::int32_t i : offered) {
+            std::vector<std::int32_t>& leaders = leadersOfSpelling[formOf(i).spelling];
+            bool joined = false;
+            for (std::int32_t leader : leaders) {
+                const Likeness likeness = likenessOf(formOf(i), formOf(leader));
+                if (likeness.offer != Offer::Same || keptApartFromGroupOf(i, leader)) continue;
+                groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])].push_back(
+                    GroupMember{i, MemberKind::Same, likeness});
+                joined = true;
+                break;
+            }
+            if (!joined) {
+                startGroup(i);
+                leaders.push_back(i);
+            }
+        }
+        std::vector<std::int32_t> alone;
+        for (std::int32_t i : offered) {
+            const std::int32_t g = groupLedBy[static_cast<std::size_t>(i)];
+            if (g >= 0 && groups[static_cast<std::size_t>(g)].size() == 1) alone.push_back(i);
+        }
+        return alone;
+    }
+
+    // Stage 4: for each key the keys one edit from it, from the keys that meet under one of
+    // their one-deletion forms (the key itself among them).
+    void findAlikeKeys() {
+        std::vector<std::pair<std::uint64_t, std::int32_t>> blocks;
+        for (std::size_t k = 0; k < namesOfKey.size(); ++k) {
+            const std::string& key = formOf(namesOfKey[k].front()).key;
+            const auto id = static_cast<std::int32_t>(k);
+            blocks.emplace_back(formHash(key, std::string::npos), id);
+            if (key.size() < kShortestDeletable) continue;
+            for (std::size_t at = 0; at < key.size(); ++at)
+                if (at == 0 || key[at] != key[at - 1]) blocks.emplace_back(formHash(key, at), id);
+        }
+        std::sort(blocks.begin(), blocks.end());
+        blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
+        alikeKeys.assign(namesOfKey.size(), {});
+        for (std::size_t start = 0, end; start < blocks.size(); start = end) {
+            for (end = start + 1; end < blocks.size() && blocks[end].first == blocks[start].first;) ++end;
+            for (std::size_t x = start; x < end; ++x)
+                for (std::size_t y = x + 1; y < end; ++y) {
+                    const std::int32_t a = blocks[x].second, b = blocks[y].second;
+                    if (a == b) continue;
+                    const std::string& ka = formOf(namesOfKey[static_cast<std::size_t>(a)].front()).key;
+                    const std::string& kb = formOf(namesOfKey[static_cast<std::size_t>(b)].front()).key;
+                    if (editDistance(ka, kb, 1) > 1) continue;  // a hash shared by chance
+                    alikeKeys[static_cast<std::size_t>(a)].push_back(b);
+                    alikeKeys[static_cast<std::size_t>(b)].push_back(a);
+                }
+        }
+        for (std::vector<std::int32_t>& others : alikeKeys) {
+            std::sort(others.begin(), others.end());
+            others.erase(std::unique(others.begin(), others.end()), others.end());
+        }
+    }
+
+    // FNV-1a of a key without its character at skip (npos: the whole key).
+    static std::uint64_t formHash(std::string_view text, std::size_t skip) {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (i != skip) hash = (hash ^ static_cast<unsigned char>(text[i])) * 1099511628211ull;
+        return hash;
+    }
+
+    // Stage 5: each name alone, in the order of leading, joins the group it looks most like
+    // (the fewest letters apart, then the leader that leads first): through the leader of a
+    // group of same names or a name alone before it, or through one of the same names of a
+    // group, which are its leader written otherwise. Never through a look-alike: no chain.
+    // A name that joins no group stays a leader.
+    void joinLookAlikes(const std::vector<std::int32_t>& alone) {
+        // Names only alike to others used in other fields join last, once every name that
+        // looks like them in a field in common has had its turn to lead them.
+        std::vector<std::int32_t> later;
+        for (const bool inOtherFields : {false, true}) joinLookAlikes(inOtherFields ? later : alone, inOtherFields, later);
+    }
+
+    void joinLookAlikes(const std::vector<std::int32_t>& alone, bool inOtherFields, std::vector<std::int32_t>& later) {
+        if (leaderThrough.empty()) {
+            rank.assign(names.size(), 0);
+            leadsSameNames.assign(names.size(), 0);
+            for (const SimilarGroup& group : groups)
+                if (group.size() > 1) leadsSameNames[static_cast<std::size_t>(group.front().name)] = 1;
+            for (std::size_t r = 0; r < offered.size(); ++r) rank[static_cast<std::size_t>(offered[r])] = static_cast<std::int32_t>(r);
+            alikeIn.assign(names.size(), -1);
+            taken.assign(names.size(), 0);
+            leaderThrough.assign(names.size(), -1);
+            for (const SimilarGroup& group : groups)
+                if (group.size() > 1)
+                    for (const GroupMember& member : group) leaderThrough[static_cast<std::size_t>(member.name)] = group.front().name;
+        }
+        for (std::int32_t i : alone) {
+            if (groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(i)])].size() > 1) continue;  // leads
+            const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)]);
+            std::int32_t best = -1;
+            Likeness bestLikeness;
+            bool deferred = false;
+            auto consider = [&](std::int32_t keyIndex) {
+                for (std::int32_t other : namesOfKey[static_cast<std::size_t>(keyIndex)]) {
+                    const std::int32_t leader = leaderThrough[static_cast<std::size_t>(other)];
+                    if (other == i || leader < 0 || !leadsBefore(leader, i) || keptApartFromGroupOf(i, leader)) continue;
+                    const Likeness likeness = likenessOf(formOf(i), formOf(other));
+                    if (likeness.offer != Offer::Alike) continue;
+                    if (likeness.reason == AlikeReason::OtherField && !inOtherFields) {
+                        deferred = true;
+                        continue;
+                    }
+                    if (best < 0 || likeness.edits < bestLikeness.edits ||
+                        (likeness.edits == bestLikeness.edits && rank[static_cast<std::size_t>(leader)] < rank[static_cast<std::size_t>(best)])) {
+                        best = leader;
+                        bestLikeness = likeness;
+                    }
+                }
+            };
+            consider(static_cast<std::int32_t>(key));
+            for (std::int32_t other : alikeKeys[key]) consider(other);
+            if (best < 0 && takeOver(i)) continue;
+            if (best < 0) {  // a leader, maybe of names like it in a field in common
+                if (deferred) later.push_back(i);
+                leaderThrough[static_cast<std::size_t>(i)] = i;
+                continue;
+            }
+            groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(i)])].clear();
+            groupLedBy[static_cast<std::size_t>(i)] = -1;
+            leaderThrough[static_cast<std::size_t>(i)] = -1;
+            groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(best)])].push_back(
+                GroupMember{i, MemberKind::Alike, bestLikeness});
+            alikeIn[static_cast<std::size_t>(i)] = best;
+        }
+    }
+
+    // A name like no leader takes a look-alike of another group that it looks like by its
+    // letters: that look-alike leaves its group and leads the name. Its tie to the name is the
+    // nearer one (a slip of it, or a variant of its own), and the name is offered.
+    bool takeOver(std::int32_t i) {
+        const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)]);
+        std::vector<std::int32_t> keysToTry = alikeKeys[key];
+        keysToTry.push_back(static_cast<std::int32_t>(key));
+        for (std::int32_t k : keysToTry)
+            for (std::int32_t other : namesOfKey[static_cast<std::size_t>(k)]) {
+                const std::int32_t leader = alikeIn[static_cast<std::size_t>(other)];
+                if (other == i || leader < 0 || !leadsBefore(other, i) || keptApart(i, other)) continue;
+                SimilarGroup& group = groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])];
+                auto at = std::find_if(group.begin(), group.end(), [&](const GroupMember& m) { return m.name == other; });
+                if (at == group.end() || at->kind != MemberKind::Alike || taken[static_cast<std::size_t>(other)]) continue;
+                const Likeness likeness = likenessOf(formOf(i), formOf(other));
+                if (likeness.offer != Offer::Alike || likeness.reason != AlikeReason::Letters) continue;
+                group.erase(at);
+                std::int32_t led = groupLedBy[static_cast<std::size_t>(other)];
+                if (led < 0) led = startGroup(other);
+                groups[static_cast<std::size_t>(led)].push_back(GroupMember{i, MemberKind::Alike, likeness});
+                leaderThrough[static_cast<std::size_t>(other)] = other;
+                alikeIn[static_cast<std::size_t>(other)] = -1;
+                alikeIn[static_cast<std::size_t>(i)] = other;
+                taken[static_cast<std::size_t>(i)] = 1;
+                leaderThrough[static_cast<std::size_t>(i)] = -1;
+                groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(i)])].clear();
+                groupLedBy[static_cast<std::size_t>(i)] = -1;
+                return true;
+            }
+        return false;
+    }
+
+    // The groups of two or more, each in its order, in the list's order of their leaders.
+    std::vector<SimilarGroup> finish() {
+        std::erase_if(groups, [](const SimilarGroup& group) { return group.size() < 2; });
+        for (SimilarGroup& group : groups)
+            std::stable_sort(group.begin() + 1, group.end(), [&](const GroupMember& a, const GroupMember& b) {
+                if (a.kind != b.kind) return a.kind < b.kind;
+                const auto ua = name(a.name).uses, ub = name(b.name).uses;
+                return ua != ub ? ua > ub : a.name < b.name;
+            });
+        std::sort(groups.begin(), groups.end(),
+                  [](const SimilarGroup& a, const SimilarGroup& b) { return a.front().name < b.front().name; });
+        return std::move(groups);
+    }
 };
-
-bool withinTwoEditsByCounts(const ByteCounts& a, const ByteCounts& b) {
-    int difference = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) difference += std::abs(a[i] - b[i]);
-    return difference <= 4;
-}
-
-bool keysLookAlike(const KeyInfo& a, const KeyInfo& b) {
-    if (a.key == b.key) return true;
-    if (a.digits != b.digits || !withinTwoEditsByCounts(a.counts, b.counts)) return false;
-    const std::size_t shorter = std::min(a.key.size(), b.key.size());
-    const bool sameCode = soundexAgrees(a.code, b.code);
-    const int d = editDistance(a.key, b.key, 2);
-    if (d == 1) return sameCode || shorter >= kOneEditAnyCode;
-    if (d == 2) return a.code == b.code && shorter >= kTwoEdits;
-    return false;
-}
-
-KeyInfo infoOf(std::string_view text) {
-    KeyInfo info{nameKey(text), {}, {}, {}};
-    for (char c : info.key) ++info.counts[static_cast<unsigned char>(c) % 64];
-    info.code = soundex(info.key);
-    for (char c : info.key)
-        if (c >= '0' && c <= '9') info.digits.push_back(c);
-    return info;
-}
-
-// FNV-1a of a block's kind and form: the text without its character at skip (npos: whole).
-std::uint64_t formHash(char kind, std::string_view text, std::size_t skip) {
-    std::uint64_t hash = 14695981039346656037ull;
-    auto add = [&](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull; };
-    add(kind);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (i != skip) add(text[i]);
-    return hash;
-}
-
-// The block of the phonetic code: the digits and the class of the first letter.
-std::string codeBlock(const std::string& code) {
-    if (code.empty()) return code;
-    return static_cast<char>('0' + soundexClass(code[0])) + code.substr(1);
-}
 
 }  // namespace
 
-bool namesLookAlike(std::string_view a, std::string_view b) { return keysLookAlike(infoOf(a), infoOf(b)); }
-
-std::vector<SimilarGroup> groupSimilarNames(const std::vector<NameToGroup>& names) {
-    // Distinct keys, and the names of each.
-    std::vector<KeyInfo> keys;
-    std::vector<std::vector<std::int32_t>> namesOfKey;
-    std::vector<std::int32_t> keyOfName(names.size(), -1);
-    {
-        std::unordered_map<std::string, std::int32_t> keyIndex;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (names[i].uses <= 0) continue;
-            KeyInfo info = infoOf(names[i].text);
-            auto [it, added] = keyIndex.emplace(info.key, static_cast<std::int32_t>(keys.size()));
-            if (added) {
-                keys.push_back(std::move(info));
-                namesOfKey.emplace_back();
-            }
-            keyOfName[i] = it->second;
-            namesOfKey[static_cast<std::size_t>(it->second)].push_back(static_cast<std::int32_t>(i));
-        }
+std::string_view memberKindText(MemberKind kind) {
+    switch (kind) {
+        case MemberKind::Leader: return "leader";
+        case MemberKind::Same: return "same";
+        case MemberKind::Alike: return "alike";
     }
+    return "";
+}
 
-    // The blocks: each key under its one-deletion forms (itself included) and under its code
-    // block, each form by a hash of it; keys that meet in a block are compared, so a hash
-    // shared by chance only costs a comparison.
-    std::vector<std::pair<std::uint64_t, std::int32_t>> forms;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        const std::string& key = keys[k].key;
-        const auto id = static_cast<std::int32_t>(k);
-        forms.emplace_back(formHash('d', key, std::string::npos), id);
-        if (key.size() >= kShortestDeletable)
-            for (std::size_t at = 0; at < key.size(); ++at) {
-                if (at > 0 && key[at] == key[at - 1]) continue;  // the same form as the deletion before
-                forms.emplace_back(formHash('d', key, at), id);
-            }
-        if (key.size() >= kTwoEdits && !keys[k].code.empty())
-            forms.emplace_back(formHash('p', codeBlock(keys[k].code), std::string::npos), id);
-    }
-    std::sort(forms.begin(), forms.end());
-    forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
-
-    // The similar keys of each key, from the pairs that meet in a block.
-    std::vector<std::vector<std::int32_t>> alike(keys.size());
-    for (std::size_t start = 0, end; start < forms.size(); start = end) {
-        for (end = start + 1; end < forms.size() && forms[end].first == forms[start].first;) ++end;
-        for (std::size_t x = start; x < end; ++x)
-            for (std::size_t y = x + 1; y < end; ++y) {
-                const std::int32_t a = forms[x].second, b = forms[y].second;
-                if (keysLookAlike(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)])) {
-                    alike[static_cast<std::size_t>(a)].push_back(b);
-                    alike[static_cast<std::size_t>(b)].push_back(a);
-                }
-            }
-    }
-    for (std::vector<std::int32_t>& others : alike) {
-        std::sort(others.begin(), others.end());
-        others.erase(std::unique(others.begin(), others.end()), others.end());
-    }
-
-    // Leaders by uses, then by the list's order; each takes the names of its own key and of
-    // the keys like it that are still free.
-    std::vector<std::int32_t> byPriority;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (keyOfName[i] >= 0) byPriority.push_back(static_cast<std::int32_t>(i));
-    std::stable_sort(byPriority.begin(), byPriority.end(), [&](std::int32_t a, std::int32_t b) {
-        return names[static_cast<std::size_t>(a)].uses > names[static_cast<std::size_t>(b)].uses;
-    });
-    // Each name in turn joins the leader most like it (the fewest edits, then the earlier
-    // leader) among the leaders before it, or leads a group of its own when none is like it.
-    std::vector<std::int32_t> leaderOfKey(keys.size(), -1);  // the group a key's leader leads
-    std::vector<SimilarGroup> groups;
-    std::vector<std::int32_t> groupOf(names.size(), -1);
-    for (std::int32_t name : byPriority) {
-        const auto key = static_cast<std::size_t>(keyOfName[static_cast<std::size_t>(name)]);
-        std::int32_t best = leaderOfKey[key];
-        int bestDistance = 0;
-        if (best < 0)
-            for (std::int32_t other : alike[key]) {
-                const std::int32_t group = leaderOfKey[static_cast<std::size_t>(other)];
-                if (group < 0) continue;
-                const int d = editDistance(keys[key].key, keys[static_cast<std::size_t>(other)].key, 2);
-                if (best < 0 || d < bestDistance || (d == bestDistance && group < best)) {
-                    best = group;
-                    bestDistance = d;
-                }
-            }
-        if (best < 0) {
-            best = static_cast<std::int32_t>(groups.size());
-            leaderOfKey[key] = best;
-            groups.emplace_back();
-        }
-        groups[static_cast<std::size_t>(best)].push_back(name);
-        groupOf[static_cast<std::size_t>(name)] = best;
-    }
-    std::vector<std::int32_t> alone;  // leaders that found no name like them
-    for (SimilarGroup& group : groups)
-        if (group.size() == 1) {
-            alone.push_back(group[0]);
-            groupOf[static_cast<std::size_t>(group[0])] = -1;
-        }
-
-    // A name left alone because the names like it were taken by other leaders joins the group
-    // of the one most like it (the fewest edits, then the most used): one step from a member,
-    // never more, so no chain grows.
-    for (std::int32_t name : alone) {
-        const auto key = static_cast<std::size_t>(keyOfName[static_cast<std::size_t>(name)]);
-        std::int32_t best = -1;
-        int bestDistance = 3;
-        for (std::int32_t other : alike[key]) {
-            const KeyInfo& info = keys[static_cast<std::size_t>(other)];
-            const int d = editDistance(keys[key].key, info.key, 2);
-            for (std::int32_t candidate : namesOfKey[static_cast<std::size_t>(other)]) {
-                if (groupOf[static_cast<std::size_t>(candidate)] < 0) continue;
-                if (best < 0 || d < bestDistance ||
-                    (d == bestDistance && names[static_cast<std::size_t>(candidate)].uses > names[static_cast<std::size_t>(best)].uses)) {
-                    best = candidate;
-                    bestDistance = d;
-                }
-            }
-        }
-        if (best >= 0) groups[static_cast<std::size_t>(groupOf[static_cast<std::size_t>(best)])].push_back(name);
-    }
-
-    std::erase_if(groups, [](const SimilarGroup& group) { return group.size() < 2; });
-    for (SimilarGroup& group : groups)
-        std::stable_sort(group.begin() + 1, group.end(), [&](std::int32_t a, std::int32_t b) {
-            const auto ua = names[static_cast<std::size_t>(a)].uses, ub = names[static_cast<std::size_t>(b)].uses;
-            return ua != ub ? ua > ub : a < b;
-        });
-    std::sort(groups.begin(), groups.end(), [](const SimilarGroup& a, const SimilarGroup& b) { return a[0] < b[0]; });
-    return groups;
+std::vector<SimilarGroup> groupSimilarNames(const std::vector<NameToGroup>& names, const std::vector<NamePair>& keptApart) {
+    Grouping grouping{names, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    for (const NamePair& pair : keptApart) grouping.apart.insert(Grouping::pairKey(pair.a, pair.b));
+    grouping.formNames();
+    grouping.orderForLeading();
+    const std::vector<std::int32_t> alone = grouping.clusterSameNames();
+    grouping.findAlikeKeys();
+    grouping.joinLookAlikes(alone);
+    return grouping.finish();
 }
 
 }  // namespace vc

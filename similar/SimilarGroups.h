@@ -1,32 +1,45 @@
 // The groups of names that are probably one name written in different ways, each around a
-// leading name: the most used, on a tie the first in the list's order. Pure logic over texts
-// and counts, for the similar-names screen and the --similar tool alike.
+// leading name: its same names (one key merges them) and its look-alikes (a merge that asks
+// first). Pure logic over texts, counts and kinds of field, for the similar-names screen and
+// the --similar tool alike.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "similar/Likeness.h"
+
 namespace vc {
 
-struct NameToGroup {
-    std::string text;   // as the list shows it, trailing blanks allowed
-    std::int64_t uses;  // how often it is used; names of 0 uses are never grouped
+enum class MemberKind : std::uint8_t { Leader, Same, Alike };
+
+// "leader", "same" or "alike".
+std::string_view memberKindText(MemberKind kind);
+
+struct GroupMember {
+    std::int32_t name;  // a position in the list given to groupSimilarNames
+    MemberKind kind;
+    Likeness likeness;  // to the leader; why a look-alike is offered
 };
 
-// One group: positions in the list given to groupSimilarNames, the leader first, then the
-// others by uses, most first (ties in the list's order).
-using SimilarGroup = std::vector<std::int32_t>;
+// One group: the leader first, then its same names, then its look-alikes, each by uses, most
+// first (ties in the list's order).
+using SimilarGroup = std::vector<GroupMember>;
 
-// The groups of two or more names among names (in the list's order), in the order of their
-// leaders. Every member of a group is similar to its leader; no chain of similar names makes
-// a group by itself.
-std::vector<SimilarGroup> groupSimilarNames(const std::vector<NameToGroup>& names);
+// Pairs of names (positions in the list) that are never offered together: names the user
+// said are not the same.
+struct NamePair {
+    std::int32_t a, b;
+    friend bool operator==(const NamePair&, const NamePair&) = default;
+};
 
-// The rule of probably one name, on two texts: equal keys (letters folded, punctuation out);
-// or one edit that keeps the phonetic code; or two edits that keep it between longer names;
-// or one edit between longer names whatever their codes.
-bool namesLookAlike(std::string_view a, std::string_view b);
+// The groups of two or more names among names (in the list's order), in the list's order of
+// their leaders. The leader is the best-written form (no brackets, quotes, question marks or
+// marks at its ends), then the most used, then the first in the list; a group of same names
+// is led by one of them. Every member is the same name as its leader or looks like it; no
+// chain of look-alikes makes a group, and a name left alone stays alone.
+std::vector<SimilarGroup> groupSimilarNames(const std::vector<NameToGroup>& names,
+                                            const std::vector<NamePair>& keptApart = {});
 
 }  // namespace vc

@@ -45,7 +45,7 @@ std::string soundex(std::string_view key) {
 bool soundexAgrees(std::string_view a, std::string_view b) {
     if (a.empty() || b.empty()) return false;
     if (a == b) return true;
-    return a.substr(1) == b.substr(1) && soundexClass(a[0]) == soundexClass(b[0]);
+    return a.substr(1) == b.substr(1) && soundexClass(a[0]) > 0 && soundexClass(a[0]) == soundexClass(b[0]);
 }
 
 }  // namespace vc

@@ -16,9 +16,9 @@ std::string soundex(std::string_view key);
 int soundexClass(char letter);
 
 // Two codes agree when they are equal, or when only their first letters differ and those
-// letters are of one class (Carl and Karl, Filips and Philips, Ysabel and Isabel): the
-// code keeps the first letter as it is written, so a first letter spelt two ways would
-// otherwise never meet.
+// letters are consonants of one class (Carl and Karl, Catherine and Katherine): the code
+// keeps the first letter as it is written, so a first letter spelt two ways would otherwise
+// never meet. The vowels, H, W and Y make no class: Ada, Oda and Ida are three names.
 bool soundexAgrees(std::string_view a, std::string_view b);
 
 }  // namespace vc

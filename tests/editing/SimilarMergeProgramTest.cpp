@@ -14,6 +14,11 @@
 namespace vc::test {
 namespace {
 
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // Names 1 Name, 2 Smith, 3 Smyth, 4 Jones, 5 Hartwell, 6 HARTWELL, which the recasing makes a
 // second Hartwell. Smith twice, Smyth once, Jones once, Hartwell three times, HARTWELL once.
 void writeFamily(const TempDir& dir) {
@@ -45,10 +50,24 @@ ProgramResult runWith(const TempDir& dir, const std::vector<int>& keys, const st
     return result;
 }
 
+// Names 1 Name, 2 Smith, 3 "Smith.", 4 Jones, 5 Hartwell, 6 HARTWELL: two same names, each
+// in a group of its own.
+void writeTwoTwins(const TempDir& dir) {
+    IndividualSpec john;
+    john.refs = {{2, 2}, {4, 5}};
+    IndividualSpec mary;
+    mary.refs = {{2, 3}, {4, 6}};
+    IndividualSpec pete;
+    pete.refs = {{2, 2}, {4, 5}};
+    MarriageSpec marriage;
+    marriage.refs = {{6, 4}, {8, 5}};
+    writeDatabase(dir, {"Name", "Smith", "Smith.", "Jones", "Hartwell", "HARTWELL"}, {john, mary, pete}, {marriage});
+}
+
 // The cell (as Down presses from the first) of the Hartwell used once, found on the screen.
-int downsToTheLesserTwin() {
+int downsToTheLesserTwin(void (*write)(const TempDir&) = writeFamily) {
     TempDir dir;
-    writeFamily(dir);
+    write(dir);
     VirtualConsole console;
     int downs = -1;
     console.keys({keys::F1, keys::Esc}).check([&] {
@@ -75,7 +94,7 @@ TEST(SimilarMergeProgram, GivesTheBytesOfTheSameReplacementInTheDialog) {
         std::string typed;
         std::vector<int> dialogAfter;
     } cases[] = {
-        {"Smyth into Smith", {keys::F3, keys::Down, keys::Down, keys::Down, keys::Enter, keys::Esc},
+        {"Smyth into Smith", {keys::F3, keys::Down, keys::Down, keys::Down, keys::Enter, keys::F1, keys::Esc},
          {keys::Down, keys::Down, keys::Down, keys::Down, keys::Down, keys::Enter}, "Smith", {keys::Enter}},
         {"the case twin, by way of a text of its own in the dialog",
          {keys::F3, keys::Down, keys::Enter, keys::Esc}, toTheTwin, "Hartwellx",
@@ -95,6 +114,32 @@ TEST(SimilarMergeProgram, GivesTheBytesOfTheSameReplacementInTheDialog) {
         EXPECT_NE(files.at("NAME2.DAT"), files.at("NAME2.OLD")) << c.what << ": the merge reached the rewrite";
         EXPECT_EQ(namesOf(files.at("NAME2.DAT")).size(), 4u) << c.what << ": one name fewer";
     }
+}
+
+// F6 merges every same name at once: the files are those of the same merges made one by one
+// in the change dialog.
+TEST(SimilarMergeProgram, EverySameNameAtOnceGivesTheBytesOfTheMergesOneByOne) {
+    const int twin = downsToTheLesserTwin(writeTwoTwins);
+    ASSERT_GE(twin, 0);
+    ASSERT_LE(twin, 5);
+    // Cells of the name list: 1 and 2 Hartwell, 3 Jones, 4 Name, 5 Smith, 6 "Smith.".
+    std::vector<int> after = {keys::Enter};
+    after.insert(after.end(), static_cast<std::size_t>(5 - twin), keys::Up);
+    for (const char* text : {"Hartwellx", "Hartwell"}) {
+        after.push_back(keys::Enter);
+        for (const char* c = text; *c; ++c) after.push_back(*c);
+        after.push_back(keys::Enter);
+    }
+    TempDir fromSimilar, fromDialog;
+    writeTwoTwins(fromSimilar);
+    writeTwoTwins(fromDialog);
+    ProgramResult similar = runWith(fromSimilar, {keys::F3, keys::F6, keys::F1, keys::Esc});
+    ProgramResult dialog = runWith(fromDialog, std::vector<int>(5, keys::Down) + std::vector<int>{keys::Enter}, "Smith", after);
+    EXPECT_EQ(similar.exitCode, 0);
+    EXPECT_EQ(dialog.exitCode, 0);
+    const auto files = fromSimilar.filesBesideTheLog();
+    EXPECT_EQ(files, fromDialog.filesBesideTheLog());
+    EXPECT_EQ(namesOf(files.at("NAME2.DAT")).size(), 3u) << "two names fewer than the five besides the root";
 }
 
 }  // namespace

@@ -42,13 +42,13 @@ std::string rowOf(const std::string& text) { return (text + std::string(50, ' ')
 TEST_F(SimilarNamesTest, ListsEachGroupLeaderFirstWithItsCounts) {
     console.check([&] {
         EXPECT_EQ(row(1), rowOf("    1  Hartwell                8"));
-        EXPECT_EQ(row(2), rowOf("         Hartwell              4"));
-        EXPECT_EQ(row(3), rowOf("         HARTWEL               1"));
+        EXPECT_EQ(row(2), rowOf("         Hartwell              4  same"));
+        EXPECT_EQ(row(3), rowOf("         HARTWEL               1  alike: 1 letter"));
         EXPECT_EQ(row(4), rowOf("    2  Smith                   5"));
-        EXPECT_EQ(row(5), rowOf("         Smyth                 2"));
+        EXPECT_EQ(row(5), rowOf("         Smyth                 2  alike: 1 letter"));
         for (int r = 6; r <= 20; ++r) EXPECT_EQ(console.rowText(r), std::string(80, ' ')) << r;
         EXPECT_EQ(console.textAt(22, 1, 15), "Similar names. ");
-        EXPECT_TRUE(console.contains("<Ins> to make it the first, <F1> for the keys, <Esc> to return to the names,"));
+        EXPECT_TRUE(console.contains("<Del> not the same, <F6> merge every same name, <Ins> make it the first,"));
         EXPECT_EQ(highlightedRow(), 1);
         EXPECT_TRUE(isColour(2, 1, 7, 1));
     });
@@ -67,10 +67,11 @@ TEST_F(SimilarNamesTest, EnterMergesIntoTheLeaderAsTheDialogRecords) {
         EXPECT_EQ(row(2), rowOf("         Hartwell             -4  merged into Hartwell"));
         EXPECT_EQ(highlightedRow(), 2);
     });
-    console.keys({keys::Down, keys::Enter}).check([&] {
+    // A look-alike: F1 in its box merges.
+    console.keys({keys::Down, keys::Enter, keys::F1}).check([&] {
         EXPECT_EQ(row(3), rowOf("         HARTWEL              -1  merged into Hartwell"));
     });
-    console.keys({keys::Down, keys::Down, keys::Enter, keys::Esc});
+    console.keys({keys::Down, keys::Down, keys::Enter, keys::F1, keys::Esc});
     EXPECT_EQ(run(similar), -1);
     EXPECT_TRUE(console.scriptDone());
     ASSERT_EQ(state.changes.count(), 3);
@@ -89,9 +90,12 @@ TEST_F(SimilarNamesTest, EnterMergesIntoTheLeaderAsTheDialogRecords) {
 }
 
 TEST_F(SimilarNamesTest, EnterOnTheLeaderOrOnANameMergedIntoItDoesNothing) {
-    console.keys({keys::Enter, keys::Down, keys::Enter, keys::Enter, keys::Esc});
+    console.keys({keys::Enter, keys::Down, keys::Enter, keys::Enter}).check([&] {
+        EXPECT_TRUE(console.contains("Hartwell is merged into Hartwell.")) << console.dump();
+    });
+    console.keys({'x', keys::Esc});
     EXPECT_EQ(run(similar), -1);
-    EXPECT_EQ(console.beeps(), 2);
+    EXPECT_EQ(console.beeps(), 1);
     ASSERT_EQ(state.changes.count(), 1);
     EXPECT_EQ(state.changes.tableChange(1).oldIndex, 2);
 }
@@ -121,13 +125,13 @@ TEST(SimilarNames, RefusesAMarkedLeaderWithTheDialogsBox) {
         fresh.state.changes.open(fresh.state.run.fs, fresh.state.run.dataDirectory);
         fresh.setCount(6, c.smithCount);
         if (c.smithHasChange) fresh.state.changes.append(6, 4);
-        fresh.console.keys({keys::Down, keys::Down, keys::Down, keys::Down, keys::Enter}).check([&] {
+        fresh.console.keys({keys::Down, keys::Down, keys::Down, keys::Down, keys::Enter, keys::F1}).check([&] {
             EXPECT_TRUE(fresh.console.contains("The replacement name is marked for")) << c.what;
             EXPECT_TRUE(fresh.console.contains("replacement or deletion.  You cannot")) << c.what;
             EXPECT_TRUE(fresh.console.contains("Sorry")) << c.what;
         });
         fresh.console.key('x').check([&] {
-            EXPECT_EQ(fresh.console.textAt(5, 1, 32), "         Smyth                 2") << c.what;
+            EXPECT_EQ(fresh.console.textAt(5, 1, 49), "         Smyth                 2  alike: 1 letter") << c.what;
         });
         fresh.console.key(keys::Esc);
         EXPECT_EQ(fresh.run(similar), -1) << c.what;
@@ -139,11 +143,11 @@ TEST(SimilarNames, RefusesAMarkedLeaderWithTheDialogsBox) {
 TEST_F(SimilarNamesTest, InsMakesTheHighlightedNameTheLeader) {
     console.keys({keys::Down, keys::Down, keys::Ins}).check([&] {
         EXPECT_EQ(row(1), rowOf("    1  HARTWEL                 1"));
-        EXPECT_EQ(row(2), rowOf("         Hartwell              8"));
-        EXPECT_EQ(row(3), rowOf("         Hartwell              4"));
+        EXPECT_EQ(row(2), rowOf("         Hartwell              8  alike: 1 letter"));
+        EXPECT_EQ(row(3), rowOf("         Hartwell              4  alike: 1 letter"));
         EXPECT_EQ(highlightedRow(), 1);
     });
-    console.keys({keys::Down, keys::Enter}).check([&] {
+    console.keys({keys::Down, keys::Enter, keys::F1}).check([&] {
         EXPECT_EQ(row(2), rowOf("         Hartwell             -8  merged into HARTWEL"));
     });
     console.key(keys::Esc);
@@ -161,10 +165,10 @@ TEST_F(SimilarNamesTest, TheLeaderChosenBeforeLeadsAgainWhenTheScreenIsOpenedAga
     console.check([&] {
         EXPECT_EQ(row(1), rowOf("    1  HARTWEL                 1"));
         EXPECT_EQ(row(2), rowOf("         Hartwell             -8  merged into HARTWEL"));
-        EXPECT_EQ(row(3), rowOf("         Hartwell              4"));
+        EXPECT_EQ(row(3), rowOf("         Hartwell              4  alike: 1 letter"));
         EXPECT_EQ(row(4), rowOf("    2  Smith                   5"));
     });
-    console.keys({keys::Down, keys::Down, keys::Enter}).check([&] {
+    console.keys({keys::Down, keys::Down, keys::Enter, keys::F1}).check([&] {
         EXPECT_EQ(row(3), rowOf("         Hartwell             -4  merged into HARTWEL"));
     });
     console.key(keys::Esc);
@@ -180,7 +184,9 @@ TEST_F(SimilarNamesTest, F1ShowsTheKeysAndAnyKeyReturnsToTheScreenAsItWas) {
     console.keys({keys::Down}).check([&] { before = console.dump(); });
     console.key(keys::F1).check([&] {
         EXPECT_TRUE(console.contains(" Keys of the similar names ")) << console.dump();
-        EXPECT_TRUE(console.contains("merge the name into the first of its group"));
+        EXPECT_TRUE(console.contains("merge into the first of its group; a look-alike asks"));
+        EXPECT_TRUE(console.contains("not the same as the first; Del again: the same"));
+        EXPECT_TRUE(console.contains("merge every same name into the first of its group"));
         EXPECT_TRUE(console.contains("make the name the first of its group"));
         EXPECT_TRUE(console.contains("back to the name list"));
     });
@@ -196,7 +202,8 @@ TEST_F(SimilarNamesTest, F1ShowsTheKeysAndAnyKeyReturnsToTheScreenAsItWas) {
 TEST_F(SimilarNamesTest, AClickHighlightsAndADoubleClickMerges) {
     console.keys({keys::Down}).check([&] { EXPECT_EQ(highlightedRow(), 2); });
     console.click(5, 12).check([&] { EXPECT_EQ(highlightedRow(), 5); });
-    console.click(3, 12, true).check([&] {
+    console.click(3, 12, true);
+    console.key(keys::F1).check([&] {  // HARTWEL only looks like Hartwell: its box first
         EXPECT_EQ(highlightedRow(), 3);
         EXPECT_EQ(row(3), rowOf("         HARTWEL              -1  merged into Hartwell"));
     });

@@ -35,17 +35,25 @@ TEST(SimilarCommand, GroupsInTheScreensOrderEachLeaderFirst) {
     EXPECT_EQ(run.err, "");
     // Hartwell is used 3 times, HARTWELL twice, Hart\wel once; Smith twice, SMYTH once (the
     // deleted individual counts nothing). The unused names and the special name are left out.
-    EXPECT_EQ(linesOf(run.out), (std::vector<std::string>{"group\tnumber\tcount\tname", "1\t6\t3\tHartwell",
-                                                          "1\t5\t2\tHARTWELL", "1\t4\t1\tHart\\x5Cwel",
-                                                          "2\t3\t2\tSmith", "2\t2\t1\tSMYTH"}));
+    // HARTWELL is Hartwell written otherwise, Hart\wel and SMYTH only look alike.
+    EXPECT_EQ(linesOf(run.out), (std::vector<std::string>{"group\tnumber\tcount\tkind\tname", "1\t6\t3\tleader\tHartwell",
+                                                          "1\t5\t2\tsame\tHARTWELL", "1\t4\t1\talike\tHart\\x5Cwel",
+                                                          "2\t3\t2\tleader\tSmith", "2\t2\t1\talike\tSMYTH"}));
     EXPECT_EQ(snapshot(dir), before);
 }
 
-// A row of the table or of the screen as "group|NAME|count", the name's letters folded (the
-// screen shows them recased) and a group number only on a group's first row.
-std::string rowKey(const std::string& group, std::string name, const std::string& count) {
+// A row of the table or of the screen as "group|NAME|count|kind", the name's letters folded
+// (the screen shows them recased) and a group number only on a group's first row.
+std::string rowKey(const std::string& group, std::string name, const std::string& count, const std::string& kind) {
     for (std::size_t at = name.find("\\x5C"); at != std::string::npos; at = name.find("\\x5C")) name.replace(at, 4, "\\");
-    return group + "|" + upperAscii(trimTrailingBlanks(name)) + "|" + count;
+    return group + "|" + upperAscii(trimTrailingBlanks(name)) + "|" + count + "|" + kind;
+}
+
+// The kind a row of the screen shows after its count: nothing for a leader.
+std::string kindShown(const std::string& label) {
+    const std::size_t start = label.find_first_not_of(' ');
+    if (start == std::string::npos) return "leader";
+    return label.compare(start, 4, "same") == 0 ? "same" : label.compare(start, 5, "alike") == 0 ? "alike" : label;
 }
 
 TEST(SimilarCommand, TheSameGroupsAsTheScreenShows) {
@@ -63,7 +71,7 @@ TEST(SimilarCommand, TheSameGroupsAsTheScreenShows) {
             cells.push_back(line.substr(at, tab - at));
             if (tab == std::string::npos) break;
         }
-        fromTool.push_back(rowKey(cells[0] == lastGroup ? "" : cells[0], cells[3], cells[2]));
+        fromTool.push_back(rowKey(cells[0] == lastGroup ? "" : cells[0], cells[4], cells[2], cells[3]));
         lastGroup = cells[0];
     }
 
@@ -71,13 +79,13 @@ TEST(SimilarCommand, TheSameGroupsAsTheScreenShows) {
     std::vector<std::string> shown;
     console.keys({keys::F1, keys::Esc, keys::F3}).check([&] {
         for (int row = 1; row <= 20; ++row) {
-            const std::string text = console.textAt(row, 1, 40);
+            const std::string text = console.textAt(row, 1, 60);
             if (text.find_first_not_of(' ') == std::string::npos) continue;
             const bool leader = text[4] != ' ';
             const std::string group = leader ? text.substr(0, 5).substr(text.find_first_not_of(' ')) : "";
             const std::string name = text.substr(leader ? 7 : 9, 16);
             const std::string rest = text.substr(leader ? 25 : 25, 7);
-            shown.push_back(rowKey(group, name, rest.substr(rest.find_first_not_of(' '))));
+            shown.push_back(rowKey(group, name, rest.substr(rest.find_first_not_of(' ')), kindShown(text.substr(32))));
         }
     });
     console.key(keys::AltF5);
@@ -87,12 +95,49 @@ TEST(SimilarCommand, TheSameGroupsAsTheScreenShows) {
     EXPECT_EQ(shown, fromTool);
 }
 
+TEST(SimilarCommand, HonoursTheNamesMarkedNotTheSame) {
+    TempDir dir;
+    writeFamily(dir);
+    dir.writeText("ZORBIK.NOT", "a line of someone else's\r\napart\tHart\\wel\tHartwell\r\napart\tSMYTH\tSmith\r\n");
+    ToolRun run = runTool(runSimilarCommand, dir.dir());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(linesOf(run.out), (std::vector<std::string>{"group\tnumber\tcount\tkind\tname", "1\t6\t3\tleader\tHartwell",
+                                                          "1\t5\t2\tsame\tHARTWELL"}));
+}
+
+// Del in F3, then a new run: the pair is apart on the screen and in --similar alike.
+TEST(SimilarCommand, ANameMarkedNotTheSameOnTheScreenStaysApartInTheNextRun) {
+    TempDir dir;
+    writeFamily(dir);
+    PosixFileSystem fs;
+    {
+        VirtualConsole console;
+        // Rows: 1 Hartwell (3), 2 its twin (2), 3 Hart\wel, 4 Smith, 5 Smyth.
+        console.keys({keys::F1, keys::Esc, keys::F3, keys::Down, keys::Down, keys::Del}).check([&] {
+            EXPECT_NE(console.textAt(3, 1, 60).find("not the same"), std::string::npos) << console.dump();
+        });
+        console.keys({keys::Esc, keys::AltF5});
+        runProgramInProcess(console, fs, dir.dir());
+    }
+    ToolRun run = runTool(runSimilarCommand, dir.dir());
+    EXPECT_EQ(linesOf(run.out), (std::vector<std::string>{"group\tnumber\tcount\tkind\tname", "1\t6\t3\tleader\tHartwell",
+                                                          "1\t5\t2\tsame\tHARTWELL", "2\t3\t2\tleader\tSmith",
+                                                          "2\t2\t1\talike\tSMYTH"}));
+    VirtualConsole console;
+    console.keys({keys::F1, keys::Esc, keys::F3}).check([&] {
+        EXPECT_EQ(console.textAt(3, 1, 30), "    2  Smith                  ") << console.dump();
+        EXPECT_FALSE(console.contains("Hart\\wel"));
+    });
+    console.keys({keys::Esc, keys::AltF5});
+    runProgramInProcess(console, fs, dir.dir());
+}
+
 TEST(SimilarCommand, NoGroupsIsTheHeaderAlone) {
     TempDir dir;
     writeDatabase(dir, {"Name", "Smith", "Jones"}, {IndividualSpec{{{0, 2}, {2, 3}}, false, {}}}, {});
     ToolRun run = runTool(runSimilarCommand, dir.dir());
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "group\tnumber\tcount\tname\n");
+    EXPECT_EQ(run.out, "group\tnumber\tcount\tkind\tname\n");
 }
 
 TEST(SimilarCommand, EndsAsListEndsWhereItCannotRun) {

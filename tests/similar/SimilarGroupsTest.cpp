@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "similar/EditDistance.h"
+#include "similar/Likeness.h"
 #include "similar/NameKeys.h"
 #include "similar/SimilarGroups.h"
 #include "similar/Soundex.h"
@@ -21,9 +22,11 @@ TEST(Soundex, CodesNamesByTheAmericanRules) {
     for (const auto& [key, code] : cases) EXPECT_EQ(soundex(key), code) << key;
 }
 
-TEST(Soundex, FirstLettersOfOneClassAgree) {
+TEST(Soundex, FirstLettersAgreeOnlyAsConsonantsOfOneClass) {
     EXPECT_TRUE(soundexAgrees("C640", "K640"));
-    EXPECT_TRUE(soundexAgrees("I214", "Y214"));
+    EXPECT_TRUE(soundexAgrees("A300", "A300"));
+    EXPECT_FALSE(soundexAgrees("I214", "Y214"));  // no class of vowels: Ysabel is not Isabel by code
+    EXPECT_FALSE(soundexAgrees("A300", "O300"));  // Ada and Oda
     EXPECT_FALSE(soundexAgrees("C640", "E640"));
     EXPECT_FALSE(soundexAgrees("C640", "C650"));
     EXPECT_FALSE(soundexAgrees("", ""));
@@ -54,36 +57,133 @@ TEST(NameKey, FoldsLettersAndDropsPunctuation) {
     EXPECT_EQ(nameKey("M\x81ller"), "M\x81LLER");  // bytes of 128 and up stay
 }
 
-TEST(NamesLookAlike, PairsThatAreProbablyOneName) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"HARTWEL", "Hartwell"},   {"Illinios", "Illinois"}, {"MACDONALD", "MacDonald"}, {"St-John", "St John"},
-        {"Hartwell", "HARTWELL"},  {"O'Neil", "ONEIL"},      {"Catherine", "Katherine"}, {"Philips", "Filips"},
-        {"Ralph", "Ralf"},         {"Smyth", "Smith"},       {"Isabel", "Ysabel"},       {"Reid", "Reed"},
-        {"Thompson", "Thomson"},   {"Jon", "John"},          {"Friedrich", "Freidrich"}, {"Jansen", "Janzen"},
-        {"Millar", "Miller"},      {"Mac Donald", "McDonald"}, {"Hartwell", "Hartwelll"}, {"Berkshire", "Berkshrie"},
+TEST(NameForms, SpellingNumbersAndHowANameIsWritten) {
+    const struct {
+        const char* text;
+        const char* spelling;
+        const char* numbers;
+        bool letterOrDigit, wellWritten;
+    } cases[] = {
+        {"St-John ", "STJOHN", "", true, true},
+        {"Lady)", "LADY", "", true, false},              // a bracket without partner: no part of the spelling
+        {"(Lady)", "(LADY)", "", true, false},           // a bracketed part
+        {"\"Bud\" Smith", "\"BUD\"SMITH", "", true, false},
+        {"Elizabeth(?)", "ELIZABETH(?)", "", true, false},
+        {"Charles_II", "CHARLESII", "RII|", true, true},
+        {"Charles IX", "CHARLESIX", "RIX|", true, true},
+        {"Ivan", "IVAN", "", true, true},                // a first word is never a numeral
+        {"Xavier Vi", "XAVIERVI", "RVI|", true, true},
+        {"Louis 14", "LOUIS14", "14|", true, true},
+        {"1st 22nd", "1ST22ND", "1|22|", true, true},
+        {"?", "?", "", false, false},
+        {"--", "", "", false, false},
+        {"-Smith", "SMITH", "", true, false},
     };
-    for (const auto& [a, b] : cases) {
-        EXPECT_TRUE(namesLookAlike(a, b)) << a << " / " << b;
-        EXPECT_TRUE(namesLookAlike(b, a)) << b << " / " << a;
+    for (const auto& c : cases) {
+        EXPECT_EQ(spellingOf(c.text), c.spelling) << c.text;
+        EXPECT_EQ(numbersOf(c.text), c.numbers) << c.text;
+        EXPECT_EQ(hasLetterOrDigit(c.text), c.letterOrDigit) << c.text;
+        EXPECT_EQ(isWellWritten(c.text), c.wellWritten) << c.text;
     }
 }
 
-TEST(NamesLookAlike, PairsThatStayApart) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Smith", "Jones"}, {"Mary", "Mark"},   {"Carl", "Earl"},   {"Henry", "Harry"},   {"4th", "5th"},
-        {"Ed", "Al"},       {"Ivan", "Iran"},   {"Hart", "Hass"},   {"Prince", "France"}, {"Bartlett", "Barlet"},
-        {"Barlet", "Bartlett"}, {"Louis 14", "Louis 15"},
-    };
-    for (const auto& [a, b] : cases) EXPECT_FALSE(namesLookAlike(a, b)) << a << " / " << b;
+constexpr std::uint8_t kNames = 1;   // the kinds of field, as the census marks them
+constexpr std::uint8_t kPlaces = 2;
+constexpr std::uint8_t kSingle = 4;
+
+struct PairCase {
+    const char* a;
+    std::uint8_t kindsA;
+    const char* b;
+    std::uint8_t kindsB;
+    const char* reason;  // for a look-alike
+};
+
+Likeness likenessOfTexts(const PairCase& c) {
+    return likenessOf(NameToGroup{c.a, 1, c.kindsA}, NameToGroup{c.b, 1, c.kindsB});
 }
 
-// The groups as texts: the names of each group, leader first, joined by blanks; groups by "|".
-std::string groupsOf(const std::vector<NameToGroup>& names) {
+TEST(Likeness, TheSameNameWrittenDifferently) {
+    const PairCase cases[] = {
+        {"Hartwell", kNames, "HARTWELL", kNames, ""},        {"St-John", kPlaces, "St John", kPlaces, ""},
+        {"O'Neil", kNames, "ONEIL", kNames, ""},             {"MACDONALD", kNames, "MacDonald", kNames, ""},
+        {"Van der Berg", kNames, "Vanderberg", kNames, ""},  {"Lady)", kNames, "Lady", kNames, ""},
+        {"Charles II", kNames, "Charles_II", kNames, ""},    {"Smith", kNames | kPlaces, "SMITH", kPlaces, ""},
+        {"Ill.", kPlaces, "ILL", kPlaces | kSingle, ""},
+    };
+    for (const PairCase& c : cases)
+        for (const bool swapped : {false, true}) {
+            const PairCase pair = swapped ? PairCase{c.b, c.kindsB, c.a, c.kindsA, c.reason} : c;
+            EXPECT_EQ(likenessOfTexts(pair).offer, Offer::Same) << pair.a << " / " << pair.b;
+        }
+}
+
+TEST(Likeness, LookAlikesWithTheirReason) {
+    const PairCase cases[] = {
+        {"Illinois", kPlaces, "Illinios", kPlaces, "1 letter"},     {"HARTWEL", kNames, "Hartwell", kNames, "1 letter"},
+        {"Catherine", kNames, "Katherine", kNames, "1 letter"},     {"Smyth", kNames, "Smith", kNames, "1 letter"},
+        {"Reid", kNames, "Reed", kNames, "1 letter"},               {"Jon", kNames, "John", kNames, "1 letter"},
+        {"Thompson", kNames, "Thomson", kNames, "1 letter"},        {"Jansen", kNames, "Janzen", kNames, "1 letter"},
+        {"Millar", kNames, "Miller", kNames, "1 letter"},           {"Friedrich", kNames, "Freidrich", kNames, "1 letter"},
+        {"Berkshire", kPlaces, "Berkshrie", kPlaces, "1 letter"},   {"Mac Donald", kNames, "McDonald", kNames, "1 letter"},
+        {"Hartwell", kNames, "Hartwelll", kNames, "1 letter"},      {"Ralph", kNames, "Ralf", kNames, "2 letters"},
+        {"Philips", kNames, "Filips", kNames, "2 letters"},         {"Elizabeth", kNames, "Elizabeth(?)", kNames, "uncertain"},
+        {"(Lady)", kNames, "Lady", kNames, "brackets"},             {"\"Bud\"", kNames, "Bud", kNames, "brackets"},
+        {"Smith/", kNames, "Smith", kNames, "marks"},               {"DE", kPlaces, "de", kNames, "other field"},
+        {"Wales", kPlaces, "WALES", kNames, "other field"},
+    };
+    for (const PairCase& c : cases)
+        for (const bool swapped : {false, true}) {
+            const PairCase pair = swapped ? PairCase{c.b, c.kindsB, c.a, c.kindsA, c.reason} : c;
+            const Likeness likeness = likenessOfTexts(pair);
+            EXPECT_EQ(likeness.offer, Offer::Alike) << pair.a << " / " << pair.b;
+            EXPECT_EQ(reasonText(likeness), c.reason) << pair.a << " / " << pair.b;
+        }
+}
+
+TEST(Likeness, NamesKeptApart) {
+    const PairCase cases[] = {
+        {"John", kNames, "Joan", kNames, "a letter of another sound"},
+        {"Alexander", kNames, "Alexandra", kNames, "two letters"},
+        {"Charles", kNames, "Charles_II", kNames, "a numeral in one"},
+        {"Charles_II", kNames, "Charles_IX", kNames, "other numerals"},
+        {"Louis 14", kNames, "Louis 15", kNames, "other numbers"},
+        {"Norway", kPlaces, "Nora", kNames, "no field in common, two letters"},
+        {"Norway", kPlaces, "Norwy", kNames, "no field in common"},
+        {"Ada", kNames, "Oda", kNames, "vowels as first letters"},
+        {"Isabel", kNames, "Ysabel", kNames, "vowels as first letters"},
+        {"Dudley", kNames, "Audley", kNames, "first letters"},
+        {"Russia", kPlaces, "Prussia", kPlaces, "first letters"},
+        {"Louis", kNames, "Louise", kNames, "male and female"},
+        {"Antonio", kNames, "Antonia", kNames, "male and female"},
+        {"Julius", kNames, "Julia", kNames, "male and female"},
+        {"Paul", kNames, "Pauline", kNames, "male and female"},
+        {"Henriette", kNames, "Henri", kNames, "male and female"},
+        {"Smith", kNames, "Jones", kNames, "nothing alike"},
+        {"Mary", kNames, "Mark", kNames, "another code"},
+        {"Carl", kNames, "Earl", kNames, "first letters"},
+        {"Ivan", kPlaces, "Iran", kPlaces, "another code"},
+        {"Essex", kPlaces, "Sussex", kPlaces, "two letters"},
+        {"Seine", kPlaces, "Spain", kPlaces, "three letters"},
+        {"?", kNames, "??", kNames, "no letter"},
+        {"-", kNames, "-", kNames, "no letter"},
+    };
+    for (const PairCase& c : cases)
+        for (const bool swapped : {false, true}) {
+            const PairCase pair = swapped ? PairCase{c.b, c.kindsB, c.a, c.kindsA, c.reason} : c;
+            EXPECT_EQ(likenessOfTexts(pair).offer, Offer::Apart) << pair.a << " / " << pair.b << ": " << c.reason;
+        }
+}
+
+// The groups as texts: the names of each group, leader first, joined by blanks, a look-alike
+// marked with "~"; groups by "|".
+std::string groupsOf(const std::vector<NameToGroup>& names, const std::vector<NamePair>& apart = {}) {
     std::string out;
-    for (const SimilarGroup& group : groupSimilarNames(names)) {
+    for (const SimilarGroup& group : groupSimilarNames(names, apart)) {
         if (!out.empty()) out += " | ";
         for (std::size_t i = 0; i < group.size(); ++i)
-            out += (i ? " " : "") + names[static_cast<std::size_t>(group[i])].text;
+            out += (i ? " " : "") + std::string(group[i].kind == MemberKind::Alike ? "~" : "") +
+                   names[static_cast<std::size_t>(group[i].name)].text;
     }
     return out;
 }
@@ -94,22 +194,77 @@ TEST(GroupSimilarNames, MakesGroupsAroundTheirLeaders) {
         std::vector<NameToGroup> names;  // in the list's order
         std::string groups;
     } cases[] = {
-        {"the most used leads, the rest by uses",
-         {{"HARTWEL", 1}, {"HARTWELL", 4}, {"Hartwell", 8}, {"Hartwelll", 2}}, "Hartwell HARTWELL Hartwelll HARTWEL"},
+        {"the same names by uses, then the look-alikes by uses",
+         {{"HARTWEL", 1, kNames}, {"HARTWELL", 4, kNames}, {"Hartwell", 8, kNames}, {"Hartwelll", 2, kNames}},
+         "Hartwell HARTWELL ~Hartwelll ~HARTWEL"},
         {"a tie: the first in the list leads, and the others keep the list's order",
-         {{"Mac Donald", 3}, {"MacDonald", 3}, {"Macdonald", 3}}, "Mac Donald MacDonald Macdonald"},
+         {{"Mac Donald", 3, kNames}, {"MacDonald", 3, kNames}, {"Macdonald", 3, kNames}},
+         "Mac Donald MacDonald Macdonald"},
         {"groups in the list's order of their leaders",
-         {{"Hartwel", 9}, {"Hartwell", 1}, {"Smith", 1}, {"Smyth", 5}}, "Hartwel Hartwell | Smyth Smith"},
-        {"a name used by nothing is never grouped", {{"Hartwel", 0}, {"Hartwell", 2}}, ""},
-        {"a name alone makes no group", {{"Hartwell", 2}, {"Jones", 3}}, ""},
-        {"a chain of four makes two groups",
-         {{"Barlet", 3}, {"Barley", 1}, {"Bartlet", 5}, {"Bartlett", 10}}, "Barlet Barley | Bartlett Bartlet"},
-        {"a name with no group of its own joins the name most like it, one step away",
-         {{"Barlet", 1}, {"Bartlet", 5}, {"Bartlett", 10}}, "Bartlett Bartlet Barlet"},
+         {{"Hartwel", 9, kNames}, {"Hartwell", 1, kNames}, {"Smith", 1, kNames}, {"Smyth", 5, kNames}},
+         "Hartwel ~Hartwell | Smyth ~Smith"},
+        {"a name used by nothing is never grouped", {{"Hartwel", 0, kNames}, {"Hartwell", 2, kNames}}, ""},
+        {"a name alone makes no group", {{"Hartwell", 2, kNames}, {"Jones", 3, kNames}}, ""},
+        {"texts without a letter or a digit are never offered", {{"?", 3, kNames}, {"? ", 1, kNames}, {"-", 2, kNames}}, ""},
+        {"a chain of four makes no chain: a look-alike taken once is taken no further",
+         {{"Barlat", 1, kNames}, {"Barlet", 3, kNames}, {"Bartlet", 5, kNames}, {"Bartlett", 10, kNames}},
+         "Bartlet ~Barlet"},
+        {"a name left alone joins no member: no one-step join; it takes the member it is like",
+         {{"Barlet", 1, kNames}, {"Bartlet", 5, kNames}, {"Bartlett", 10, kNames}}, "Bartlet ~Barlet"},
         {"each name goes to the leader most like it",
-         {{"Hartlel", 1}, {"Hartley", 5}, {"Hartwel", 1}, {"Hartwell", 9}}, "Hartley Hartlel | Hartwell Hartwel"},
+         {{"Hartlay", 1, kNames}, {"Hartley", 5, kNames}, {"Hartwel", 1, kNames}, {"Hartwell", 9, kNames}},
+         "Hartley ~Hartlay | Hartwell ~Hartwel"},
+        {"on a tie, to the leader that leads first",
+         {{"Hartwel", 1, kNames}, {"Hartwell", 9, kNames}, {"Hartwels", 5, kNames}}, "Hartwell ~Hartwel"},
+        {"a look-alike through a same name of the leader",
+         {{"HARTWELL", 3, kNames}, {"Hartwell", 9, kNames}, {"HARTWELLL", 1, kNames}}, "Hartwell HARTWELL ~HARTWELLL"},
+        {"never through a look-alike: a name like a look-alike alone takes it from its group",
+         {{"HARTWELL", 3, kNames}, {"Hartwell", 9, kNames}, {"Hartwelll", 1, kNames}, {"Hartwellls", 1, kNames}},
+         "Hartwell HARTWELL | Hartwelll ~Hartwellls"},
+        {"a look-alike taken never leads a name that comes before it",
+         {{"Bartlet", 5, kNames}, {"Bartlett", 10, kNames}, {"Bartletts", 7, kNames}}, "Bartlett ~Bartletts ~Bartlet"},
+        {"a name like no leader takes the look-alike it is like from its group",
+         {{"Johan", 5, kNames}, {"Johann", 1, kNames}, {"John", 40, kNames}}, "Johan ~Johann"},
+        {"a look-alike never leads a group of same names",
+         {{"JOHN", 30, kNames}, {"John", 40, kNames}, {"Jon", 50, kNames}}, "John JOHN ~Jon"},
+        {"one spelling used in two fields without one in common: two offers",
+         {{"DE", 5, kPlaces}, {"De", 2, kNames}, {"de", 9, kNames}}, "de De ~DE"},
     };
     for (const Case& c : cases) EXPECT_EQ(groupsOf(c.names), c.groups) << c.what;
+}
+
+TEST(GroupSimilarNames, TheLeaderIsTheBestWrittenThenTheMostUsedThenTheFirst) {
+    struct Case {
+        std::vector<NameToGroup> names;  // in the list's order
+        const char* leader;
+    } cases[] = {
+        {{{"(Lady)", 34, kNames}, {"Lady", 18, kNames}}, "Lady"},
+        {{{"\"Lady\"", 34, kNames}, {"LADY", 2, kNames}, {"Lady", 18, kNames}}, "Lady"},
+        {{{"Elizabeth", 3, kNames}, {"Elizabeth(?)", 90, kNames}}, "Elizabeth"},
+        {{{"-Smith", 50, kNames}, {"Smith,", 40, kNames}, {"Smyth", 1, kNames}}, "-Smith"},  // same names lead
+        {{{"-Smith", 50, kNames}, {"Smith,", 40, kNames}}, "-Smith"},
+        {{{"SMITH", 5, kNames}, {"Smith", 7, kNames}}, "Smith"},
+        {{{"SMITH", 7, kNames}, {"Smith", 7, kNames}}, "SMITH"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<SimilarGroup> groups = groupSimilarNames(c.names);
+        ASSERT_EQ(groups.size(), 1u) << c.leader;
+        EXPECT_EQ(c.names[static_cast<std::size_t>(groups[0][0].name)].text, c.leader);
+        EXPECT_EQ(groups[0][0].kind, MemberKind::Leader);
+    }
+}
+
+TEST(GroupSimilarNames, PairsMarkedNotTheSameAreInNoGroupTogether) {
+    const std::vector<NameToGroup> names = {
+        {"Hartwel", 2, kNames}, {"Hartwell", 9, kNames}, {"HARTWELL", 3, kNames}, {"Hartwelll", 1, kNames}};
+    EXPECT_EQ(groupsOf(names), "Hartwell HARTWELL ~Hartwel ~Hartwelll");
+    EXPECT_EQ(groupsOf(names, {{0, 1}}), "Hartwell HARTWELL ~Hartwelll");
+    EXPECT_EQ(groupsOf(names, {{1, 2}}), "Hartwell ~Hartwel ~Hartwelll");
+    // Kept from Hartwell, HARTWELL leads a group of its own, where Hartwel goes when it is kept
+    // from Hartwell too.
+    EXPECT_EQ(groupsOf(names, {{1, 2}, {0, 1}}), "Hartwell ~Hartwelll | HARTWELL ~Hartwel");
+    // Hartwelll, kept from HARTWELL, joins no group where HARTWELL is.
+    EXPECT_EQ(groupsOf(names, {{2, 3}}), "Hartwell HARTWELL ~Hartwel");
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // The planting of misspellings and the figures of a grouping: recall of the planted pairs,
 // the number of groups, the largest and the mean size.
-#include "tests/similar/PlantedVariants.h"
+#include "tests/support/PlantedVariants.h"
 
 #include <algorithm>
 #include <cstring>
 #include <random>
 #include <set>
 
+#include "core/ReferenceIndex.h"
+#include "paf/DatabaseImage.h"
 #include "platform/AsciiLetters.h"
+#include "platform/PosixFileSystem.h"
 #include "similar/NameKeys.h"
+#include "store/NameEntry.h"
 
 namespace vc::test {
 
@@ -135,6 +139,21 @@ void sortLikeTheList(std::vector<NameToGroup>& names) {
     names = std::move(sorted);
 }
 
+std::vector<NameToGroup> namesOfDatabase(const std::string& dataDirectory) {
+    PosixFileSystem fs;
+    const DatabaseImage image = readDatabaseImage(fs, dataDirectory);
+    const std::int32_t n = image.names.header().count;
+    const ReferenceIndex references = indexReferences(image, n);
+    std::vector<NameToGroup> names;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        std::string text = nameTextOf(image.names.record(k + 1));
+        if (isSpecialName(text)) continue;
+        names.push_back(NameToGroup{text, references.uses(k), references.fieldKinds(k)});
+    }
+    sortLikeTheList(names);
+    return names;
+}
+
 std::vector<Planted> plantVariants(std::vector<NameToGroup>& names, int perKind, std::uint32_t seed) {
     std::set<std::string> folded, exact;
     for (const NameToGroup& name : names) {
@@ -165,12 +184,16 @@ std::vector<Planted> plantVariants(std::vector<NameToGroup>& names, int perKind,
             if (used[original]) continue;
             const std::string variant = plantVariant(kind, names[original].text, static_cast<std::uint32_t>(random()));
             if (variant.empty() || variant.size() > 16 || exact.count(variant)) continue;
+            // A slip in a numeral makes another name (Oscar_II, Oscar_III), and one in the
+            // first letter is given up on purpose (Ada, Oda and Ida are three names).
+            const std::string letters = lettersAndDigits(names[original].text), slipped = lettersAndDigits(variant);
+            if (numbersOf(variant) != numbersOf(names[original].text) || slipped.empty() || slipped[0] != letters[0]) continue;
             if (kind != Variant::CaseTwin && folded.count(foldedName(variant))) continue;
             exact.insert(variant);
             folded.insert(foldedName(variant));
             used[original] = true;
             plants.push_back(Plant{original, names.size(), kind});
-            names.push_back(NameToGroup{variant, 1});
+            names.push_back(NameToGroup{variant, 1, names[original].fieldKinds});  // in the original's fields
             ++planted;
         }
     }
@@ -196,7 +219,11 @@ GroupFigures figuresOf(const std::vector<SimilarGroup>& groups, std::size_t name
     for (std::size_t g = 0; g < groups.size(); ++g) {
         figures.largest = std::max(figures.largest, groups[g].size());
         members += groups[g].size();
-        for (std::int32_t name : groups[g]) groupOf[static_cast<std::size_t>(name)] = static_cast<std::int32_t>(g);
+        for (const GroupMember& member : groups[g]) {
+            groupOf[static_cast<std::size_t>(member.name)] = static_cast<std::int32_t>(g);
+            figures.sameOffers += member.kind == MemberKind::Same;
+            figures.alikeOffers += member.kind == MemberKind::Alike;
+        }
     }
     figures.groups = groups.size();
     figures.meanSize = groups.empty() ? 0 : static_cast<double>(members) / static_cast<double>(groups.size());

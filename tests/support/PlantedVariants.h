@@ -28,7 +28,8 @@ struct Planted {
 };
 
 // Up to perKind variants of each kind, each of another used name of four letters or more
-// (seeded, the same every run), added to names with one use each and the list re-sorted into
+// (seeded, the same every run), added to names with one use each, in the fields of the name it
+// was made from, and the list re-sorted into
 // its order. A variant whose text is already a name, letters folded, is not planted (nor a
 // case twin of a text that is already there).
 std::vector<Planted> plantVariants(std::vector<NameToGroup>& names, int perKind, std::uint32_t seed);
@@ -36,8 +37,14 @@ std::vector<Planted> plantVariants(std::vector<NameToGroup>& names, int perKind,
 // Names in the list's order: by the 16-character field, A-Z folded to a-z, unsigned bytes.
 void sortLikeTheList(std::vector<NameToGroup>& names);
 
+// The names of the database in dataDirectory (ending in a separator) as the list shows them,
+// with their counts and kinds of field, in its order; the special name left out.
+std::vector<NameToGroup> namesOfDatabase(const std::string& dataDirectory);
+
 struct GroupFigures {
     std::size_t groups = 0;
+    std::size_t sameOffers = 0;   // members that are the same name as their leader
+    std::size_t alikeOffers = 0;  // members that only look like it
     std::size_t largest = 0;
     double meanSize = 0;
     std::size_t pairs = 0;

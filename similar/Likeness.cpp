@@ -1,0 +1,152 @@
+// likenessOf: equal spellings are one name when they share a kind of field; equal letters
+// with a meaningful mark apart, or in no field in common, are look-alikes; otherwise one edit
+// of the key, in a field in common, with the same numbers, first letters that agree, a
+// replaced letter of the same sound, and not a male and a female form of one name.
+#include "similar/Likeness.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "similar/EditDistance.h"
+#include "similar/NameKeys.h"
+#include "similar/Soundex.h"
+
+namespace vc {
+
+namespace {
+
+// The bit of the kind of field of the five names of an individual (FieldKind::Name), where
+// the given names stand: only there does an ending tell a man from a woman.
+constexpr std::uint8_t kNameFields = 1;
+
+bool isVowel(char c) { return c != 0 && std::strchr("AEIOUY", c) != nullptr; }
+
+// Letters of one sound: the vowels and Y together, the consonants of one Soundex class
+// together; H, W, digits and the other bytes only with themselves.
+bool sameSound(char a, char b) {
+    if (a == b) return true;
+    if (isVowel(a) && isVowel(b)) return true;
+    const int ca = soundexClass(a);
+    return ca > 0 && ca == soundexClass(b);
+}
+
+bool firstLettersAgree(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    if (a[0] == b[0]) return true;
+    const int ca = soundexClass(a[0]);
+    return ca > 0 && ca == soundexClass(b[0]);
+}
+
+// The endings that make a male and a female form of one given name (Louis and Louise,
+// Antonio and Antonia, Julius and Julia, Paul and Pauline), the ending vowels among them.
+constexpr std::string_view kEndings[] = {"",    "A",   "E",    "I",    "O",    "US",   "IA",  "IE",
+                                         "INA", "INE", "ETTE", "ETTA", "ELLE", "ELLA", "ISSA"};
+
+bool endsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// Endings that do not tell a male from a female form: I, Y and IE sound alike.
+bool soundAlike(std::string_view a, std::string_view b) {
+    const auto iLike = [](std::string_view e) { return e == "I" || e == "Y" || e == "IE"; };
+    return iLike(a) && iLike(b);
+}
+
+bool maleAndFemale(std::string_view a, std::string_view b) {
+    for (std::string_view ea : kEndings) {
+        if (!endsWith(a, ea)) continue;
+        const std::string_view stem = a.substr(0, a.size() - ea.size());
+        if (stem.size() < 2) continue;
+        for (std::string_view eb : kEndings) {
+            if (eb == ea || soundAlike(ea, eb) || b.size() != stem.size() + eb.size() || b.substr(0, stem.size()) != stem ||
+                !endsWith(b, eb))
+                continue;
+            // A last letter written twice (Theresa, Theresaa) is a slip, not an ending.
+            const std::string_view added = ea.empty() ? eb : eb.empty() ? ea : std::string_view();
+            if (added.size() == 1 && added[0] == stem.back()) continue;
+            return true;
+        }
+    }
+    return false;
+}
+
+// For two keys of one length one edit apart: the one letter replaced (false for a swap).
+bool replacedLetter(std::string_view a, std::string_view b, char& from, char& to) {
+    std::size_t at = 0, differences = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) {
+            at = i;
+            ++differences;
+        }
+    if (differences != 1) return false;
+    from = a[at];
+    to = b[at];
+    return true;
+}
+
+bool withinOneEditByCounts(const std::array<std::uint8_t, 64>& a, const std::array<std::uint8_t, 64>& b) {
+    int difference = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) difference += std::abs(a[i] - b[i]);
+    return difference <= 2;
+}
+
+Likeness alike(AlikeReason reason, int edits = 0) { return Likeness{Offer::Alike, reason, edits}; }
+
+// Equal keys, other spellings: why they are not one name.
+Likeness sameLettersOtherSpelling(const NameForms& a, const NameForms& b) {
+    if (a.letters != b.letters) return alike(AlikeReason::Letters, std::max(1, editDistance(a.letters, b.letters, 9)));
+    const auto count = [](const std::string& text, char of) { return std::count(text.begin(), text.end(), of); };
+    if (count(a.spelling, '?') != count(b.spelling, '?')) return alike(AlikeReason::Uncertain);
+    const auto withoutBrackets = [](std::string text) {
+        std::erase_if(text, [](char c) { return std::strchr("()[]{}<>\"?", c) != nullptr && c != 0; });
+        return text;
+    };
+    if (withoutBrackets(a.spelling) == withoutBrackets(b.spelling)) return alike(AlikeReason::Brackets);
+    return alike(AlikeReason::Marks);
+}
+
+}  // namespace
+
+std::string reasonText(const Likeness& likeness) {
+    switch (likeness.reason) {
+        case AlikeReason::None: return "";
+        case AlikeReason::Letters: return likeness.edits == 1 ? "1 letter" : std::to_string(likeness.edits) + " letters";
+        case AlikeReason::OtherField: return "other field";
+        case AlikeReason::Uncertain: return "uncertain";
+        case AlikeReason::Brackets: return "brackets";
+        case AlikeReason::Marks: return "marks";
+    }
+    return "";
+}
+
+NameForms formsOf(const NameToGroup& name) {
+    NameForms forms;
+    forms.letters = lettersAndDigits(name.text);
+    forms.key = nameKey(name.text);
+    forms.spelling = spellingOf(name.text);
+    forms.numbers = numbersOf(name.text);
+    forms.code = soundex(forms.key);
+    forms.fieldKinds = name.fieldKinds;
+    for (char c : forms.key) ++forms.counts[static_cast<unsigned char>(c) % 64];
+    return forms;
+}
+
+Likeness likenessOf(const NameForms& a, const NameForms& b) {
+    if (a.letters.empty() || b.letters.empty()) return {};
+    const bool fieldInCommon = (a.fieldKinds & b.fieldKinds) != 0;
+    if (a.spelling == b.spelling) return fieldInCommon ? Likeness{Offer::Same, AlikeReason::None, 0} : alike(AlikeReason::OtherField);
+    if (a.key == b.key) return fieldInCommon ? sameLettersOtherSpelling(a, b) : alike(AlikeReason::OtherField);
+    if (!fieldInCommon || a.numbers != b.numbers || !firstLettersAgree(a.key, b.key)) return {};
+    if (!withinOneEditByCounts(a.counts, b.counts) || editDistance(a.key, b.key, 1) != 1) return {};
+    if ((a.fieldKinds & b.fieldKinds & kNameFields) != 0 && maleAndFemale(a.key, b.key)) return {};
+    char from = 0, to = 0;
+    if (a.key.size() == b.key.size() && replacedLetter(a.key, b.key, from, to) && !sameSound(from, to)) return {};
+    if (std::max(a.key.size(), b.key.size()) < kOneEditAnyCode && !soundexAgrees(a.code, b.code)) return {};
+    return alike(AlikeReason::Letters, std::max(1, editDistance(a.letters, b.letters, 9)));
+}
+
+Likeness likenessOf(const NameToGroup& a, const NameToGroup& b) { return likenessOf(formsOf(a), formsOf(b)); }
+
+}  // namespace vc
