@@ -164,23 +164,37 @@ private:
 
 }  // namespace
 
-std::string PosixFileSystem::resolve(const std::string& path) {
-    std::vector<std::string> parts;
+namespace {
+
+struct SplitPath {
+    bool absolute = false;
+    std::vector<std::string> parts;  // the components, empty ones left out
+};
+
+SplitPath splitPath(const std::string& path) {
+    SplitPath split;
+    split.absolute = !path.empty() && (path[0] == '/' || path[0] == '\\');
     std::string part;
-    bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\');
     for (char c : path) {
         if (c == '/' || c == '\\') {
-            if (!part.empty()) parts.push_back(part);
+            if (!part.empty()) split.parts.push_back(part);
             part.clear();
         } else {
             part.push_back(c);
         }
     }
-    if (!part.empty()) parts.push_back(part);
+    if (!part.empty()) split.parts.push_back(part);
+    return split;
+}
 
-    std::string result = absolute ? "/" : "";
-    bool searching = true;  // once a component is missing, the rest cannot exist either
-    for (const std::string& name : parts) {
+// Components begin to end of parts looked up one after the other from the host path result
+// on, each appended as the disk spells it. Once one is missing (searching goes false) the rest
+// cannot exist either and are kept as written. Each found in another letter case adds its
+// path as written to absentExact, when given.
+void walkComponents(std::string& result, bool& searching, const std::vector<std::string>& parts, std::size_t begin,
+                    std::size_t end, std::vector<std::string>* absentExact) {
+    for (std::size_t k = begin; k < end; ++k) {
+        const std::string& name = parts[k];
         std::string onDisk = name;
         if (searching && name != "." && name != "..") {
             std::string found = findEntry(result.empty() ? std::string() : result, name);
@@ -188,12 +202,49 @@ std::string PosixFileSystem::resolve(const std::string& path) {
                 searching = false;
             else
                 onDisk = found;
+            if (absentExact && !found.empty() && found != name)
+                absentExact->push_back(result.empty() ? name : joinPath(result, name));
         }
         if (!result.empty() && result != "/") result += "/";
         result += onDisk;
     }
+}
+
+std::string finished(const std::string& path, bool absolute, std::string result) {
     if (result.empty() && !path.empty()) return absolute ? std::string("/") : std::string(".");
     return result;
+}
+
+}  // namespace
+
+std::string PosixFileSystem::resolve(const std::string& path) {
+    const SplitPath split = splitPath(path);
+    std::string result = split.absolute ? "/" : "";
+    bool searching = true;
+    walkComponents(result, searching, split.parts, 0, split.parts.size(), nullptr);
+    return finished(path, split.absolute, std::move(result));
+}
+
+// As resolve, with the directory above the last component taken from the ones this file
+// system has resolved before while it still holds, and remembered when it is walked.
+std::string PosixFileSystem::resolveHere(const std::string& path) {
+    const SplitPath split = splitPath(path);
+    if (split.parts.size() < 2) return resolve(path);
+    const std::size_t last = split.parts.size() - 1;
+    std::string directory = split.absolute ? "/" : "";
+    for (std::size_t k = 0; k < last; ++k) directory += split.parts[k] + "/";
+    std::string result;
+    bool searching = true;
+    if (const std::string* host = directories_.find(directory)) {
+        result = *host;
+    } else {
+        result = split.absolute ? "/" : "";
+        std::vector<std::string> absentExact;
+        walkComponents(result, searching, split.parts, 0, last, &absentExact);
+        if (searching) directories_.remember(directory, result, std::move(absentExact));
+    }
+    walkComponents(result, searching, split.parts, last, split.parts.size(), nullptr);
+    return finished(path, split.absolute, std::move(result));
 }
 
 namespace {
@@ -259,7 +310,7 @@ int openInMode(const std::string& host, OpenMode mode) {
 }  // namespace
 
 std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mode) {
-    std::string host = resolve(path);
+    std::string host = resolveHere(path);
     // Non-blocking, so that a FIFO cannot hold the program in open(); it is refused below.
     int fd = openInMode(host, mode);
     if (fd < 0) fail("open", host);
@@ -275,7 +326,7 @@ std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mo
 
 EntryKind PosixFileSystem::kind(const std::string& path) {
     if (path.empty()) return EntryKind::Missing;
-    std::string host = resolve(path);
+    std::string host = resolveHere(path);
     struct stat info;
     if (::stat(host.c_str(), &info) == 0) return kindOf(info);
     if (isAbsence(errno)) return EntryKind::Missing;
@@ -283,12 +334,12 @@ EntryKind PosixFileSystem::kind(const std::string& path) {
 }
 
 std::string PosixFileSystem::hostPath(const std::string& path) {
-    return kind(path) == EntryKind::Missing ? path : resolve(path);
+    return kind(path) == EntryKind::Missing ? path : resolveHere(path);
 }
 
 bool PosixFileSystem::isSymbolicLink(const std::string& path) {
     if (path.empty()) return false;
-    std::string host = resolve(path);
+    std::string host = resolveHere(path);
     struct stat info;
     if (::lstat(host.c_str(), &info) == 0) return S_ISLNK(info.st_mode);
     if (isAbsence(errno)) return false;
@@ -331,7 +382,7 @@ bool PosixFileSystem::anyFileMatches(const std::string& pattern) {
     std::string dirPart = cut == std::string::npos ? std::string() : pattern.substr(0, cut + 1);
     std::string namePart = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
     if (namePart.empty()) return false;
-    std::string dir = dirPart.empty() ? std::string(".") : resolve(dirPart);
+    std::string dir = dirPart.empty() ? std::string(".") : resolveHere(dirPart);
     for (const std::string& name : listDirectory(dir)) {
         if (!wildcardMatch(namePart, name)) continue;
         struct stat info;
@@ -393,7 +444,7 @@ std::unique_ptr<PosixFile> openOwnForAppend(const std::string& host, bool& creat
 }  // namespace
 
 void PosixFileSystem::appendOwnFile(const std::string& path, std::string_view text) {
-    const std::string host = resolve(path);
+    const std::string host = resolveHere(path);
     bool created = false;
     std::unique_ptr<PosixFile> file = openOwnForAppend(host, created);
     file->writeAt(file->size(), text.data(), text.size());
@@ -403,19 +454,19 @@ void PosixFileSystem::appendOwnFile(const std::string& path, std::string_view te
 }
 
 void PosixFileSystem::remove(const std::string& path) {
-    std::string host = resolve(path);
+    std::string host = resolveHere(path);
     if (::unlink(host.c_str()) != 0) fail("delete", host);
 }
 
 void PosixFileSystem::rename(const std::string& from, const std::string& to) {
-    std::string hostFrom = resolve(from);
-    std::string hostTo = resolve(to);
+    std::string hostFrom = resolveHere(from);
+    std::string hostTo = resolveHere(to);
     if (::rename(hostFrom.c_str(), hostTo.c_str()) != 0)
         throw FileError("rename", hostFrom, std::strerror(errno), hostTo);
 }
 
 void PosixFileSystem::syncDirectory(const std::string& path) {
-    std::string host = resolve(path);
+    std::string host = resolveHere(path);
     int fd = ::open(host.empty() ? "." : host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) fail("open directory", host);
     int rc = ::fsync(fd);
@@ -445,7 +496,7 @@ private:
 }  // namespace
 
 std::unique_ptr<DirectoryLock> PosixFileSystem::lockDirectory(const std::string& path) {
-    std::string host = resolve(path);
+    std::string host = resolveHere(path);
     int fd = ::open(host.empty() ? "." : host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) fail("open directory", host);
     int rc;

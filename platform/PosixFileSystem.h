@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/ResolvedDirectories.h"
 
 namespace vc {
 
@@ -28,6 +29,11 @@ public:
     // exists in another letter case replaced by its spelling on disk. A component that is
     // not found is kept as written, so a new file gets exactly the name it was given.
     static std::string resolve(const std::string& path);
+
+private:
+    std::string resolveHere(const std::string& path);
+
+    ResolvedDirectories directories_;
 };
 
 // Case-insensitive match of a name against a pattern with * and ? (letters A-Z folded only).
