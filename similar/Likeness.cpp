@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "similar/EditDistance.h"
 #include "similar/NameKeys.h"
@@ -40,9 +41,11 @@ bool firstLettersAgree(const std::string& a, const std::string& b) {
 }
 
 // The endings that make a male and a female form of one given name (Louis and Louise,
-// Antonio and Antonia, Julius and Julia, Paul and Pauline), the ending vowels among them.
-constexpr std::string_view kEndings[] = {"",    "A",   "E",    "I",    "O",    "US",   "IA",  "IE",
-                                         "INA", "INE", "ETTE", "ETTA", "ELLE", "ELLA", "ISSA"};
+// Antonio and Antonia, Julius and Julia, Julian and Julia, Francis and Frances, Paul and
+// Pauline, Cecil and Cecily), the ending vowels among them, and a diminutive (Jane and Janet).
+constexpr std::string_view kEndings[] = {"",    "A",    "E",    "I",    "O",    "Y",    "US",   "IA", "IE",
+                                         "AN",  "ES",   "IS",   "ET",   "INA",  "INE",  "ETTE", "ETTA",
+                                         "ELLE", "ELLA", "ISSA"};
 
 bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -54,7 +57,17 @@ bool soundAlike(std::string_view a, std::string_view b) {
     return iLike(a) && iLike(b);
 }
 
+// Whether the longer text is the shorter with one of its letters written twice.
+bool letterDoubled(std::string_view a, std::string_view b) {
+    if (a.size() < b.size()) std::swap(a, b);
+    if (a.size() != b.size() + 1) return false;
+    std::size_t i = 0;
+    while (i < b.size() && a[i] == b[i]) ++i;
+    return i > 0 && a[i] == a[i - 1] && a.substr(i + 1) == b.substr(i);
+}
+
 bool maleAndFemale(std::string_view a, std::string_view b) {
+    if (letterDoubled(a, b)) return false;  // a slip of the keys, not an ending (Theresa, Theresaa)
     for (std::string_view ea : kEndings) {
         if (!endsWith(a, ea)) continue;
         const std::string_view stem = a.substr(0, a.size() - ea.size());
@@ -90,6 +103,41 @@ bool withinOneEditByCounts(const std::array<std::uint8_t, 64>& a, const std::arr
     int difference = 0;
     for (std::size_t i = 0; i < a.size(); ++i) difference += std::abs(a[i] - b[i]);
     return difference <= 2;
+}
+
+// For two keys one edit apart: whether the edit puts in, takes out, replaces or moves a vowel.
+bool touchesVowel(std::string_view a, std::string_view b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (a.size() != b.size()) return isVowel(a.size() > b.size() ? a[i] : b[i]);
+    if (i >= a.size()) return false;
+    return isVowel(a[i]) || isVowel(b[i]) || (i + 1 < a.size() && a.substr(i + 1) != b.substr(i + 1) && isVowel(a[i + 1]));
+}
+
+// One slip between two keys (or two words of them, short as they may be): one edit, first
+// letters that agree, a replaced letter of the same sound, not a male and a female form in the
+// names; with a key of fewer than five letters also the same phonetic code (Roan is not Roman),
+// and between two such keys no vowel touched (Jean, Joan and Juan; Ivor and Ivar).
+bool oneSlip(std::string_view a, std::string_view b, bool inNames, bool word = false) {
+    if (!firstLettersAgree(std::string(a), std::string(b)) || editDistance(a, b, 1) != 1) return false;
+    if (inNames && maleAndFemale(a, b)) return false;
+    char from = 0, to = 0;
+    if (a.size() == b.size() && replacedLetter(a, b, from, to) && !sameSound(from, to)) return false;
+    if (word || std::min(a.size(), b.size()) >= kOneEditAnyCode) return true;
+    if (!soundexAgrees(soundex(a), soundex(b))) return false;
+    return std::max(a.size(), b.size()) >= kOneEditAnyCode || !touchesVowel(a, b);
+}
+
+// Of two names of as many words, the one word that differs when only one does.
+bool oneWordDiffers(const std::vector<std::string>& a, const std::vector<std::string>& b, std::size_t& at) {
+    if (a.size() != b.size() || a.size() < 2) return false;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) {
+            at = i;
+            ++differing;
+        }
+    return differing == 1;
 }
 
 Likeness alike(AlikeReason reason, int edits = 0) { return Likeness{Offer::Alike, reason, edits}; }
@@ -128,6 +176,7 @@ NameForms formsOf(const NameToGroup& name) {
     forms.spelling = spellingOf(name.text);
     forms.numbers = numbersOf(name.text);
     forms.code = soundex(forms.key);
+    forms.words = wordKeysOf(name.text);
     forms.fieldKinds = name.fieldKinds;
     for (char c : forms.key) ++forms.counts[static_cast<unsigned char>(c) % 64];
     return forms;
@@ -138,12 +187,14 @@ Likeness likenessOf(const NameForms& a, const NameForms& b) {
     const bool fieldInCommon = (a.fieldKinds & b.fieldKinds) != 0;
     if (a.spelling == b.spelling) return fieldInCommon ? Likeness{Offer::Same, AlikeReason::None, 0} : alike(AlikeReason::OtherField);
     if (a.key == b.key) return fieldInCommon ? sameLettersOtherSpelling(a, b) : alike(AlikeReason::OtherField);
-    if (!fieldInCommon || a.numbers != b.numbers || !firstLettersAgree(a.key, b.key)) return {};
-    if (!withinOneEditByCounts(a.counts, b.counts) || editDistance(a.key, b.key, 1) != 1) return {};
-    if ((a.fieldKinds & b.fieldKinds & kNameFields) != 0 && maleAndFemale(a.key, b.key)) return {};
-    char from = 0, to = 0;
-    if (a.key.size() == b.key.size() && replacedLetter(a.key, b.key, from, to) && !sameSound(from, to)) return {};
-    if (std::max(a.key.size(), b.key.size()) < kOneEditAnyCode && !soundexAgrees(a.code, b.code)) return {};
+    if (!fieldInCommon || a.numbers != b.numbers || !withinOneEditByCounts(a.counts, b.counts)) return {};
+    const bool inNames = (a.fieldKinds & b.fieldKinds & kNameFields) != 0;
+    if (!oneSlip(a.key, b.key, inNames)) return {};
+    // The slip of a name of several words is a slip of its word, when that is a word of four
+    // letters or more: of_Russia is not of_Prussia.
+    if (std::size_t at = 0; oneWordDiffers(a.words, b.words, at) && std::min(a.words[at].size(), b.words[at].size()) >= 4 &&
+                            !oneSlip(a.words[at], b.words[at], inNames, true))
+        return {};
     return alike(AlikeReason::Letters, std::max(1, editDistance(a.letters, b.letters, 9)));
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vc {
 
@@ -44,6 +45,7 @@ struct NameForms {
     std::string spelling;  // spellingOf
     std::string numbers;   // numbersOf
     std::string code;      // the Soundex code of the key
+    std::vector<std::string> words;  // wordKeysOf
     std::uint8_t fieldKinds = 0;
     std::array<std::uint8_t, 64> counts{};  // how often each byte of the key occurs, modulo 64
 };

@@ -100,6 +100,10 @@ std::string spellingOf(std::string_view text) {
 
 std::string numbersOf(std::string_view text) {
     const std::string folded = foldedName(text);
+    // A name that is a numeral alone, in capitals, as a regnal number is written.
+    const std::string whole = lettersAndDigits(text);
+    if (whole.size() >= 2 && folded == whole && std::string_view(text).substr(0, whole.size()) == whole && isRomanNumeral(whole))
+        return "R" + whole + "|";
     std::string out;
     std::size_t i = 0;
     bool firstWord = true;
@@ -125,6 +129,17 @@ std::string numbersOf(std::string_view text) {
         i += word.size();
     }
     return out;
+}
+
+std::vector<std::string> wordKeysOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == ' ' || text[i] == '_' || text[i] == '-') {
+            if (hasLetterOrDigit(text.substr(start, i - start))) words.push_back(nameKey(text.substr(start, i - start)));
+            start = i + 1;
+        }
+    return words;
 }
 
 bool hasLetterOrDigit(std::string_view text) {

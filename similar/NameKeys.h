@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vc {
 
@@ -24,9 +25,14 @@ std::string nameKey(std::string_view text);
 std::string spellingOf(std::string_view text);
 
 // The numbers of a name, each ended by '|': runs of digits, and Roman numerals (a word of
-// I, V and X after a blank or an underscore, never the first word), so that Charles_II and
-// Charles_IX, Louis 14 and Louis 15 carry different numbers.
+// I, V and X after a blank or an underscore, never the first word, or a name that is one
+// such word in capitals), so that Charles_II and Charles_IX, Louis 14 and Louis 15, VII and
+// VIII carry different numbers.
 std::string numbersOf(std::string_view text);
+
+// The keys (as nameKey makes them) of the words of a name, split at blanks, underscores and
+// hyphens; words without a letter or a digit left out.
+std::vector<std::string> wordKeysOf(std::string_view text);
 
 // Whether the text has a letter or a digit; a name of marks alone is never offered.
 bool hasLetterOrDigit(std::string_view text);
