@@ -124,6 +124,9 @@ std::vector<std::string> failureLines(const std::string& report) {
         lines.push_back(wrapped.substr(at, stop - at));
         at = stop + 1;
     }
+    lines.push_back("");
+    lines.push_back("Unless the new database was being put in place, the database is as it was;");
+    lines.push_back("where it was, the next start of Vellumcraft on the directory finishes that.");
     return lines;
 }
 

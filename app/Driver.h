@@ -13,7 +13,7 @@ namespace vc {
 struct RunState;
 
 // The last screen of a run that a file failure ended: what failed, on which file and why,
-// broken to fit the screen.
+// broken to fit the screen, and where the database stands.
 std::vector<std::string> failureLines(const std::string& report);
 
 [[noreturn]] void runProgram(Console& console, FileSystem& fs, const std::string& commandLine);
