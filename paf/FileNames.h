@@ -7,6 +7,10 @@ namespace vc {
 inline constexpr const char* kNameFileName = "NAME2.DAT";
 inline constexpr const char* kIndividualFileName = "INDIV2.DAT";
 inline constexpr const char* kMarriageFileName = "MARR2.DAT";
+// The new files the rewrite writes, which the rotation puts in their place.
+inline constexpr const char* kNewNameFileName = "NAME2.NEW";
+inline constexpr const char* kNewIndividualFileName = "INDIV2.NEW";
+inline constexpr const char* kNewMarriageFileName = "MARR2.NEW";
 // The pending replacements and deletions of a run (CHANGES.LST).
 inline constexpr const char* kChangeFileName = "CHANGES.LST";
 // The letter cases chosen in the change dialog, replayed at every start.

@@ -26,8 +26,8 @@ inline constexpr const char* kRestoreRotationText = "Vellumcraft: restore, the .
 
 // The files the program creates or replaces in the data directory: none of them is ever
 // written through a symbolic link.
-inline const std::string kWrittenFileNames[] = {"NAME2.NEW",     "INDIV2.NEW",        "MARR2.NEW",
-                                                kChangeFileName, kRotationRecordName, kRotationTemporaryName};
+inline const std::string kWrittenFileNames[] = {kNewNameFileName, kNewIndividualFileName, kNewMarriageFileName,
+                                                kChangeFileName,  kRotationRecordName,    kRotationTemporaryName};
 
 // The files of the program's own that it adds to (the change log, the marks of names that
 // are not the same): never written through a link of either kind.
@@ -36,9 +36,9 @@ inline const std::string kAppendedFileNames[] = {kChangeLogFileName, kNotTheSame
 // The files a run reads, writes, renames or deletes in the data directory: each must be a
 // regular file (or missing), which is checked at the start, before anything is written.
 inline const std::string kCheckedFileNames[] = {
-    kNameFileName, kIndividualFileName, kMarriageFileName, "NAME2.NEW",          "INDIV2.NEW",
-    "MARR2.NEW",   "NAME2.OLD",         "INDIV2.OLD",      "MARR2.OLD",          kChangeFileName,
-    kRotationTemporaryName, kDictionaryFileName, kPrefixFileName, kChangeLogFileName, kNotTheSameFileName};
+    kNameFileName,        kIndividualFileName,    kMarriageFileName, kNewNameFileName, kNewIndividualFileName,
+    kNewMarriageFileName, "NAME2.OLD",            "INDIV2.OLD",      "MARR2.OLD",      kChangeFileName,
+    kRotationTemporaryName, kDictionaryFileName,  kPrefixFileName,   kChangeLogFileName, kNotTheSameFileName};
 
 // The three base names, in the order they are rotated.
 inline constexpr const char* kRotationBases[] = {"NAME2", "INDIV2", "MARR2"};

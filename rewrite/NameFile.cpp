@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/RunFailure.h"
+#include "paf/FileNames.h"
 #include "paf/PafFiles.h"
 
 namespace vc {
@@ -66,7 +67,7 @@ void writeNameFile(Progress& progress, const Database& database, std::int32_t ke
 
     // A new file: a NAME2.NEW left by an interrupted run keeps no name beyond the count, and
     // another name of that file, should it have one, keeps its bytes.
-    auto output = database.fs.open(database.path("NAME2.NEW"), OpenMode::FreshFile);
+    auto output = database.fs.open(database.path(kNewNameFileName), OpenMode::FreshFile);
     output->writeAt(0, image.data(), image.size());
     // On stable storage before the rotation may put it in place of NAME2.DAT.
     output->sync();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "paf/FileNames.h"
 #include "paf/NameReferences.h"
 #include "paf/PafFiles.h"
 #include "paf/RecordFile.h"
@@ -28,10 +29,10 @@ struct RecordLayout {
     std::span<const PlaceholderField> placeholders;
 };
 
-constexpr RecordLayout kIndividuals{"Establishing the new INDIV2.DAT", "INDIV2.DAT", "INDIV2.NEW",
+constexpr RecordLayout kIndividuals{"Establishing the new INDIV2.DAT", kIndividualFileName, kNewIndividualFileName,
                                     kIndividualRecordLength, RecordKind::Individual,
                                     individualRefOffsets, individualPlaceholders};
-constexpr RecordLayout kMarriages{"Establishing the new MARR2.DAT", "MARR2.DAT", "MARR2.NEW",
+constexpr RecordLayout kMarriages{"Establishing the new MARR2.DAT", kMarriageFileName, kNewMarriageFileName,
                                   kMarriageRecordLength, RecordKind::Marriage,
                                   marriageRefOffsets, marriagePlaceholders};
 

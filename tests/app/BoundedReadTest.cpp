@@ -94,10 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitedCase{"--check", "NAME2.DAT", "vellumcraft: out of memory", "stderr", 1},
                     LimitedCase{"--list", "INDIV2.DAT", "2\t1\tSMITH", "stdout", 0},
                     LimitedCase{"--check", "INDIV2.DAT", "records after the counted ones are not part of the database",
-                                "stdout", 1}),
+                                "stdout", 1},
+                    LimitedCase{"--uses 2", "NAME2.DAT", "vellumcraft: out of memory", "stderr", 1},
+                    LimitedCase{"--uses 2", "INDIV2.DAT", "Individual\t1\tsurname\tSMITH\n", "stdout", 0}),
     [](const testing::TestParamInfo<LimitedCase>& testCase) {
         const std::string huge = testCase.param.hugeFile;
-        return std::string(testCase.param.tool + 2) + "_with_a_huge_" +
+        const std::string tool = testCase.param.tool + 2;  // the option's name without "--", then its number
+        return tool.substr(0, tool.find(' ')) + "_with_a_huge_" +
                (huge == "ROTATION.LST" ? "record" : huge == "NAME2.DAT" ? "NAME2_DAT" : "INDIV2_DAT");
     });
 

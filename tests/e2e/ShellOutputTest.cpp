@@ -79,6 +79,7 @@ TEST(ShellOutput, BadCommandLinesAreRefusedBeforeAnythingIsDrawn) {
         {{"--list"}, "vellumcraft: option '--list' needs a directory"},
         {{"--check", "a", "b"}, "vellumcraft: option '--check' takes one directory, not 2 words"},
         {{"--version", "now"}, "vellumcraft: option '--version' takes no argument"},
+        {{"--uses", "x", "/tmp"}, "vellumcraft: option '--uses' needs a name number, not 'x'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstLine);
@@ -104,7 +105,7 @@ TEST(ShellOutput, ADirectoryNamedLikeAnOptionFollowsTheDoubleDash) {
 }
 
 const std::vector<std::vector<std::string>> kWriters = {
-    {"--list", "DIR"}, {"--check", "DIR"}, {"--similar", "DIR"}, {"--help"}, {"--version"}};
+    {"--list", "DIR"}, {"--check", "DIR"}, {"--similar", "DIR"}, {"--uses", "1", "DIR"}, {"--help"}, {"--version"}};
 
 TEST(ShellOutput, AFullDiskIsAWriteErrorWithExitTwo) {
     for (const auto& arguments : kWriters) {

@@ -64,8 +64,9 @@ TEST(UsesScreenProgram, EveryNameOfTheListHasAsManyRowsAsReferences) {
         for (int number : numbers) expected[name].insert(fixture.usesOf(number));
     VirtualConsole console;
     console.keys(toTheNameList(dir));
+    std::vector<std::string> names(8);  // the text of each cell, read while the program runs
     for (int cell = 1; cell <= 7; ++cell) {
-        std::string name;
+        std::string& name = names[static_cast<std::size_t>(cell)];
         console.key(keys::Home);
         for (int d = 1; d < cell; ++d) console.key(keys::Down);
         console.check([&, cell] { name = trimmed(console.textAt(cell, 1, 16)); });
