@@ -33,11 +33,16 @@ bool sameSound(char a, char b) {
     return ca > 0 && ca == soundexClass(b);
 }
 
+// First letters agree when equal, or when they are consonants of one sound class that a name
+// is written with either way: C, K and Q (Carl and Karl, Catherine and Katherine), S and Z.
+// B and V, D and T, G and J, of one Soundex class too, begin other names (Bello and Vello).
 bool firstLettersAgree(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) return false;
     if (a[0] == b[0]) return true;
-    const int ca = soundexClass(a[0]);
-    return ca > 0 && ca == soundexClass(b[0]);
+    const auto either = [&](const char* letters) {
+        return std::strchr(letters, a[0]) != nullptr && std::strchr(letters, b[0]) != nullptr;
+    };
+    return either("CKQ") || either("SZ");
 }
 
 // The endings that make a male and a female form of one given name (Louis and Louise,

@@ -175,6 +175,7 @@ TEST(Likeness, NamesKeptApart) {
         {"Smith", kNames, "Jones", kNames, "nothing alike"},
         {"Mary", kNames, "Mark", kNames, "another code"},
         {"Carl", kNames, "Earl", kNames, "first letters"},
+        {"Bello", kNames, "Vello", kNames, "first letters of one Soundex class that begin other names"},
         {"Ivan", kPlaces, "Iran", kPlaces, "another code"},
         {"Essex", kPlaces, "Sussex", kPlaces, "two letters"},
         {"Seine", kPlaces, "Spain", kPlaces, "three letters"},
