@@ -62,7 +62,7 @@ WindowSpec findBox() {
 class NameBrowser : public ListScreen<CellPlace> {
 public:
     NameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes)
-        : ListScreen(run, names, changes), counts_(counts), n_(counts.nameCount) {}
+        : ListScreen(run, names, changes), n_(counts.nameCount) {}
 
 private:
     std::int32_t itemCount() const override { return n_; }
@@ -295,7 +295,6 @@ private:
         drawPage(pageStart_);
     }
 
-    const RecordCounts& counts_;
     const std::int32_t n_;
     TypeAhead search_;
     CellPlace beforeSearch_;

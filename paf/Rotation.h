@@ -31,14 +31,14 @@ inline const std::string kWrittenFileNames[] = {kNewNameFileName, kNewIndividual
 
 // The files of the program's own that it adds to (the change log, the marks of names that
 // are not the same): never written through a link of either kind.
-inline const std::string kAppendedFileNames[] = {kChangeLogFileName, "ZORBIK.NOT"};
+inline const std::string kAppendedFileNames[] = {kChangeLogFileName, kNotTheSameFileName};
 
 // The files a run reads, writes, renames or deletes in the data directory: each must be a
 // regular file (or missing), which is checked at the start, before anything is written.
 inline const std::string kCheckedFileNames[] = {
-    kNameFileName, kIndividualFileName, kMarriageFileName, kNewNameFileName,     kNewIndividualFileName,
-    kNewMarriageFileName, "NAME2.OLD",         "INDIV2.OLD",      "MARR2.OLD",          kChangeFileName,
-    kRotationTemporaryName, kDictionaryFileName, kPrefixFileName, kChangeLogFileName, "ZORBIK.NOT"};
+    kNameFileName,        kIndividualFileName,    kMarriageFileName, kNewNameFileName, kNewIndividualFileName,
+    kNewMarriageFileName, "NAME2.OLD",            "INDIV2.OLD",      "MARR2.OLD",      kChangeFileName,
+    kRotationTemporaryName, kDictionaryFileName,  kPrefixFileName,   kChangeLogFileName, kNotTheSameFileName};
 
 // The three base names, in the order they are rotated.
 inline constexpr const char* kRotationBases[] = {"NAME2", "INDIV2", "MARR2"};

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "core/NameChange.h"
 #include "platform/AsciiLetters.h"
 #include "store/NameEntry.h"
 
@@ -13,14 +14,11 @@ namespace vc {
 
 namespace {
 
-// The dialog's boxes, said on one line.
-const char* const kSpecialName =
-    "Name is a special case in the PAF database.  Therefore, you can not change it in anyway.";
+// The dialog's box of a replacement by a marked name, said on one line. The change set's own
+// judgement asks CHANGES.LST which names are marked; the script is judged before anything is
+// written, with the marks of its own lines.
 const char* const kMarkedReplacement =
     "The replacement name is marked for replacement or deletion.  You cannot do this with this ZORBIK version.";
-const char* const kSlated = "This name is already slated for replacement.  Therefore, you can not delete it on your part";
-const char* const kZeroCount =
-    "Any name with a zero (0) count will be deleted from NAME2.DAT without any action on your part";
 
 class Checker {
 public:
@@ -49,10 +47,10 @@ public:
             return note(v, "an empty name changes nothing (write delete in the count column to delete a name)");
         if (const int earlier = changedBy_[at(line.number)]; earlier != 0)
             return refuse(v, "this name is changed by line " + std::to_string(earlier) + " already");
-        if (isSpecialName(nameField(current))) return refuse(v, kSpecialName);
+        if (const auto refusal = refusalToOpen(names_, v.k)) return refuse(v, verdictLine(*refusal));
         switch (line.action) {
             case ScriptAction::Delete:
-                return remember(deletion(v, current));
+                return remember(deletion(v));
             case ScriptAction::Merge:
                 return remember(merge(v, line.text));
             case ScriptAction::Text:
@@ -130,12 +128,15 @@ private:
         return v;
     }
 
-    ScriptVerdict deletion(ScriptVerdict& v, const NameEntry& current) {
-        if (current.useCount < 0) return refuse(v, kSlated);
+    // Ctrl-F10 as the change set judges it, and the script's own refusal of a deletion that
+    // would take the uses of a name merged into this one.
+    ScriptVerdict deletion(ScriptVerdict& v) {
+        const ChangeVerdict verdict = judgeDeletion(names_, v.k);
+        if (verdict.kind == ChangeKind::Refused) return refuse(v, verdictLine(verdict));
         if (const int earlier = targetOf_[at(v.number)]; earlier != 0)
             return refuse(v, "line " + std::to_string(earlier) +
                                  " merges a name into this one, whose uses would be lost with it");
-        if (current.useCount == 0) return note(v, kZeroCount);
+        if (verdict.kind != ChangeKind::Deletion) return note(v, verdictLine(verdict));
         v.effect = ScriptEffect::Delete;
         mark(v);
         return v;
