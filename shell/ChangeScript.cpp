@@ -60,6 +60,8 @@ std::string readLine(std::string_view line, ScriptLine& out) {
 ChangeScript readChangeScript(std::string_view text) {
     ChangeScript script;
     int lineNumber = 0;
+    // A spreadsheet saving its table as UTF-8 may begin it with the byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);

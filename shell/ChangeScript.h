@@ -36,8 +36,9 @@ struct ChangeScript {
 inline constexpr std::string_view kScriptHeader = "number\tcount\tname";
 
 // Reads the script's text: lines ended by LF or CR LF; empty lines (or lines of tabs only, a
-// spreadsheet's empty row) are passed over. The name column is read in the locale's
-// character set with \xHH escapes, as --list writes it.
+// spreadsheet's empty row) are passed over, and so is a UTF-8 byte-order mark at the start.
+// The name column is read in the locale's character set with \xHH escapes, as --list
+// writes it.
 ChangeScript readChangeScript(std::string_view text);
 
 }  // namespace vc

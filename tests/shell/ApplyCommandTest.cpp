@@ -238,5 +238,16 @@ TEST(ApplyCommand, StopsWhereTheProgramWouldWaitForAKey) {
     }
 }
 
+TEST(ApplyCommand, AMergeLineJoinsNamesMarkedNotTheSame) {
+    TempDir dir;
+    writeApplyFamily(dir);
+    const std::string marks = "apart\tSmith\tSmyth\r\n";
+    dir.writeText("ZORBIK.NOT", marks);
+    const ToolRun applied = applyScript(dir.dir(), "3\tmerge\tSmith\n");
+    EXPECT_EQ(applied.exitCode, 0) << applied.err;
+    EXPECT_NE(dir.readText("ZORBIK.LOG").find("\nmerged\tSmyth\tinto\tSmith\t1 use moved\n"), std::string::npos);
+    EXPECT_EQ(dir.readText("ZORBIK.NOT"), marks) << "the marks stay as the user left them";
+}
+
 }  // namespace
 }  // namespace vc::test

@@ -79,5 +79,13 @@ TEST(ChangeScript, ADeleteLineIgnoresItsNameColumn) {
     EXPECT_EQ(script.lines[0].action, ScriptAction::Delete);
 }
 
+TEST(ChangeScript, ASpreadsheetsByteOrderMarkBeforeTheHeader) {
+    const ChangeScript script = readChangeScript("\xEF\xBB\xBFnumber\tcount\tname\r\n5\t1\tAdams\r\n");
+    EXPECT_TRUE(script.refusals.empty());
+    ASSERT_EQ(script.lines.size(), 1u);
+    EXPECT_EQ(script.lines[0].lineNumber, 2);
+    EXPECT_EQ(script.lines[0].text, "Adams");
+}
+
 }  // namespace
 }  // namespace vc
