@@ -78,6 +78,9 @@ const Refusal kRefusals[] = {
      "ZORBIK.PFX is a directory, not a regular file."},
     {"link_as_new_names", [](const fs::path& dir) { fs::create_symlink("/dev/null", dir / "NAME2.NEW"); }, false,
      "it is a symbolic link, not a regular file."},
+    // A file failure, which ends the run with its report on the last screen too.
+    {"loop_of_links_as_dictionary", [](const fs::path& dir) { fs::create_symlink("ZORBIK.DCT", dir / "ZORBIK.DCT"); },
+     false, "Too many levels of symbolic links"},
     {"foreign_rotation_record",
      [](const fs::path& dir) { std::ofstream(dir / "ROTATION.LST") << "not a record\n"; }, false,
      "was not written by Vellumcraft."},
