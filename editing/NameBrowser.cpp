@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "editing/ChangeDialog.h"
+#include "editing/FindBox.h"
 #include "editing/ListScreen.h"
 #include "editing/NameCell.h"
 #include "editing/SimilarNames.h"
 #include "editing/TypeAhead.h"
 #include "editing/UsesScreen.h"
 #include "platform/Cp437.h"
-#include "screen/Window.h"
 
 namespace vc {
 
@@ -42,23 +42,6 @@ std::string helpLineArrows() {
     return text;
 }
 
-// A character the user types, as opposed to a key: the browser gives none of them a meaning.
-bool isTypedCharacter(int key) { return key >= 32 && key <= 255 && key != 127; }
-
-// The search text's box: one line over the middle of the help lines.
-WindowSpec findBox() {
-    WindowSpec spec;
-    spec.kind = kShowOnly;
-    spec.edgeStyle = kSingleEdge;
-    spec.top = 22;
-    spec.left = 28;
-    spec.frameForeground = palette::dialogFrameColours.fg;
-    spec.frameBackground = palette::dialogFrameColours.bg;
-    spec.textForeground = palette::dialogColours.fg;
-    spec.textBackground = palette::dialogColours.bg;
-    return spec;
-}
-
 class NameBrowser : public ListScreen<CellPlace> {
 public:
     NameBrowser(RunContext& run, const RecordCounts& counts, NameTable& names, ChangeList& changes)
@@ -68,20 +51,16 @@ private:
     std::int32_t itemCount() const override { return n_; }
     std::int32_t pageSize() const override { return kPageSize; }
 
-    // The type-ahead sees every key first. While a search is shown, Esc only clears it and
-    // Backspace shortens it; any other key ends it and then does what it always does.
+    // The type-ahead sees every key first.
     bool takeKey(int key) override {
-        if (isTypedCharacter(key)) {
-            typeCharacter(static_cast<char>(key));
-            return true;
+        switch (searchKeyOf(search_.active(), key)) {
+            case SearchKey::Type: typeCharacter(static_cast<char>(key)); return true;
+            case SearchKey::Shorten: shortenSearch(); return true;
+            case SearchKey::End: endSearch(); return true;
+            case SearchKey::EndAndAct: endSearch(); return false;
+            case SearchKey::NotForSearch: return false;
         }
-        if (!search_.active()) return false;
-        if (key == keys::Backspace) {
-            shortenSearch();
-            return true;
-        }
-        endSearch();
-        return key == keys::Esc;
+        return false;
     }
 
     const ListKeys& keyTable() const override { return nameBrowserKeys(); }
@@ -235,10 +214,7 @@ private:
     }
 
     void drawSearch() {
-        std::string line = "Find: " + search_.text();
-        line.resize(6 + kNameLength, ' ');
-        WindowSpec box = findBox();
-        showWindow(screen_, box, {line}, "", "");
+        drawFindBox(screen_, search_.text());
         normalColours();
     }
 
@@ -273,7 +249,7 @@ private:
     void endSearch() {
         search_.clear();
         normalColours();
-        for (int row = 22; row <= 24; ++row) screen_.printAt(row, 28, std::string(26, ' '));
+        eraseFindBox(screen_);
         drawHelpLines();
     }
 

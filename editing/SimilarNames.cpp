@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ChangeText.h"
@@ -17,6 +18,7 @@
 #include "core/NotTheSame.h"
 #include "core/TableGroups.h"
 #include "core/UsesOfName.h"
+#include "editing/FindBox.h"
 #include "editing/RowList.h"
 #include "editing/SimilarBoxes.h"
 #include "editing/TypeAhead.h"
@@ -63,18 +65,16 @@ private:
 
     const ListKeys& keyTable() const override { return similarNamesKeys(); }
 
+    // The type-ahead sees every key first, with the browser's rules.
     bool takeKey(int key) override {
-        if (key >= 32 && key <= 255 && key != 127) {
-            findLeader(static_cast<char>(key));
-            return true;
+        switch (searchKeyOf(search_.active(), key)) {
+            case SearchKey::Type: findLeader(static_cast<char>(key)); return true;
+            case SearchKey::Shorten: shortenSearch(); return true;
+            case SearchKey::End: endSearch(); return true;
+            case SearchKey::EndAndAct: endSearch(); return false;
+            case SearchKey::NotForSearch: return false;
         }
-        if (!search_.active()) return false;
-        if (key == keys::Backspace) {
-            shortenSearch();
-            return true;
-        }
-        search_.clear();
-        return key == keys::Esc;
+        return false;
     }
 
     void act(ListAction action) override {
@@ -314,39 +314,50 @@ private:
         }
     }
 
-    // Typed letters: the first leader whose name begins with the text typed so far.
+    // Typed letters: the first leader whose name begins with the text typed so far, the
+    // text in its box; a letter that no leader's name goes on with beeps.
     void findLeader(char c) {
-        const std::string text = search_.text() + c;
-        for (std::size_t r = 0; r < rows_.size(); ++r) {
-            const Row& row = rows_[r];
-            if (leaderOf(row) != row.index || !beginsWithFolded(entryAt(row.index), text)) continue;
-            search_.set(text);
-            showRow(static_cast<std::int32_t>(r) + 1);
+        if (!search_.active()) {
+            beforeSearch_ = highlight_;
+            pageBeforeSearch_ = pageStart_;
+        }
+        const std::int32_t found = search_.extend(
+            itemCount(),
+            [&](std::int32_t item, std::string_view text) {
+                const Row& row = rows_[static_cast<std::size_t>(item - 1)];
+                return leaderOf(row) == row.index && beginsWithFolded(entryAt(row.index), text);
+            },
+            c);
+        if (found == 0) {
+            screen_.beep();
             return;
         }
-        screen_.beep();
+        showFound(found);
     }
 
+    // Backspace: the first match of the shorter text; with no text left, the search ends
+    // where it began.
     void shortenSearch() {
-        std::string text = search_.text();
-        text.pop_back();
-        search_.set(text);
-        if (text.empty()) return;
-        for (std::size_t r = 0; r < rows_.size(); ++r)
-            if (leaderOf(rows_[r]) == rows_[r].index && beginsWithFolded(entryAt(rows_[r].index), text)) {
-                showRow(static_cast<std::int32_t>(r) + 1);
-                return;
-            }
+        const std::int32_t found = search_.shorten();
+        if (found != 0) return showFound(found);
+        highlight_ = beforeSearch_;
+        keepHighlight();
+        drawPage(pageBeforeSearch_);
     }
 
-    // The text typed so far.
-    struct Search {
-        std::string typed;
-        bool active() const { return !typed.empty(); }
-        const std::string& text() const { return typed; }
-        void set(std::string text) { typed = std::move(text); }
-        void clear() { typed.clear(); }
-    };
+    void showFound(std::int32_t item) {
+        showRow(item);
+        drawFindBox(screen_, search_.text());
+        normalColours();
+    }
+
+    // The box goes and the help lines are whole again.
+    void endSearch() {
+        search_.clear();
+        normalColours();
+        eraseFindBox(screen_);
+        drawHelpLines();
+    }
 
     void openUses() {
         const std::int32_t index = rows_[static_cast<std::size_t>(highlight_.item - 1)].index;
@@ -376,7 +387,9 @@ private:
     std::vector<Row> rows_;
     std::vector<std::int32_t> standing_;  // by table index: the standing change, kNoChange where none
     std::set<std::pair<std::size_t, std::int32_t>> apart_;  // rows marked not the same: group, index
-    Search search_;
+    TypeAhead search_;
+    RowPlace beforeSearch_;
+    std::int32_t pageBeforeSearch_ = 1;
 };
 
 }  // namespace

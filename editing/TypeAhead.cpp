@@ -3,6 +3,7 @@
 #include "editing/TypeAhead.h"
 
 #include "platform/AsciiLetters.h"
+#include "platform/KeyCodes.h"
 
 namespace vc {
 
@@ -13,16 +14,18 @@ bool beginsWithFolded(const NameEntry& entry, std::string_view prefix) {
     return true;
 }
 
+bool isTypedCharacter(int key) { return key >= 32 && key <= 255 && key != 127; }
+
+SearchKey searchKeyOf(bool searching, int key) {
+    if (isTypedCharacter(key)) return SearchKey::Type;
+    if (!searching) return SearchKey::NotForSearch;
+    if (key == keys::Backspace) return SearchKey::Shorten;
+    return key == keys::Esc ? SearchKey::End : SearchKey::EndAndAct;
+}
+
 std::int32_t TypeAhead::extend(const NameTable& names, char c) {
-    const std::string longer = text_ + c;
-    for (std::int32_t i = found_.empty() ? 1 : found_.back(); i <= names.count(); ++i) {
-        if (beginsWithFolded(names.entry(i), longer)) {
-            text_ = longer;
-            found_.push_back(i);
-            return i;
-        }
-    }
-    return 0;
+    return extend(names.count(), [&](std::int32_t i, std::string_view text) { return beginsWithFolded(names.entry(i), text); },
+                  c);
 }
 
 std::int32_t TypeAhead::shorten() {

@@ -2,8 +2,9 @@
 // read at run time and never kept: names, groups, the largest and the mean group, the same-name
 // and look-alike offers with their reasons, and the recall of planted misspellings by kind.
 // With --pairs it prints every offer (member and leader) for a person to read instead, with
-// --names every name with its count and kinds of field.
-//   build/vellumcraft_similar_figures [--pairs | --names] [GEDCOM...]
+// --names every name with its count and kinds of field, with --missed every planted
+// misspelling left out of its name's group and what the rules say of the two.
+//   build/vellumcraft_similar_figures [--pairs | --names | --missed] [GEDCOM...]
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -70,16 +71,42 @@ void printRecall(const std::vector<NameToGroup>& names, std::uint32_t seed) {
     std::cout << "\n";
 }
 
+// The planted misspellings of each seed that are not in their name's group: the file, the
+// seed, the kind, the original and the variant, and the likeness of the two by the rules.
+void printMissed(const std::string& file, const std::vector<NameToGroup>& names) {
+    for (std::uint32_t seed : {5u, 19u, 101u}) {
+        std::vector<NameToGroup> withPlants = names;
+        const std::vector<Planted> planted = plantVariants(withPlants, 60, seed);
+        const std::vector<SimilarGroup> groups = groupSimilarNames(withPlants);
+        std::vector<std::int32_t> groupOf(withPlants.size(), -1);
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            for (const GroupMember& member : groups[g]) groupOf[static_cast<std::size_t>(member.name)] = static_cast<std::int32_t>(g);
+        for (const Planted& p : planted) {
+            const std::int32_t a = groupOf[static_cast<std::size_t>(p.original)];
+            if (a >= 0 && a == groupOf[static_cast<std::size_t>(p.variant)]) continue;
+            const NameToGroup& original = withPlants[static_cast<std::size_t>(p.original)];
+            const NameToGroup& variant = withPlants[static_cast<std::size_t>(p.variant)];
+            const Likeness likeness = likenessOf(variant, original);
+            std::cout << file << '\t' << seed << '\t' << variantName(p.kind) << '\t' << original.text << '\t'
+                      << variant.text << '\t'
+                      << (likeness.offer == Offer::Apart ? "apart" : "alike, grouped elsewhere") << '\t'
+                      << int{original.fieldKinds} << '\n';
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool pairs = false, nameList = false;
+    bool pairs = false, nameList = false, missed = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--pairs") == 0)
             pairs = true;
         else if (std::strcmp(argv[i], "--names") == 0)
             nameList = true;
+        else if (std::strcmp(argv[i], "--missed") == 0)
+            missed = true;
         else
             files.emplace_back(argv[i]);
     }
@@ -98,6 +125,10 @@ int main(int argc, char** argv) {
         if (nameList) {
             for (const NameToGroup& name : names)
                 std::cout << shortName << '\t' << name.text << '\t' << name.uses << '\t' << int{name.fieldKinds} << '\n';
+            continue;
+        }
+        if (missed) {
+            printMissed(shortName, names);
             continue;
         }
         if (pairs) {

@@ -1,6 +1,6 @@
 // The similar names' own keys beyond Enter: the box before a look-alike is merged, Del that
 // marks a name not the same (kept in ZORBIK.NOT, honoured by the next opening), F6 that merges
-// every same name after its box, Ins refused on a marked name, and typed letters.
+// every same name after its box, Ins refused on a marked name, and typed letters with their box.
 #include <gtest/gtest.h>
 
 #include "app/Driver.h"
@@ -142,6 +142,54 @@ TEST_F(SimilarNamesMarks, TypedLettersFindTheFirstLeaderThatBeginsWithThem) {
     EXPECT_EQ(run(similar), -1);
     EXPECT_EQ(console.beeps(), 1);
     EXPECT_TRUE(console.scriptDone());
+}
+
+// The browser's type-ahead rules on the leaders: its box, the refused letter, Backspace back to
+// where the search began, Esc that only clears, and a key that ends the search and then acts.
+TEST(SimilarNamesTypeAhead, FindsALeaderWithTheBrowsersBoxAndKeys) {
+    struct Case {
+        const char* what;
+        std::vector<int> keys;
+        int highlight;    // row afterwards
+        std::string box;  // the text in the box, or "" when none is shown
+        int beeps;
+    };
+    const int BS = keys::Backspace;
+    const Case cases[] = {
+        {"one letter", {'s'}, 4, "Find: s", 0},
+        {"letters folded", {'S', 'M'}, 4, "Find: SM", 0},
+        {"a name that leads no group is passed over", {'s', 'm', 'y'}, 4, "Find: sm", 1},
+        {"the first leader of a later group", {'z'}, 6, "Find: z", 0},
+        {"refused at the first letter: no search", {'q'}, 1, "", 1},
+        {"Backspace: the first match of the shorter text", {'z', 'e', 'a', BS}, 6, "Find: ze", 0},
+        {"Backspace to nothing: back where the search began", {keys::Down, keys::Down, 'z', BS}, 3, "", 0},
+        {"Backspace without a search does nothing", {keys::Down, BS}, 2, "", 0},
+        {"Esc clears the search and stays", {'s', keys::Esc}, 4, "", 0},
+        {"an arrow ends the search and moves", {'s', keys::Down}, 5, "", 0},
+        {"a new search after Esc starts from the top", {'z', keys::Esc, 'h'}, 1, "Find: h", 0},
+    };
+    for (const Case& c : cases) {
+        MarksRig fresh;
+        fresh.console.keys(c.keys).check([&] {
+            int highlighted = 0;
+            for (int r = 1; r <= 20 && highlighted == 0; ++r)
+                if (fresh.isColour(r, 1, 14, 4)) highlighted = r;
+            EXPECT_EQ(highlighted, c.highlight) << c.what;
+            EXPECT_EQ(fresh.console.beeps(), c.beeps) << c.what;
+            if (c.box.empty()) {
+                EXPECT_FALSE(fresh.console.contains("Find:")) << c.what;
+                EXPECT_EQ(fresh.console.textAt(23, 1, 30), "<Del> not the same, <F6> merge") << c.what;
+            } else {
+                EXPECT_EQ(fresh.console.textAt(23, 30, 22), (c.box + std::string(22, ' ')).substr(0, 22)) << c.what;
+                EXPECT_EQ(static_cast<unsigned char>(fresh.console.at(22, 28).ch), 218) << c.what;
+                EXPECT_EQ(static_cast<unsigned char>(fresh.console.at(24, 53).ch), 217) << c.what;
+            }
+        });
+        fresh.console.key(keys::Esc);
+        if (!c.box.empty()) fresh.console.key(keys::Esc);  // the first Esc only clears the search
+        EXPECT_EQ(fresh.run(similar), -1) << c.what;
+        EXPECT_TRUE(fresh.console.scriptDone()) << c.what;
+    }
 }
 
 }  // namespace
