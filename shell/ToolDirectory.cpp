@@ -53,6 +53,13 @@ std::int32_t readableNameCount(const DatabaseImage& image, std::ostream& err) {
     return header.count;
 }
 
+std::string interruptedRotationLine(FileSystem& fs, const std::string& directory, std::string_view after) {
+    const std::string record = directory + kRotationRecordName;
+    if (!fs.isSymbolicLink(record) && fs.kind(record) == EntryKind::Missing) return {};
+    return "an earlier run was interrupted while it put the new database in place in " + directory +
+           ".  Start vellumcraft on that directory to finish it" + std::string(after);
+}
+
 void reportToolError(std::ostream& err, const FileError& error) { err << "vellumcraft: " << error.what() << "\n"; }
 
 int lookAtDatabase(FileSystem& fs, const std::string& argument, std::ostream& err,
@@ -63,10 +70,8 @@ int lookAtDatabase(FileSystem& fs, const std::string& argument, std::ostream& er
     try {
         // Mid-rotation the files are part old, part new: a report on them would mislead.
         // Only the program finishes the rotation; the tools stay read-only.
-        const std::string record = dir.path + kRotationRecordName;
-        if (fs.isSymbolicLink(record) || fs.kind(record) != EntryKind::Missing) {
-            err << "vellumcraft: an earlier run was interrupted while it put the new database in place in "
-                << dir.path << ".  Start vellumcraft on that directory to finish it.  Nothing was read.\n";
+        if (const std::string why = interruptedRotationLine(fs, dir.path, ".  Nothing was read."); !why.empty()) {
+            err << "vellumcraft: " << why << '\n';
             return kToolProblem;
         }
         const DatabaseImage image = readDatabaseImage(fs, dir.path);
