@@ -4,6 +4,7 @@
 
 #include "core/DirectoryClaim.h"
 #include "paf/Rotation.h"
+#include "run/LoadMessages.h"
 #include "platform/Existence.h"
 
 namespace vc {
@@ -31,7 +32,18 @@ bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostrea
     return true;
 }
 
+std::string headerlessNameFile(const FileImage& names) {
+    if (!names.present || names.size >= static_cast<std::uint64_t>(kHeaderBytes)) return {};
+    std::string line = shortNameFileLines(names.size).front();
+    if (!line.empty() && line.back() == '.') line.pop_back();
+    return line;
+}
+
 std::int32_t readableNameCount(const DatabaseImage& image, std::ostream& err) {
+    if (const std::string damage = headerlessNameFile(image.names); !damage.empty()) {
+        err << "vellumcraft: " << damage << "; it cannot be read\n";
+        return -1;
+    }
     const RecordHeader header = image.names.header();
     if (header.tooLarge || header.count > header.recordsHeld) {
         err << "vellumcraft: NAME2.DAT announces " << (header.tooLarge ? header.digits : std::to_string(header.count))

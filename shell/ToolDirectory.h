@@ -27,6 +27,10 @@ inline constexpr int kToolCannotRun = 2;   // no such directory, no NAME2.DAT, a
 bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostream& err, ToolDirectory& out,
                         int& exitCode);
 
+// What is wrong with a NAME2.DAT too short to hold its header (empty, or cut within it), as
+// the program says it; empty for a file that holds one, or for no file at all.
+std::string headerlessNameFile(const FileImage& names);
+
 // The number of names of NAME2.DAT, or -1 after a line on err when its header announces more
 // names than the file holds, or a count too large to read.
 std::int32_t readableNameCount(const DatabaseImage& image, std::ostream& err);
