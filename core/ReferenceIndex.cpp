@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace vc {
 
@@ -20,23 +21,42 @@ FieldKindMask ReferenceIndex::fieldKinds(std::int32_t number) const {
     return number >= 1 && number <= nameCount_ ? kinds_[static_cast<std::size_t>(number)] : FieldKindMask{0};
 }
 
+namespace {
+
+// One field of a record, its offset and kind known when compiled: its number is put at
+// numbers[named], which goes on to the next place only when the field names a name 1 to
+// nameCount.
+template <int offset, FieldKind kind>
+inline void gatherField(const std::uint8_t* record, std::int32_t nameCount, std::int16_t* numbers,
+                        FieldKindMask* bits, std::size_t& named) {
+    const std::int16_t number = decodeNumber(record + offset);
+    numbers[named] = number;
+    bits[named] = fieldKindBit(kind);
+    named += static_cast<std::size_t>((number >= 1) & (number <= nameCount));
+}
+
+template <const auto& refOffsets, const auto& refKinds, std::size_t... field>
+inline std::size_t gatherFields(const std::uint8_t* record, std::int32_t nameCount, std::int16_t* numbers,
+                                FieldKindMask* bits, std::index_sequence<field...>) {
+    std::size_t named = 0;
+    (gatherField<refOffsets[field], refKinds[field]>(record, nameCount, numbers, bits, named), ...);
+    return named;
+}
+
+}  // namespace
+
 template <const auto& refOffsets, const auto& refKinds>
 void ReferenceIndex::addReferences(const std::uint8_t* record) {
     static_assert(refOffsets.size() == refKinds.size());
     // The fields that name a name are gathered first without a branch per field (which
     // fields are empty varies from record to record, and a branch that guesses wrong for
-    // every other field costs more than the counting itself), then counted. Counting only
-    // those keeps the empty fields off one shared slot, whose every addition would wait for
-    // the one before it.
+    // every other field costs more than the counting itself), each at its offset laid out in
+    // place, then counted. Counting only those keeps the empty fields off one shared slot,
+    // whose every addition would wait for the one before it.
     std::array<std::int16_t, refOffsets.size()> numbers;
     std::array<FieldKindMask, refOffsets.size()> bits;
-    std::size_t named = 0;
-    for (std::size_t i = 0; i < refOffsets.size(); ++i) {
-        const std::int16_t number = decodeNumber(record + refOffsets[i]);
-        numbers[named] = number;
-        bits[named] = fieldKindBit(refKinds[i]);
-        named += static_cast<std::size_t>((number >= 1) & (number <= nameCount_));
-    }
+    const std::size_t named = gatherFields<refOffsets, refKinds>(record, nameCount_, numbers.data(), bits.data(),
+                                                                 std::make_index_sequence<refOffsets.size()>{});
     for (std::size_t k = 0; k < named; ++k) {
         const auto at = static_cast<std::size_t>(numbers[k]);
         uses_[at] += 1;

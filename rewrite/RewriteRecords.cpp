@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "paf/FileNames.h"
@@ -36,25 +37,39 @@ constexpr RecordLayout kMarriages{"Establishing the new MARR2.DAT", kMarriageFil
                                   kMarriageRecordLength, RecordKind::Marriage,
                                   marriageRefOffsets, marriagePlaceholders};
 
+// One reference field, its offset known when compiled: noted at fields[named] and cleared;
+// named goes on to the next place only when the field names a name 1 to nameCount.
+template <int offset>
+inline void gatherField(std::uint8_t* record, std::int32_t nameCount, std::uint8_t** fields, std::int16_t* numbers,
+                        std::size_t& named) {
+    std::uint8_t* field = record + offset;
+    const std::int16_t number = decodeNumber(field);
+    fields[named] = field;
+    numbers[named] = number;
+    named += static_cast<std::size_t>((number >= 1) & (number <= nameCount));
+    encodeNumber(0, field);
+}
+
+template <const RecordLayout& layout, std::size_t... field>
+inline std::size_t gatherFields(std::uint8_t* record, std::int32_t nameCount, std::uint8_t** fields,
+                                std::int16_t* numbers, std::index_sequence<field...>) {
+    std::size_t named = 0;
+    (gatherField<layout.refOffsets[field]>(record, nameCount, fields, numbers, named), ...);
+    return named;
+}
+
 // A live record's name references, each translated to its new number (0 when it names none),
 // and its placeholders cleared; a deleted record stays as it is. The fields that name one are
 // gathered first without a branch per field (which fields are empty varies from record to
 // record), then looked up in field order. The layout is a template argument, so that the
-// loops over its fields are laid out with each offset in place.
+// fields are laid out with each offset in place.
 template <const RecordLayout& layout>
 void translateRecord(std::uint8_t* record, std::int32_t nameCount, const std::vector<std::int32_t>& newNumbers) {
     if (isDeleted(record, layout.kind)) return;
     std::array<std::uint8_t*, kMostReferences> fields;
     NameReferences numbers;
-    std::size_t named = 0;
-    for (int offset : layout.refOffsets) {
-        std::uint8_t* field = record + offset;
-        const std::int16_t number = decodeNumber(field);
-        fields[named] = field;
-        numbers[named] = number;
-        named += static_cast<std::size_t>((number >= 1) & (number <= nameCount));
-        encodeNumber(0, field);
-    }
+    const std::size_t named = gatherFields<layout>(record, nameCount, fields.data(), numbers.data(),
+                                                   std::make_index_sequence<layout.refOffsets.size()>{});
     for (std::size_t k = 0; k < named; ++k) encodeNumber(newNumbers[static_cast<std::size_t>(numbers[k])], fields[k]);
     for (PlaceholderField placeholder : layout.placeholders)
         clearPlaceholder(record + placeholder.offset, placeholder.width);
