@@ -17,8 +17,8 @@
 #include "platform/DriveLetters.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/ShellLines.h"
-#include "platform/TerminalConsole.h"
 #include "platform/TerminalKeys.h"
+#include "platform/terminal/TerminalConsole.h"
 #include "shell/CommandLine.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/TerminalOnPty.h"
-#include "platform/TerminalConsole.h"
+#include "platform/terminal/TerminalConsole.h"
 #include "screen/ProgressGauge.h"
 #include "screen/Screen.h"
 

@@ -1,5 +1,6 @@
-// CHANGES.LST: made new at the open, append, read, write, withdraw, the standing changes,
-// the closing pass that turns table positions into old name numbers, close and delete.
+// CHANGES.LST: made new at the open (or held in memory), append, read, write, withdraw, the
+// standing changes, the closing pass that turns table positions into old name numbers, close
+// and delete.
 #include "core/ChangeList.h"
 
 #include <algorithm>
@@ -20,9 +21,38 @@ std::uint64_t offsetOf(std::int32_t k) { return static_cast<std::uint64_t>(k - 1
 
 void ChangeList::open(FileSystem& fs, const std::string& dataDirectory) {
     count_ = 0;
+    inMemory_ = false;
+    memory_.clear();
     // Made new: a list left by an earlier run holds nothing this run reads, and whatever
     // stood in the name (a second name of another file) keeps its bytes.
     file_ = fs.open(dataDirectory + kChangeFileName, OpenMode::FreshFile);
+}
+
+void ChangeList::openInMemory() {
+    file_.reset();
+    count_ = 0;
+    inMemory_ = true;
+    memory_.clear();
+}
+
+void ChangeList::readBytes(std::int32_t k, std::uint8_t* bytes) {
+    if (!inMemory_) {
+        file_->readAt(offsetOf(k), bytes, kChangeRecordLength);
+        return;
+    }
+    const std::uint64_t at = offsetOf(k);
+    for (std::uint64_t i = 0; i < kChangeRecordLength; ++i)
+        bytes[i] = at + i < memory_.size() ? memory_[static_cast<std::size_t>(at + i)] : 0;
+}
+
+void ChangeList::writeBytes(std::int32_t k, const std::uint8_t* bytes) {
+    if (!inMemory_) {
+        file_->writeAt(offsetOf(k), bytes, kChangeRecordLength);
+        return;
+    }
+    const auto at = static_cast<std::size_t>(offsetOf(k));
+    if (memory_.size() < at + kChangeRecordLength) memory_.resize(at + kChangeRecordLength, 0);
+    std::copy(bytes, bytes + kChangeRecordLength, memory_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 void ChangeList::append(std::int32_t oldIndex, std::int32_t newIndex) {
@@ -32,7 +62,7 @@ void ChangeList::append(std::int32_t oldIndex, std::int32_t newIndex) {
 
 ChangeRecord ChangeList::record(std::int32_t k) {
     std::uint8_t bytes[kChangeRecordLength] = {};
-    file_->readAt(offsetOf(k), bytes, sizeof bytes);
+    readBytes(k, bytes);
     return ChangeRecord{decodeNumber(bytes), decodeNumber(bytes + 2)};
 }
 
@@ -40,7 +70,7 @@ void ChangeList::write(std::int32_t k, std::int32_t oldName, std::int32_t newNam
     std::uint8_t bytes[kChangeRecordLength];
     encodeNumber(oldName, bytes);
     encodeNumber(newName, bytes + 2);
-    file_->writeAt(offsetOf(k), bytes, sizeof bytes);
+    writeBytes(k, bytes);
 }
 
 TableChange ChangeList::tableChange(std::int32_t k) {
@@ -53,16 +83,23 @@ NumberChange ChangeList::numberChange(std::int32_t k) {
     return NumberChange{stored.oldName, stored.newName};
 }
 
-std::vector<std::int32_t> ChangeList::standingChanges(std::int32_t nameCount) {
-    std::vector<std::int32_t> target(static_cast<std::size_t>(std::max(nameCount, 0)) + 1, kNoChange);
+std::vector<ChangeList::Standing> ChangeList::standingRecords(std::int32_t nameCount) {
+    std::vector<Standing> standing(static_cast<std::size_t>(std::max(nameCount, 0)) + 1);
     for (std::int32_t r = 1; r <= count_; ++r) {
         const ChangeRecord change = record(r);
         const std::int32_t oldName = change.oldName;
         std::int32_t newName = change.newName;
         if (oldName < 1 || oldName > nameCount) continue;
         if (newName < 1 || newName > nameCount) newName = 0;
-        target[static_cast<std::size_t>(oldName)] = newName;
+        standing[static_cast<std::size_t>(oldName)] = Standing{r, newName};
     }
+    return standing;
+}
+
+std::vector<std::int32_t> ChangeList::standingChanges(std::int32_t nameCount) {
+    const std::vector<Standing> standing = standingRecords(nameCount);
+    std::vector<std::int32_t> target(standing.size(), kNoChange);
+    for (std::size_t k = 0; k < standing.size(); ++k) target[k] = standing[k].newName;
     return target;
 }
 
@@ -83,6 +120,10 @@ void ChangeList::convertToOldNumbers(NameTable& table) {
 }
 
 void ChangeList::close() {
+    if (inMemory_) {
+        inMemory_ = false;
+        memory_.clear();
+    }
     if (!file_) return;
     std::unique_ptr<File> file = std::move(file_);
     // The pending changes are the user's work: on stable storage before the file is let go.
@@ -91,6 +132,10 @@ void ChangeList::close() {
 }
 
 void ChangeList::remove(FileSystem& fs, const std::string& dataDirectory) {
+    if (inMemory_) {
+        close();  // it never had a file: the one on disk is another list's
+        return;
+    }
     if (file_) {
         // It is about to go, so there is nothing to make durable; the close is still checked.
         std::unique_ptr<File> file = std::move(file_);

@@ -1,6 +1,7 @@
-// The change set of a run, kept in CHANGES.LST: 4-byte records of two 16-bit numbers, low
-// byte first, and their count. While the user edits, a record holds two table positions; the
-// closing pass turns them into old name numbers for the rewrite. With the standing-change rule.
+// The change set of a run, kept in CHANGES.LST (or in memory, for a check that writes nothing):
+// 4-byte records of two 16-bit numbers, low byte first, and their count. While the user edits,
+// a record holds two table positions; the closing pass turns them into old name numbers for
+// the rewrite. With the standing-change rule.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +37,10 @@ public:
     // Opens CHANGES.LST of the data directory (creating it when missing, never clearing it)
     // with the count 0: records an earlier run left beyond it are not this run's.
     void open(FileSystem& fs, const std::string& dataDirectory);
-    bool isOpen() const { return file_ != nullptr; }
+    // Opens an empty change set that lives in memory only: the same records and rules, and
+    // nothing is ever written to a disk.
+    void openInMemory();
+    bool isOpen() const { return file_ != nullptr || inMemory_; }
     std::int32_t count() const { return count_; }
 
     // Adds 1 to the count and writes the record there.
@@ -52,6 +56,12 @@ public:
     // nothing, a new name outside 1 to nameCount is a deletion. kNoChange where none stands.
     static constexpr std::int32_t kNoChange = -1;
     std::vector<std::int32_t> standingChanges(std::int32_t nameCount);
+    // The same rule, with the record that holds each standing change (0 where none stands).
+    struct Standing {
+        std::int32_t record = 0;
+        std::int32_t newName = kNoChange;
+    };
+    std::vector<Standing> standingRecords(std::int32_t nameCount);
     // True when a change of name k stands.
     bool hasStandingChange(std::int32_t k);
 
@@ -59,13 +69,19 @@ public:
     ChangeRecord record(std::int32_t k);
     void write(std::int32_t k, std::int32_t oldName, std::int32_t newName);
 
-    // Syncs and closes when open; a failing close is a FileError.
+    // Syncs and closes when open on disk; a failing close is a FileError.
     void close();
-    // Closes when open, then deletes CHANGES.LST of the data directory when it exists.
+    // Closes when open, then deletes CHANGES.LST of the data directory when it exists; the
+    // in-memory form is only closed.
     void remove(FileSystem& fs, const std::string& dataDirectory);
 
 private:
+    void readBytes(std::int32_t k, std::uint8_t* bytes);
+    void writeBytes(std::int32_t k, const std::uint8_t* bytes);
+
     std::unique_ptr<File> file_;
+    bool inMemory_ = false;
+    std::vector<std::uint8_t> memory_;  // the in-memory form's records, as the file would hold them
     std::int32_t count_ = 0;
 };
 

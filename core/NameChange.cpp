@@ -82,13 +82,18 @@ ChangeVerdict judgeMerge(const NameTable& names, ChangeList& changes, std::int32
 
 bool carryOut(NameTable& names, ChangeList& changes, const CaseDictionary& dictionary, std::int32_t k,
               const ChangeVerdict& verdict) {
+    const bool recorded = carryOut(names, changes, k, verdict);
+    if (verdict.kind == ChangeKind::LetterCase) dictionary.append(trimTrailingBlanks(verdict.spelling));
+    return recorded;
+}
+
+bool carryOut(NameTable& names, ChangeList& changes, std::int32_t k, const ChangeVerdict& verdict) {
     switch (verdict.kind) {
         case ChangeKind::LetterCase:
         case ChangeKind::NewSpelling: {
             NameEntry renamed = names.entry(k);
             setNameField(renamed, verdict.spelling);
             names.setEntry(k, renamed);
-            if (verdict.kind == ChangeKind::LetterCase) dictionary.append(trimTrailingBlanks(verdict.spelling));
             return false;
         }
         case ChangeKind::Merge: {

@@ -48,10 +48,13 @@ ChangeVerdict judgeReplacement(const NameTable& names, ChangeList& changes, std:
 ChangeVerdict judgeMerge(const NameTable& names, ChangeList& changes, std::int32_t k, std::int32_t leader);
 
 // The change of a verdict made: the name field set, or the change recorded (a replacement
-// with no uses raised to 1 so that the rewrite keeps it). A NoChange or a Refused changes
-// nothing. True when a change record was appended.
+// with no uses raised to 1 so that the rewrite keeps it), and a letter case remembered in
+// the dictionary. A NoChange or a Refused changes nothing. True when a change record was
+// appended.
 bool carryOut(NameTable& names, ChangeList& changes, const CaseDictionary& dictionary, std::int32_t k,
               const ChangeVerdict& verdict);
+// The same in the table and the change set only: a letter case is not remembered anywhere.
+bool carryOut(NameTable& names, ChangeList& changes, std::int32_t k, const ChangeVerdict& verdict);
 
 // Withdraws change record r (the change review's Ctrl-F10): the name it marked gets its count
 // back as positive.

@@ -2,6 +2,7 @@
 // list, its section as text, the time stamp, and the append to ZORBIK.LOG.
 #include "rewrite/ChangeLog.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "paf/DatabaseImage.h"
@@ -23,8 +24,7 @@ namespace {
 struct NameState {
     std::string written;     // as the rewrite will write it
     std::int32_t count = 0;  // negative: marked
-    std::int32_t target = -1;  // the new name of its last change record; -1: none
-    std::int32_t lastRecord = 0;
+    ChangeList::Standing change;  // its standing change, by the change set's rule
 };
 
 // Each name by its record number, as the table and the change list leave it.
@@ -39,14 +39,19 @@ std::vector<NameState> namesByNumber(const Database& database, ChangeList& chang
         name.count = entry.useCount;
     }
     if (!changes.isOpen()) return byNumber;
-    for (std::int32_t r = 1; r <= changes.count(); ++r) {
-        const NumberChange change = changes.numberChange(r);
-        if (change.oldNumber < 1 || static_cast<std::size_t>(change.oldNumber) > n) continue;
-        NameState& name = byNumber[static_cast<std::size_t>(change.oldNumber)];
-        name.target = change.newNumber;
-        name.lastRecord = r;
-    }
+    const std::vector<ChangeList::Standing> standing = changes.standingRecords(static_cast<std::int32_t>(n));
+    for (std::size_t k = 1; k <= n; ++k) byNumber[k].change = standing[k];
     return byNumber;
+}
+
+// The record numbers of the names with a standing change, in the order of their records.
+std::vector<std::size_t> changedInRecordOrder(const std::vector<NameState>& byNumber) {
+    std::vector<std::size_t> changed;
+    for (std::size_t k = 1; k < byNumber.size(); ++k)
+        if (byNumber[k].change.record != 0) changed.push_back(k);
+    std::sort(changed.begin(), changed.end(),
+              [&](std::size_t a, std::size_t b) { return byNumber[a].change.record < byNumber[b].change.record; });
+    return changed;
 }
 
 std::string plural(std::int64_t n, const char* one, const char* many) {
@@ -65,24 +70,18 @@ RewriteRecord describeRewrite(const Database& database, ChangeList& changes, con
     const std::size_t n = byNumber.size() - 1;
 
     // The replacements and deletions in the order they were made; the last one of a name decides.
-    if (changes.isOpen()) {
-        for (std::int32_t r = 1; r <= changes.count(); ++r) {
-            const NumberChange change = changes.numberChange(r);
-            if (change.oldNumber < 1 || static_cast<std::size_t>(change.oldNumber) > n) continue;
-            const NameState& name = byNumber[static_cast<std::size_t>(change.oldNumber)];
-            if (name.lastRecord != r) continue;
-            const std::string& old = stored[static_cast<std::size_t>(change.oldNumber)];
-            const std::int64_t uses = std::abs(static_cast<std::int64_t>(name.count));
-            if (change.newNumber >= 1 && static_cast<std::size_t>(change.newNumber) <= n)
-                record.changes.push_back({LoggedKind::Merged, old, byNumber[static_cast<std::size_t>(change.newNumber)].written, uses});
-            else
-                record.changes.push_back({LoggedKind::Deleted, old, {}, uses});
-        }
+    for (const std::size_t k : changedInRecordOrder(byNumber)) {
+        const NameState& name = byNumber[k];
+        const std::int64_t uses = std::abs(static_cast<std::int64_t>(name.count));
+        if (name.change.newName != 0)
+            record.changes.push_back({LoggedKind::Merged, stored[k], byNumber[static_cast<std::size_t>(name.change.newName)].written, uses});
+        else
+            record.changes.push_back({LoggedKind::Deleted, stored[k], {}, uses});
     }
     // Every other name: kept with its text as written, or dropped.
     for (std::size_t k = 1; k <= n; ++k) {
         const NameState& name = byNumber[k];
-        if (name.target >= 0) continue;
+        if (name.change.record != 0) continue;
         if (name.count <= 0 && !isSpecialName(name.written)) {
             record.dropped.push_back(stored[k]);
         } else if (name.written != stored[k]) {

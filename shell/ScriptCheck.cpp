@@ -1,35 +1,31 @@
-// checkChangeScript: each line as the change dialog takes it (the refusal of the special
-// name, a letter case, a rename in place, a replacement and its refusals, a deletion and
-// its boxes), a merge line as Enter in the similar names takes it, and the script's own
-// refusals: a name changed twice, a deletion of a name that another is merged into.
+// checkChangeScript: each line judged by the change rules on an in-memory change set, as the
+// change dialog takes it (typed text, a deletion), a merge line as Enter in the similar names
+// takes it, and what only a script can ask: a name changed twice, a deletion of a name that
+// another is merged into, a merge into itself or into a text that no one name is stored as.
 #include "shell/ScriptCheck.h"
 
 #include <cstdlib>
 
+#include "core/ChangeList.h"
 #include "core/NameChange.h"
-#include "platform/AsciiLetters.h"
 #include "store/NameEntry.h"
 
 namespace vc {
 
 namespace {
 
-// The dialog's box of a replacement by a marked name, said on one line. The change set's own
-// judgement asks CHANGES.LST which names are marked; the script is judged before anything is
-// written, with the marks of its own lines.
-const char* const kMarkedReplacement =
-    "The replacement name is marked for replacement or deletion.  You cannot do this with this ZORBIK version.";
-
 class Checker {
 public:
     Checker(NameTable& names, const std::vector<std::string>& stored)
         : names_(names), stored_(stored), indexOf_(stored.size(), 0), changedBy_(stored.size(), 0),
-          targetOf_(stored.size(), 0), recorded_(stored.size(), false) {
+          targetOf_(stored.size(), 0) {
         for (std::int32_t k = 1; k <= names.count(); ++k) {
             const std::int32_t number = names.entry(k).oldNumber;
             if (number >= 1 && number < static_cast<std::int32_t>(indexOf_.size()))
                 indexOf_[static_cast<std::size_t>(number)] = k;
         }
+        // The marks of the script's own lines, judged before anything is written.
+        changes_.openInMemory();
     }
 
     ScriptVerdict check(const ScriptLine& line) {
@@ -40,8 +36,7 @@ public:
             return refuse(v, "there is no name " + std::to_string(line.number) + " (NAME2.DAT holds " +
                                  std::to_string(static_cast<std::int32_t>(indexOf_.size()) - 1) + " names)");
         v.k = indexOf_[at(line.number)];
-        const NameEntry current = names_.entry(v.k);
-        v.oldText = trimTrailingBlanks(nameField(current));
+        v.oldText = trimTrailingBlanks(nameField(names_.entry(v.k)));
         if (line.action == ScriptAction::Text && line.text == stored_[at(line.number)]) return v;
         if (line.action == ScriptAction::Text && line.text.empty())
             return note(v, "an empty name changes nothing (write delete in the count column to delete a name)");
@@ -56,7 +51,8 @@ public:
             case ScriptAction::Text:
                 break;
         }
-        return remember(typed(v, current, line.text));
+        v.newText = line.text;
+        return remember(made(v, judgeNewName(names_, changes_, v.k, line.text)));
     }
 
 private:
@@ -78,25 +74,6 @@ private:
         return v;
     }
 
-    // What typing text into the dialog on entry k does.
-    ScriptVerdict typed(ScriptVerdict& v, const NameEntry& current, const std::string& text) {
-        NameEntry wanted = current;
-        setNameField(wanted, text);
-        v.newText = text;
-        if (upperAscii(nameField(wanted)) == upperAscii(nameField(current))) {
-            v.effect = ScriptEffect::LetterCase;
-            names_.setEntry(v.k, wanted);
-            return v;
-        }
-        const std::int32_t j = names_.findName(nameField(wanted));
-        if (j < 0) {
-            v.effect = ScriptEffect::NewSpelling;
-            names_.setEntry(v.k, wanted);
-            return v;
-        }
-        return replacement(v, j);
-    }
-
     // A merge line: into the name whose stored text the name column gives, letter case and all.
     ScriptVerdict merge(ScriptVerdict& v, const std::string& text) {
         std::vector<std::int32_t> numbers;
@@ -109,55 +86,48 @@ private:
             return refuse(v, "names " + list + " are all stored as the text of its name column");
         }
         if (numbers.front() == v.number) return refuse(v, "a name cannot be merged into itself");
-        return replacement(v, indexOf_[at(numbers.front())]);
+        return made(v, judgeMerge(names_, changes_, v.k, indexOf_[at(numbers.front())]));
     }
 
-    // The replacement of k by j, with the dialog's refusal of a marked replacement.
-    ScriptVerdict replacement(ScriptVerdict& v, std::int32_t j) {
-        NameEntry target = names_.entry(j);
-        if (target.useCount < 0 || recorded_[at(target.oldNumber)]) return refuse(v, kMarkedReplacement);
-        if (target.useCount == 0) {
-            target.useCount = 1;
-            names_.setEntry(j, target);
-        }
-        v.effect = ScriptEffect::Merge;
-        v.j = j;
-        v.newText = trimTrailingBlanks(nameField(target));
-        mark(v);
-        targetOf_[at(target.oldNumber)] = v.lineNumber;
-        return v;
-    }
-
-    // Ctrl-F10 as the change set judges it, and the script's own refusal of a deletion that
-    // would take the uses of a name merged into this one.
+    // Ctrl-F10, and the script's own refusal of a deletion that would take the uses of a name
+    // merged into this one.
     ScriptVerdict deletion(ScriptVerdict& v) {
         const ChangeVerdict verdict = judgeDeletion(names_, v.k);
         if (verdict.kind == ChangeKind::Refused) return refuse(v, verdictLine(verdict));
         if (const int earlier = targetOf_[at(v.number)]; earlier != 0)
             return refuse(v, "line " + std::to_string(earlier) +
                                  " merges a name into this one, whose uses would be lost with it");
-        if (verdict.kind != ChangeKind::Deletion) return note(v, verdictLine(verdict));
-        v.effect = ScriptEffect::Delete;
-        mark(v);
-        return v;
+        return made(v, verdict);
     }
 
-    // The name's count made negative, as a recorded change leaves it.
-    void mark(ScriptVerdict& v) {
-        NameEntry changed = names_.entry(v.k);
-        recorded_[at(v.number)] = true;
-        v.uses = std::abs(changed.useCount);
-        changed.useCount = -std::abs(changed.useCount);
-        names_.setEntry(v.k, changed);
+    // The verdict as the line's effect, and its change made in the table and the change set.
+    ScriptVerdict made(ScriptVerdict& v, const ChangeVerdict& verdict) {
+        switch (verdict.kind) {
+            case ChangeKind::Refused: return refuse(v, verdictLine(verdict));
+            case ChangeKind::NoChange: return verdict.lines.empty() ? v : note(v, verdictLine(verdict));
+            case ChangeKind::LetterCase: v.effect = ScriptEffect::LetterCase; break;
+            case ChangeKind::NewSpelling: v.effect = ScriptEffect::NewSpelling; break;
+            case ChangeKind::Merge: v.effect = ScriptEffect::Merge; break;
+            case ChangeKind::Deletion: v.effect = ScriptEffect::Delete; break;
+        }
+        if (v.effect == ScriptEffect::Merge || v.effect == ScriptEffect::Delete)
+            v.uses = std::abs(names_.entry(v.k).useCount);
+        carryOut(names_, changes_, v.k, verdict);
+        if (verdict.kind == ChangeKind::Merge) {
+            const NameEntry target = names_.entry(verdict.into);
+            v.j = verdict.into;
+            v.newText = trimTrailingBlanks(nameField(target));
+            targetOf_[at(target.oldNumber)] = v.lineNumber;
+        }
+        return v;
     }
 
     NameTable& names_;
     const std::vector<std::string>& stored_;
+    ChangeList changes_;
     std::vector<std::int32_t> indexOf_;  // record number -> table index
     std::vector<int> changedBy_;         // record number -> the line that changed it
     std::vector<int> targetOf_;          // record number -> a line that merged a name into it
-    // record number -> replaced or deleted: marked, even a name of count 0 whose count stays 0
-    std::vector<bool> recorded_;
 };
 
 }  // namespace

@@ -111,6 +111,59 @@ TEST_F(ChangeListTest, AFileInAnotherLetterCaseIsTheSameFile) {
     EXPECT_EQ(dir.read("changes.lst"), (Bytes{3, 0, 4, 0}));
 }
 
+// The in-memory form keeps the same records by the same rules as the file, and no file.
+TEST_F(ChangeListTest, TheInMemoryFormHoldsWhatTheFileHoldsAndWritesNothing) {
+    tableOf300();
+    auto edit = [](ChangeList& changes) {
+        changes.append(20, 5);
+        changes.append(5, 0);
+        changes.append(20, 7);    // the last record of 20 stands
+        changes.append(12, 290);  // a new name beyond the 280 asked about is a deletion
+        changes.append(9, 3);     // withdrawn below
+        changes.append(290, 1);   // a name beyond them has no standing change
+        changes.withdraw(5);
+    };
+    ChangeList memory;
+    memory.openInMemory();
+    edit(memory);
+    EXPECT_EQ(dir.listing(), std::vector<std::string>{}) << "the in-memory form writes no file";
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    edit(state.changes);
+
+    EXPECT_EQ(memory.count(), state.changes.count());
+    for (std::int32_t r = 1; r <= 6; ++r) {
+        EXPECT_EQ(memory.record(r).oldName, state.changes.record(r).oldName) << r;
+        EXPECT_EQ(memory.record(r).newName, state.changes.record(r).newName) << r;
+    }
+    const std::vector<std::int32_t> standing = memory.standingChanges(280);
+    EXPECT_EQ(standing, state.changes.standingChanges(280));
+    ASSERT_EQ(standing.size(), 281u);
+    EXPECT_EQ(standing[20], 7);
+    EXPECT_EQ(standing[12], 0);
+    EXPECT_EQ(standing[9], ChangeList::kNoChange);
+    const std::vector<ChangeList::Standing> records = memory.standingRecords(280);
+    EXPECT_EQ(records[20].record, 3);
+    EXPECT_EQ(records[20].newName, 7);
+    EXPECT_EQ(records[5].record, 2);
+    EXPECT_EQ(records[5].newName, 0);
+    EXPECT_EQ(records[9].record, 0) << "a withdrawn record names nothing";
+    for (std::int32_t k : {20, 5, 12, 9, 7, 290})
+        EXPECT_EQ(memory.hasStandingChange(k), state.changes.hasStandingChange(k)) << k;
+
+    memory.convertToOldNumbers(state.names);
+    state.changes.convertToOldNumbers(state.names);
+    EXPECT_EQ(memory.numberChange(1).oldNumber, 20);
+    EXPECT_EQ(memory.numberChange(1).newNumber, 88);
+    for (std::int32_t r = 1; r <= 6; ++r) {
+        EXPECT_EQ(memory.numberChange(r).oldNumber, state.changes.numberChange(r).oldNumber) << r;
+        EXPECT_EQ(memory.numberChange(r).newNumber, state.changes.numberChange(r).newNumber) << r;
+    }
+    memory.remove(state.run.fs, state.run.dataDirectory);
+    EXPECT_FALSE(memory.isOpen());
+    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"CHANGES.LST"}))
+        << "only the file form wrote a file, and the in-memory form's removal leaves it";
+}
+
 TEST_F(ChangeListTest, DeleteClosesAndRemovesTheFile) {
     state.changes.open(state.run.fs, state.run.dataDirectory);
     state.changes.append(300, 5);

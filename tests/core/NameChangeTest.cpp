@@ -103,6 +103,30 @@ TEST_F(NameChangeTest, CarryingOutRecordsAndMarks) {
     EXPECT_EQ(changeText(state.names, state.changes.tableChange(1), false), "This change deleted");
 }
 
+// A check that writes nothing judges on a change set in memory and carries out without the
+// dictionary: the same verdicts, the marks of its own changes, and no file touched.
+TEST_F(NameChangeTest, AChangeSetInMemoryJudgesByTheSameRulesAndWritesNothing) {
+    ChangeList memory;
+    memory.openInMemory();
+    ASSERT_TRUE(memory.isOpen());
+    EXPECT_FALSE(carryOut(state.names, memory, 6, judgeNewName(state.names, memory, 6, "wHITE")));
+    EXPECT_EQ(nameField(entry(6)), "wHITE           ");
+    const ChangeVerdict brown = judgeNewName(state.names, memory, 2, "Jones");
+    ASSERT_EQ(brown.kind, ChangeKind::Merge);
+    EXPECT_TRUE(carryOut(state.names, memory, 2, brown));
+    EXPECT_EQ(entry(2).useCount, 0) << "an unused name stays at 0, marked by its change alone";
+    EXPECT_EQ(entry(3).useCount, 4);
+    const ChangeVerdict into = judgeNewName(state.names, memory, 4, "BROWN");
+    EXPECT_EQ(into.kind, ChangeKind::Refused);
+    EXPECT_EQ(verdictLine(into),
+              "The replacement name is marked for replacement or deletion.  You cannot do this with this ZORBIK version.");
+    EXPECT_EQ(memory.count(), 1);
+    EXPECT_EQ(memory.standingChanges(6), (std::vector<std::int32_t>{-1, -1, 3, -1, -1, -1, -1}));
+    EXPECT_FALSE(dir.exists("ZORBIK.DCT"));
+    EXPECT_EQ(dir.read("CHANGES.LST"), std::vector<std::uint8_t>{}) << "the list on disk is not the one judged";
+    EXPECT_EQ(state.changes.count(), 0);
+}
+
 TEST_F(NameChangeTest, AMergeIntoTheLeaderIsMadeOnce) {
     EXPECT_EQ(judgeMerge(state.names, state.changes, 4, 4).kind, ChangeKind::NoChange);
     const ChangeVerdict first = judgeMerge(state.names, state.changes, 4, 3);

@@ -12,6 +12,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/PosixFileSystem.h"
 #include "rewrite/ChangeLog.h"
+#include "tests/support/NameTableBuilder.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/ProgramRun.h"
 
@@ -101,6 +102,46 @@ TEST(ChangeLog, ASecondRunAppendsAndKeepsTheFirstSection) {
                          "The letter following Mac is NOT capitalized");
     EXPECT_EQ(second[2], "names\t4 before\t4 after");
     EXPECT_EQ(second[3].rfind("previous database\t", 0), 0u) << "no change, nothing dropped: " << second[3];
+}
+
+// The changes told are the standing ones, in the order of their records: a name changed
+// again is told once, at its last record; a withdrawn record tells nothing.
+TEST(ChangeLog, TellsTheStandingChangeOfEachNameInTheOrderOfItsRecord) {
+    TempDir dir;
+    writeFamily(dir);
+    PosixFileSystem fs;
+    Database database(fs);
+    database.directory = dir.dir();
+    database.counts.nameCount = 7;
+    buildNameTable(database.names, std::vector<TableRow>{{"Name", 0}, {"ADAMS", 1}, {"Baker", -2}, {"Cole", -1},
+                                                         {"DAVIS", 1}, {"Unused", 0}, {"Evans", -1}});
+    ChangeList changes;
+    changes.openInMemory();
+    changes.append(3, 4);   // Baker into Cole, then
+    changes.append(4, 0);   // Cole deleted, and
+    changes.append(3, 2);   // Baker into ADAMS after all
+    changes.append(5, 0);   // withdrawn below
+    changes.append(7, 40);  // a new name beyond the names is a deletion
+    changes.withdraw(4);
+    const RewriteRecord record = describeRewrite(database, changes, "a test");
+    ASSERT_EQ(record.changes.size(), 3u);
+    const struct {
+        LoggedKind kind;
+        const char* oldText;
+        const char* newText;
+        std::int64_t uses;
+    } expected[] = {
+        {LoggedKind::Deleted, "Cole", "", 1},
+        {LoggedKind::Merged, "Baker", "ADAMS", 2},
+        {LoggedKind::Deleted, "Evans", "", 1},
+    };
+    for (std::size_t i = 0; i < record.changes.size(); ++i) {
+        EXPECT_EQ(record.changes[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(record.changes[i].oldText, expected[i].oldText) << i;
+        EXPECT_EQ(record.changes[i].newText, expected[i].newText) << i;
+        EXPECT_EQ(record.changes[i].uses, expected[i].uses) << i;
+    }
+    EXPECT_EQ(record.dropped, std::vector<std::string>{"Unused"});
 }
 
 TEST(ChangeLog, TheTimeInIso8601WithItsOffset) {

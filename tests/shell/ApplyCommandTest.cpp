@@ -100,6 +100,11 @@ TEST(ApplyCommand, EachRefusalIsTheDialogsOwnAndWritesNothing) {
          joined({downs(5), {Enter}, typed("Smith"), {Enter}, ups(3), {Enter}, typed("Smyth"), {Enter}}),
          {"The replacement name is marked for", "replacement or deletion.  You cannot",
           "do this with this ZORBIK version."}, 2},
+        // Unused keeps its count of 0 when it is merged: only its change marks it.
+        {"a merge into an unused name merged itself", "7\t0\tJones\n3\t1\tUnused\n",
+         joined({downs(6), {Enter}, typed("Jones"), {Enter}, ups(1), {Enter}, typed("Unused"), {Enter}}),
+         {"The replacement name is marked for", "replacement or deletion.  You cannot",
+          "do this with this ZORBIK version."}, 2},
     };
     for (const auto& c : cases) {
         TempDir dir;

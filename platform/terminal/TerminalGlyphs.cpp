@@ -1,5 +1,5 @@
 // The stand-in tables for a terminal that is not in UTF-8 mode, and the locale's own tests.
-#include "platform/TerminalGlyphs.h"
+#include "platform/terminal/TerminalGlyphs.h"
 
 #include <langinfo.h>
 

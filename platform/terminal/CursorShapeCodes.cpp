@@ -1,5 +1,5 @@
 // Choosing the cursor-shaping sequences from terminfo or from the terminal's family.
-#include "platform/CursorShapeCodes.h"
+#include "platform/terminal/CursorShapeCodes.h"
 
 namespace vc {
 

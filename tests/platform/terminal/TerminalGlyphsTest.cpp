@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Cp437.h"
-#include "platform/TerminalGlyphs.h"
+#include "platform/terminal/TerminalGlyphs.h"
 
 namespace vc {
 namespace {

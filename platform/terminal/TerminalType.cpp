@@ -1,5 +1,5 @@
 // The terminfo look-ups, kept apart: term.h names its capabilities as macros.
-#include "platform/TerminalType.h"
+#include "platform/terminal/TerminalType.h"
 
 #define NCURSES_NOMACROS 1
 #include <curses.h>

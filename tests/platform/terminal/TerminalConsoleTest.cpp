@@ -7,7 +7,7 @@
 #include <chrono>
 #include <sstream>
 
-#include "platform/TerminalConsole.h"
+#include "platform/terminal/TerminalConsole.h"
 #include "screen/Backdrop.h"
 #include "screen/Screen.h"
 #include "screen/StandardWindows.h"

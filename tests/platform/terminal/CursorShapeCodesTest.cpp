@@ -2,7 +2,7 @@
 // terminals that take it, nothing elsewhere, and always a way back to the terminal's shape.
 #include <gtest/gtest.h>
 
-#include "platform/CursorShapeCodes.h"
+#include "platform/terminal/CursorShapeCodes.h"
 
 namespace vc {
 namespace {

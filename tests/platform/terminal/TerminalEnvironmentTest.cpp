@@ -1,7 +1,7 @@
 // NO_COLOR and ESCDELAY as the terminal backend reads them.
 #include <gtest/gtest.h>
 
-#include "platform/TerminalEnvironment.h"
+#include "platform/terminal/TerminalEnvironment.h"
 
 namespace vc {
 namespace {

@@ -1,5 +1,5 @@
 // The texts for a terminal smaller than 80 x 25.
-#include "platform/TerminalSize.h"
+#include "platform/terminal/TerminalSize.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // The DOS-to-terminal colour mapping and the numbering of the colour pairs.
-#include "platform/TerminalColours.h"
+#include "platform/terminal/TerminalColours.h"
 
 namespace vc {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/Console.h"
-#include "platform/CursorShapeCodes.h"
+#include "platform/terminal/CursorShapeCodes.h"
 #include "platform/ImageText.h"
 
 namespace vc {

@@ -2,7 +2,7 @@
 // row, which "tmux set status off" gives back.
 #include <gtest/gtest.h>
 
-#include "platform/TerminalSize.h"
+#include "platform/terminal/TerminalSize.h"
 
 namespace vc {
 namespace {

@@ -1,6 +1,6 @@
 // The handler of the signals that end the program, and the bytes it sends: prepared while
 // the terminal is held, written with write(2) alone.
-#include "platform/TerminalSignals.h"
+#include "platform/terminal/TerminalSignals.h"
 
 #include <signal.h>
 #include <termios.h>

@@ -1,7 +1,7 @@
 // The ncursesw backend of the console: locale and terminal set-up, cell drawing in code
 // page 437 glyphs (or their stand-ins) and DOS colours, the cursor's shape, key decoding,
 // resizes, and giving the terminal back (the signal handler's part is in TerminalSignals).
-#include "platform/TerminalConsole.h"
+#include "platform/terminal/TerminalConsole.h"
 
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
@@ -18,13 +18,13 @@
 
 #include "platform/Cp437.h"
 #include "platform/KeyCodes.h"
-#include "platform/TerminalColours.h"
-#include "platform/TerminalEnvironment.h"
-#include "platform/TerminalGlyphs.h"
+#include "platform/terminal/TerminalColours.h"
+#include "platform/terminal/TerminalEnvironment.h"
+#include "platform/terminal/TerminalGlyphs.h"
 #include "platform/TerminalKeys.h"
-#include "platform/TerminalSignals.h"
-#include "platform/TerminalSize.h"
-#include "platform/TerminalType.h"
+#include "platform/terminal/TerminalSignals.h"
+#include "platform/terminal/TerminalSize.h"
+#include "platform/terminal/TerminalType.h"
 
 namespace vc {
 

@@ -1,5 +1,5 @@
 // The environment's NO_COLOR and ESCDELAY, read as other terminal programs read them.
-#include "platform/TerminalEnvironment.h"
+#include "platform/terminal/TerminalEnvironment.h"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/TerminalColours.h"
+#include "platform/terminal/TerminalColours.h"
 
 namespace vc {
 namespace {
