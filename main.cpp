@@ -49,8 +49,8 @@ Tools that need no terminal:
   --similar DIRECTORY the groups of names that are probably one name (F3 in
                       the name list), tab-separated (group, number, count,
                       kind, name), kind leader, same or alike; the names
-                      marked not the same in ZORBIK.NOT kept apart; writes
-                      nothing
+                      marked not the same in ZORBIK.NOT kept apart (delete
+                      that file to forget the marks); writes nothing
   --uses NUMBER DIRECTORY
                       every reference to the name of that number (as --list
                       numbers it), one line each, tab-separated (kind,

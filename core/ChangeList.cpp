@@ -132,6 +132,10 @@ void ChangeList::close() {
 }
 
 void ChangeList::remove(FileSystem& fs, const std::string& dataDirectory) {
+    if (inMemory_) {
+        close();  // it never had a file: the one on disk is another list's
+        return;
+    }
     if (file_) {
         // It is about to go, so there is nothing to make durable; the close is still checked.
         std::unique_ptr<File> file = std::move(file_);

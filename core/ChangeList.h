@@ -71,7 +71,8 @@ public:
 
     // Syncs and closes when open on disk; a failing close is a FileError.
     void close();
-    // Closes when open, then deletes CHANGES.LST of the data directory when it exists.
+    // Closes when open, then deletes CHANGES.LST of the data directory when it exists; the
+    // in-memory form is only closed.
     void remove(FileSystem& fs, const std::string& dataDirectory);
 
 private:

@@ -56,10 +56,8 @@ std::string scriptName(const ApplyRequest& request) {
 // What only the program decides: an interrupted rotation to finish, a directory that mixes
 // old and new files, records beyond a header's count. An empty answer when --apply may go on.
 std::string whatStopsApply(FileSystem& fs, const std::string& dir, bool dryRun) {
-    const std::string record = dir + kRotationRecordName;
-    if (fs.isSymbolicLink(record) || fs.kind(record) != EntryKind::Missing)
-        return "an earlier run was interrupted while it put the new database in place in " + dir +
-               ".  Start vellumcraft on that directory to finish it, then run --apply again.  Nothing was changed.";
+    if (std::string why = interruptedRotationLine(fs, dir, ", then run --apply again.  Nothing was changed."); !why.empty())
+        return why;
     const RotationCheck check = checkRotation(fs, dir);  // without a record it changes nothing
     if (check.outcome == RotationCheck::Outcome::Refused) return joinedLines(check.lines);
     if (fs.kind(dir + kNameFileName) == EntryKind::Missing) return {};

@@ -179,6 +179,7 @@ void checkNames(const std::vector<Name>& names, const ReferenceIndex& references
 int runCheckCommand(FileSystem& fs, const std::string& argument, std::ostream& out, std::ostream& err) {
     return lookAtDatabase(fs, argument, err, [&](const std::string& directory, const DatabaseImage& image) {
         Findings findings(out);
+        if (const std::string damage = headerlessNameFile(image.names); !damage.empty()) findings.problem(damage);
         std::int64_t nameRecords = checkHeader(image.names, "names", findings);
         const RecordHeader nameHeader = image.names.header();
         if (!nameHeader.digits.empty() && !nameHeader.tooLarge && (nameHeader.count < 1 || nameHeader.count > kMaxNameCount))

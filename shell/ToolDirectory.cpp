@@ -4,6 +4,7 @@
 
 #include "core/DirectoryClaim.h"
 #include "paf/Rotation.h"
+#include "run/LoadMessages.h"
 #include "platform/Existence.h"
 
 namespace vc {
@@ -31,7 +32,18 @@ bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostrea
     return true;
 }
 
+std::string headerlessNameFile(const FileImage& names) {
+    if (!names.present || names.size >= static_cast<std::uint64_t>(kHeaderBytes)) return {};
+    std::string line = shortNameFileLines(names.size).front();
+    if (!line.empty() && line.back() == '.') line.pop_back();
+    return line;
+}
+
 std::int32_t readableNameCount(const DatabaseImage& image, std::ostream& err) {
+    if (const std::string damage = headerlessNameFile(image.names); !damage.empty()) {
+        err << "vellumcraft: " << damage << "; it cannot be read\n";
+        return -1;
+    }
     const RecordHeader header = image.names.header();
     if (header.tooLarge || header.count > header.recordsHeld) {
         err << "vellumcraft: NAME2.DAT announces " << (header.tooLarge ? header.digits : std::to_string(header.count))
@@ -39,6 +51,13 @@ std::int32_t readableNameCount(const DatabaseImage& image, std::ostream& err) {
         return -1;
     }
     return header.count;
+}
+
+std::string interruptedRotationLine(FileSystem& fs, const std::string& directory, std::string_view after) {
+    const std::string record = directory + kRotationRecordName;
+    if (!fs.isSymbolicLink(record) && fs.kind(record) == EntryKind::Missing) return {};
+    return "an earlier run was interrupted while it put the new database in place in " + directory +
+           ".  Start vellumcraft on that directory to finish it" + std::string(after);
 }
 
 void reportToolError(std::ostream& err, const FileError& error) { err << "vellumcraft: " << error.what() << "\n"; }
@@ -51,10 +70,8 @@ int lookAtDatabase(FileSystem& fs, const std::string& argument, std::ostream& er
     try {
         // Mid-rotation the files are part old, part new: a report on them would mislead.
         // Only the program finishes the rotation; the tools stay read-only.
-        const std::string record = dir.path + kRotationRecordName;
-        if (fs.isSymbolicLink(record) || fs.kind(record) != EntryKind::Missing) {
-            err << "vellumcraft: an earlier run was interrupted while it put the new database in place in "
-                << dir.path << ".  Start vellumcraft on that directory to finish it.  Nothing was read.\n";
+        if (const std::string why = interruptedRotationLine(fs, dir.path, ".  Nothing was read."); !why.empty()) {
+            err << "vellumcraft: " << why << '\n';
             return kToolProblem;
         }
         const DatabaseImage image = readDatabaseImage(fs, dir.path);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "paf/DatabaseImage.h"
 #include "platform/FileSystem.h"
@@ -26,9 +27,18 @@ inline constexpr int kToolCannotRun = 2;   // no such directory, no NAME2.DAT, a
 bool claimToolDirectory(FileSystem& fs, const std::string& argument, std::ostream& err, ToolDirectory& out,
                         int& exitCode);
 
+// What is wrong with a NAME2.DAT too short to hold its header (empty, or cut within it), as
+// the program says it; empty for a file that holds one, or for no file at all.
+std::string headerlessNameFile(const FileImage& names);
+
 // The number of names of NAME2.DAT, or -1 after a line on err when its header announces more
 // names than the file holds, or a count too large to read.
 std::int32_t readableNameCount(const DatabaseImage& image, std::ostream& err);
+
+// The line of a directory that an earlier run left while it put the new database in place
+// (its rotation record present, of whatever kind), ending in after; empty when there is none.
+// Only the program finishes a rotation: the tools leave such a directory alone.
+std::string interruptedRotationLine(FileSystem& fs, const std::string& directory, std::string_view after);
 
 // The one line of a file error for the tools.
 void reportToolError(std::ostream& err, const FileError& error);

@@ -158,9 +158,10 @@ TEST_F(ChangeListTest, TheInMemoryFormHoldsWhatTheFileHoldsAndWritesNothing) {
         EXPECT_EQ(memory.numberChange(r).oldNumber, state.changes.numberChange(r).oldNumber) << r;
         EXPECT_EQ(memory.numberChange(r).newNumber, state.changes.numberChange(r).newNumber) << r;
     }
-    memory.close();
+    memory.remove(state.run.fs, state.run.dataDirectory);
     EXPECT_FALSE(memory.isOpen());
-    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"CHANGES.LST"})) << "only the file form wrote a file";
+    EXPECT_EQ(dir.listing(), (std::vector<std::string>{"CHANGES.LST"}))
+        << "only the file form wrote a file, and the in-memory form's removal leaves it";
 }
 
 TEST_F(ChangeListTest, DeleteClosesAndRemovesTheFile) {
