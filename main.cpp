@@ -49,8 +49,8 @@ Tools that need no terminal:
   --similar DIRECTORY the groups of names that are probably one name (F3 in
                       the name list), tab-separated (group, number, count,
                       kind, name), kind leader, same or alike; the names
-                      marked not the same in ZORBIK.NOT kept apart; writes
-                      nothing
+                      marked not the same in ZORBIK.NOT kept apart (delete
+                      that file to forget the marks); writes nothing
   --uses NUMBER DIRECTORY
                       every reference to the name of that number (as --list
                       numbers it), one line each, tab-separated (kind,
@@ -160,6 +160,21 @@ int run(const vc::Command& command) {
     return 1;
 }
 
+// Names go out in the locale's character set.
+struct LocaleFromEnvironment {
+    LocaleFromEnvironment() { std::setlocale(LC_CTYPE, ""); }
+};
+
+// What a shell tool runs in: the locale, the disk's file system under the drive letters and
+// standard error broken between words, in that order.
+struct ToolSetting {
+    LocaleFromEnvironment locale;
+    vc::PosixFileSystem posix;
+    vc::DriveLetterFileSystem fs{posix, vc::drivesFromEnvironment()};
+    vc::WrappingBuffer wrapping{std::cerr};
+    std::ostream err{&wrapping};
+};
+
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
@@ -179,15 +194,10 @@ int runCommandLine(int argc, char** argv) {
             return out.finish(0);
         }
         case vc::CommandKind::Tool: {
-            // Names go out in the locale's character set.
-            std::setlocale(LC_CTYPE, "");
-            vc::PosixFileSystem posix;
-            vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
-            vc::WrappingBuffer wrapping(std::cerr);
-            std::ostream err(&wrapping);
+            ToolSetting tool;
             auto runTool = [&](std::ostream& out) {
-                return command.numberTool ? command.numberTool(fs, command.number, command.directory, out, err)
-                                          : command.tool(fs, command.directory, out, err);
+                return command.numberTool ? command.numberTool(tool.fs, command.number, command.directory, out, tool.err)
+                                          : command.tool(tool.fs, command.directory, out, tool.err);
             };
             if (!command.checkedOutput) return runTool(std::cout);
             vc::CheckedOutput out;
@@ -195,15 +205,11 @@ int runCommandLine(int argc, char** argv) {
             return out.finish(status);
         }
         case vc::CommandKind::Apply: {
-            std::setlocale(LC_CTYPE, "");
-            vc::PosixFileSystem posix;
-            vc::DriveLetterFileSystem fs(posix, vc::drivesFromEnvironment());
-            vc::WrappingBuffer wrapping(std::cerr);
-            std::ostream err(&wrapping);
+            ToolSetting tool;
             vc::CheckedOutput out;
             vc::ApplyRequest request = command.apply;
             request.showProgress = vc::standardErrorIsATerminal();
-            const int status = vc::runApplyCommand(fs, request, std::cin, out.stream(), err);
+            const int status = vc::runApplyCommand(tool.fs, request, std::cin, out.stream(), tool.err);
             return out.finish(status);
         }
         case vc::CommandKind::Program:

@@ -90,6 +90,11 @@ const char* kindName(const struct stat& info) {
     return "a special file";
 }
 
+// The refusal of an entry that is there but no regular file.
+[[noreturn]] void refuseNotRegular(const std::string& host, const struct stat& info) {
+    throw FileError("open", host, std::string("it is ") + kindName(info) + ", not a regular file");
+}
+
 class PosixFile : public File {
 public:
     PosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
@@ -277,8 +282,7 @@ int openFresh(const std::string& host) {
     struct stat info;
     if (::lstat(host.c_str(), &info) == 0) {
         if (S_ISLNK(info.st_mode)) refuseLink(host);
-        if (!S_ISREG(info.st_mode))
-            throw FileError("open", host, std::string("it is ") + kindName(info) + ", not a regular file");
+        if (!S_ISREG(info.st_mode)) refuseNotRegular(host, info);
         if (::unlink(host.c_str()) != 0 && errno != ENOENT) fail("delete", host);
     } else if (!isAbsence(errno)) {
         fail("look up", host);
@@ -307,6 +311,19 @@ int openInMode(const std::string& host, OpenMode mode) {
     return -1;
 }
 
+// The file open on fd, kept only when it is a regular file (of one link, where oneLink asks),
+// and made blocking again for the reads and writes that follow.
+std::unique_ptr<PosixFile> regularFile(int fd, const std::string& host, bool oneLink) {
+    auto file = std::make_unique<PosixFile>(fd, host);
+    struct stat info;
+    if (::fstat(fd, &info) != 0) fail("open", host);
+    if (!S_ISREG(info.st_mode)) refuseNotRegular(host, info);
+    if (oneLink && info.st_nlink > 1) throw FileError("open", host, kHardLinkReason);
+    int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) fail("open", host);
+    return file;
+}
+
 }  // namespace
 
 std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mode) {
@@ -314,14 +331,7 @@ std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mo
     // Non-blocking, so that a FIFO cannot hold the program in open(); it is refused below.
     int fd = openInMode(host, mode);
     if (fd < 0) fail("open", host);
-    auto file = std::make_unique<PosixFile>(fd, host);
-    struct stat info;
-    if (::fstat(fd, &info) != 0) fail("open", host);
-    if (!S_ISREG(info.st_mode))
-        throw FileError("open", host, std::string("it is ") + kindName(info) + ", not a regular file");
-    int status = ::fcntl(fd, F_GETFL);
-    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) fail("open", host);
-    return file;
+    return regularFile(fd, host, false);
 }
 
 EntryKind PosixFileSystem::kind(const std::string& path) {
@@ -430,15 +440,7 @@ std::unique_ptr<PosixFile> openOwnForAppend(const std::string& host, bool& creat
         if (fd < 0 && errno == EISDIR) throw FileError("open", host, "it is a directory, not a regular file");
     }
     if (fd < 0) fail("open", host);
-    auto file = std::make_unique<PosixFile>(fd, host);
-    struct stat info;
-    if (::fstat(fd, &info) != 0) fail("open", host);
-    if (!S_ISREG(info.st_mode))
-        throw FileError("open", host, std::string("it is ") + kindName(info) + ", not a regular file");
-    if (info.st_nlink > 1) throw FileError("open", host, kHardLinkReason);
-    int status = ::fcntl(fd, F_GETFL);
-    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) fail("open", host);
-    return file;
+    return regularFile(fd, host, true);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "core/ChangeList.h"
 #include "core/ChangeMapping.h"
 #include "core/RunFailure.h"
-#include "store/SortFailure.h"
 
 namespace vc {
 
@@ -51,8 +50,7 @@ void restoreFileOrder(Progress& progress, NameTable& names) {
     // Printed over the status screen where the print position stands; nothing is cleared.
     // The run could not go on: a failure, whatever the screen said.
     if (result < 0)
-        throw RunFailure{1, RunFailure::Show::WherePrinting,
-                         {std::string(sortFailureMessage(result)), "", "Hit any key to continue."}, true, {}, false};
+        throw sortFailure(result, RunFailure::Show::WherePrinting);
 }
 
 void assignNewNumbers(Progress& progress, const RecordCounts& counts, NameTable& names, ChangeList& changes) {

@@ -4,7 +4,6 @@
 #include "run/AlphabetizeNames.h"
 
 #include "core/RunFailure.h"
-#include "store/SortFailure.h"
 
 namespace vc {
 
@@ -13,8 +12,7 @@ void alphabetizeNames(Progress& progress, Database& database) {
     const std::int16_t result = database.names.sortByName(database.counts.nameCount);
     // A run that could not go on is a failure, whatever the screen said.
     if (result < 0)
-        throw RunFailure{1, RunFailure::Show::ClearedScreen,
-                         {std::string(sortFailureMessage(result)), "", "Hit any key to continue."}, true, {}, false};
+        throw sortFailure(result, RunFailure::Show::ClearedScreen);
 }
 
 }  // namespace vc
