@@ -1,7 +1,7 @@
 // The real program in tmux on a copy of the sample database: letters typed in the name list
 // find a name on a later page with the search text in its box, Esc clears it and stays, F3
-// shows the similar names, Enter there merges a case twin and Esc goes back; Alt-F5 then
-// leaves the database as it was.
+// shows the similar names, Enter there merges a case twin, typed letters show their box and
+// Esc clears it, and Esc goes back; Alt-F5 then leaves the database as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -69,6 +69,14 @@ TEST(Finding, TypeAheadAndTheSimilarNamesInARealTerminal) {
     EXPECT_EQ(PaneImage(*similar).textAt(1, 1, 14), "    1  Ashdown");
     session.sendKeys({"Down", "Enter"});
     ASSERT_TRUE(session.waitForText("merged into Ashdown")) << session.capture();
+    // Typed letters there find a leader with the same box; Esc clears it and stays.
+    session.sendKeys({"e", "l", "l"});
+    ASSERT_TRUE(session.waitForText("Find: ell")) << session.capture();
+    session.sendKeys({"Escape"});
+    auto stays = session.waitFor(
+        [](const std::string& captured) { return captured.find("Find:") == std::string::npos; }, true);
+    ASSERT_TRUE(stays) << session.capture();
+    EXPECT_EQ(PaneImage(*stays).textAt(23, 1, 30), "<Del> not the same, <F6> merge");
     session.sendKeys({"Escape"});
     ASSERT_TRUE(session.waitForText("to high light names,")) << session.capture();
 
