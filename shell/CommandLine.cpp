@@ -52,6 +52,9 @@ Command refused(std::string why) {
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// The refusal of a word that names no option of the program.
+std::string unknownOption(std::string_view word) { return "unknown option " + quoted(word); }
+
 // "--name" or "--name=value": the value, and whether the word is that option.
 bool isOption(const std::string& word, std::string_view name, std::string* value) {
     if (word == name) return true;
@@ -94,7 +97,7 @@ Command parseApplyLine(const std::vector<std::string>& arguments) {
                 return refused("option '--rules' takes first, mc and mac (or 1, 2, 3), or none, not " + quoted(value));
         } else if (!optionsEnded && looksLikeOption(word)) {
             return refused(findOption(word.substr(0, word.find('='))) ? "option " + quoted(word) + " does not go with '--apply'"
-                                                                     : "unknown option " + quoted(word));
+                                                                     : unknownOption(word));
         } else {
             words.push_back(word);
         }
@@ -192,7 +195,7 @@ Command parseCommandLine(const std::vector<std::string>& arguments) {
         if (std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos)
             name = name.substr(0, equals);
         const OptionSpec* spec = findOption(name);
-        if (!spec) return refused("unknown option " + quoted(option));
+        if (!spec) return refused(unknownOption(option));
         if (chosen) return refused("only one option at a time: " + quoted(chosenWord) + " and " + quoted(option));
         chosen = spec;
         chosenWord = option;
