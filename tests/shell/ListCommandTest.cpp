@@ -1,9 +1,15 @@
 // --list: the table's order, counts and escapes on a small database, the counts of random
-// databases against a census of their own, and nothing written, nothing created.
+// databases against a census of their own, the order of random names against the plain
+// sort by the tree's comparison, and nothing written, nothing created.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <sstream>
 
+#include "paf/DatabaseImage.h"
+#include "paf/TreeOrder.h"
+#include "platform/PosixFileSystem.h"
 #include "shell/ListCommand.h"
 #include "tests/support/PafFixture.h"
 #include "tests/support/RandomDatabase.h"
@@ -84,6 +90,47 @@ TEST(ListCommand, CountsAreTheCensusOfRandomDatabases) {
             EXPECT_EQ(count, uses[static_cast<std::size_t>(number)]) << "seed " << seed << ": " << lines[i];
         }
         EXPECT_EQ(snapshot(dir), before) << "seed " << seed;
+    }
+}
+
+// Names of every kind of byte but NUL, many alike but for letter case or a last character,
+// some longer than the 16 that count: the listing's order is the one a stable sort of the
+// numbers by the tree's comparison of their fields gives.
+TEST(ListCommand, TheOrderOfRandomNamesIsThePlainSortByTheTreesComparison) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        std::mt19937 random(seed * 7919);
+        std::vector<std::string> names = {"Name"};
+        const std::string alphabet = "aAbBzZ _\\-09~\x7f\x80\xe9\xff";
+        const int count = 1 + static_cast<int>(random() % 400);
+        for (int k = 0; k < count; ++k) {
+            // Half of them alike in their first nine characters but for letter case.
+            std::string name = random() % 2 ? "" : "abZabZab_";
+            for (char& c : name)
+                if (random() % 2 && c != '_') c = static_cast<char>(c ^ 0x20);
+            for (int length = static_cast<int>(random() % 10); length > 0; --length)
+                name += alphabet[random() % alphabet.size()];
+            if (name.empty()) name = "z";
+            names.push_back(name);
+        }
+        TempDir dir;
+        writeDatabase(dir, names, {}, {});
+        ToolRun run = runTool(runListCommand, dir.dir());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+
+        PosixFileSystem posix;
+        const DatabaseImage image = readDatabaseImage(posix, dir.dir());
+        const auto n = static_cast<std::int32_t>(names.size());
+        std::vector<std::int32_t> expected(static_cast<std::size_t>(n));
+        for (std::int32_t k = 1; k <= n; ++k) expected[static_cast<std::size_t>(k - 1)] = k;
+        std::stable_sort(expected.begin(), expected.end(), [&](std::int32_t a, std::int32_t b) {
+            const std::string fieldA = treeFieldOf(nameTextOf(image.names.record(a + 1)));
+            const std::string fieldB = treeFieldOf(nameTextOf(image.names.record(b + 1)));
+            return compareTreeFields(fieldA.data(), fieldB.data()) < 0;
+        });
+        std::vector<std::int32_t> listed;
+        const std::vector<std::string> lines = linesOf(run.out);
+        for (std::size_t i = 1; i < lines.size(); ++i) listed.push_back(std::stoi(lines[i]));
+        EXPECT_EQ(listed, expected) << "seed " << seed;
     }
 }
 
