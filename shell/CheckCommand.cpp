@@ -4,6 +4,7 @@
 #include "shell/CheckCommand.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "core/ReferenceIndex.h"
@@ -137,11 +138,22 @@ void checkTree(const std::vector<Name>& names, std::int32_t n, Findings& finding
             findings.problem("NAME2.DAT " + named(k, names) + " is not reached from the root");
 }
 
-template <std::size_t N>
-void checkReferences(const FileImage& file, std::int64_t records, RecordKind kind, const char* what,
-                     const std::array<int, N>& offsets, std::int32_t n, Findings& findings) {
+// Whether any reference field of a record lies outside 0 to n, each offset laid out in place.
+template <const auto& offsets, std::size_t... field>
+bool anyOutside(const std::uint8_t* record, std::int32_t n, std::index_sequence<field...>) {
+    bool outside = false;
+    ((outside |= decodeNumber(record + offsets[field]) < 0 || decodeNumber(record + offsets[field]) > n), ...);
+    return outside;
+}
+
+// The records are looked at in place; only one with a reference outside 0 to n is gone through
+// field by field for its lines.
+template <const auto& offsets>
+void checkReferences(const FileImage& file, std::int64_t records, RecordKind kind, const char* what, std::int32_t n,
+                     Findings& findings) {
     file.visitRecords(2, records + 1, [&](std::int64_t r, const std::uint8_t* record) {
         if (isDeleted(record, kind)) return;
+        if (!anyOutside<offsets>(record, n, std::make_index_sequence<offsets.size()>{})) return;
         const std::int64_t i = r - 1;
         for (int offset : offsets) {
             const std::int16_t number = decodeNumber(record + offset);
@@ -196,9 +208,9 @@ int runCheckCommand(FileSystem& fs, const std::string& argument, std::ostream& o
                                                       decodeNumber(record.data() + kNameTextOffset + kNameTextBytes)};
         }
         checkTree(names, n, findings);
-        checkReferences(image.individuals, individuals, RecordKind::Individual, "individual", individualRefOffsets, n,
-                        findings);
-        checkReferences(image.marriages, marriages, RecordKind::Marriage, "marriage", marriageRefOffsets, n, findings);
+        checkReferences<individualRefOffsets>(image.individuals, individuals, RecordKind::Individual, "individual", n,
+                                              findings);
+        checkReferences<marriageRefOffsets>(image.marriages, marriages, RecordKind::Marriage, "marriage", n, findings);
         checkNames(names, indexReferences(image, n), n, findings);
         findings.printNotes();
 
