@@ -83,6 +83,11 @@ struct Grouping {
                leadsSameNames[static_cast<std::size_t>(leader)];
     }
 
+    bool leadsAGroup(std::int32_t leader) const {
+        const std::int32_t g = groupLedBy[static_cast<std::size_t>(leader)];
+        return g >= 0 && groups[static_cast<std::size_t>(g)].size() > 1;
+    }
+
     std::int32_t startGroup(std::int32_t leader) {
         groupLedBy[static_cast<std::size_t>(leader)] = static_cast<std::int32_t>(groups.size());
         groups.push_back(SimilarGroup{GroupMember{leader, MemberKind::Leader, {}}});
@@ -195,7 +200,11 @@ struct Grouping {
             auto consider = [&](std::int32_t keyIndex) {
                 for (std::int32_t other : namesOfKey[static_cast<std::size_t>(keyIndex)]) {
                     const std::int32_t leader = leaderThrough[static_cast<std::size_t>(other)];
-                    if (other == i || leader < 0 || !leadsBefore(leader, i) || keptApartFromGroupOf(i, leader)) continue;
+                    if (other == i || leader < 0 || keptApartFromGroupOf(i, leader)) continue;
+                    // In the last turn a leader that has gathered names keeps them, and may
+                    // take one used in other fields that would lead it: Metz, a place, joins
+                    // METZ, a name that leads (METZ), rather than stay alone.
+                    if (!leadsBefore(leader, i) && !(inOtherFields && leadsAGroup(leader))) continue;
                     const Likeness likeness = likenessOf(formOf(i), formOf(other));
                     if (likeness.offer != Offer::Alike) continue;
                     if (likeness.reason == AlikeReason::OtherField && !inOtherFields) {
@@ -209,6 +218,11 @@ struct Grouping {
                     }
                 }
             };
+            // A name of the same letters used only in other fields puts this one off to the
+            // last turn, whether or not that name has had its turn.
+            if (!inOtherFields)
+                for (std::int32_t other : namesOfKey[key])
+                    if (other != i && (formOf(i).fieldKinds & formOf(other).fieldKinds) == 0) deferred = true;
             consider(static_cast<std::int32_t>(key));
             for (std::int32_t other : alikeKeys[key]) consider(other);
             if (best < 0 && takeOver(i)) continue;

@@ -243,6 +243,12 @@ TEST(GroupSimilarNames, MakesGroupsAroundTheirLeaders) {
          {{"JOHN", 30, kNames}, {"John", 40, kNames}, {"Jon", 50, kNames}}, "John JOHN ~Jon"},
         {"one spelling used in two fields without one in common: two offers",
          {{"DE", 5, kPlaces}, {"De", 2, kNames}, {"de", 9, kNames}}, "de De ~DE"},
+        {"a name of the same letters in other fields that leads first still joins: the place Metz",
+         {{"(METZ)", 1, kNames}, {"METZ", 2, kNames}, {"Metz", 4, kPlaces}}, "METZ ~Metz ~(METZ)"},
+        {"the name in other fields first in the list, and with a look-alike of its own",
+         {{"Hesse", 1, kPlaces}, {"HESSE", 1, kNames}, {"Hessen", 1, kPlaces}}, "Hesse ~HESSE ~Hessen"},
+        {"the name in other fields last in the list",
+         {{"HESSE", 1, kNames}, {"Hesse", 1, kPlaces}, {"Hessen", 1, kPlaces}}, "Hesse ~HESSE ~Hessen"},
     };
     for (const Case& c : cases) EXPECT_EQ(groupsOf(c.names), c.groups) << c.what;
 }
