@@ -35,13 +35,18 @@ public:
     std::string lastStatus;
 };
 
+// Runs the program on dir past the warning screen; an Esc answers what comes first after it.
+ProgramResult runPastTheWarning(VirtualConsole& console, const TempDir& dir) {
+    console.keys({keys::F1, keys::Esc});
+    PosixFileSystem fs;
+    return runProgramInProcess(console, fs, dir.dir());
+}
+
 TEST(LoadProgram, ShowsTheThreePhasesInTurnEachWithAGaugeThatFills) {
     TempDir dir;
     writeDatabase(dir, {"Name", "SMITH", "JONES"}, {{}, {}, {}}, {{}});
     PhaseWatchingConsole console;
-    console.keys({keys::F1, keys::Esc});
-    PosixFileSystem fs;
-    ProgramResult result = runProgramInProcess(console, fs, dir.dir());
+    ProgramResult result = runPastTheWarning(console, dir);
     EXPECT_TRUE(result.fileError.empty()) << result.fileError;
     ASSERT_GE(console.events.size(), 6u) << console.dump();
     EXPECT_EQ(std::vector<std::string>(console.events.begin(), console.events.begin() + 6),
@@ -54,9 +59,7 @@ TEST(LoadProgram, MoreThan32767NamesEndWithTheMessageOnScreenAndNoFileChanged) {
     dir.write("NAME2.DAT", headerRecord(32768, 21));
     auto before = dir.files();
     VirtualConsole console;
-    console.keys({keys::F1, keys::Esc});
-    PosixFileSystem fs;
-    ProgramResult result = runProgramInProcess(console, fs, dir.dir());
+    ProgramResult result = runPastTheWarning(console, dir);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_FALSE(result.message.empty());
     EXPECT_EQ(console.rowText(1).substr(0, 33), "NAME2.DAT announces 32,768 names.");
@@ -71,9 +74,7 @@ TEST(LoadProgram, ANameFileShorterThanItsHeaderIsRefusedOnTheScreenAndNoFileChan
     dir.write("NAME2.DAT", names);
     auto before = dir.files();
     VirtualConsole console;
-    console.keys({keys::F1, keys::Esc});
-    PosixFileSystem fs;
-    ProgramResult result = runProgramInProcess(console, fs, dir.dir());
+    ProgramResult result = runPastTheWarning(console, dir);
     EXPECT_EQ(result.exitCode, 1);
     const std::string says = "The header of NAME2.DAT counts 9 records, but the file holds 2 records.";
     EXPECT_NE(result.message.find(says), std::string::npos) << result.message;
@@ -87,9 +88,7 @@ TEST(LoadProgram, AnEmptyNameFileIsNamedDamaged) {
     dir.write("NAME2.DAT", {});
     auto before = dir.files();
     VirtualConsole console;
-    console.keys({keys::F1, keys::Esc});
-    PosixFileSystem fs;
-    ProgramResult result = runProgramInProcess(console, fs, dir.dir());
+    ProgramResult result = runPastTheWarning(console, dir);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(console.contains("NAME2.DAT is damaged: the file is empty")) << console.dump();
     EXPECT_NE(result.message.find("NAME2.DAT is damaged: the file is empty"), std::string::npos) << result.message;
