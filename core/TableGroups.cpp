@@ -21,14 +21,21 @@ NameToGroup groupingNameOf(const NameEntry& entry, const GroupingFacts& facts) {
 std::vector<TableGroup> similarGroupsOf(const NameTable& names, const GroupingFacts& facts) {
     std::vector<NameToGroup> texts;
     std::vector<std::int32_t> indexOf;
+    // Positions are kept only for the texts of the pairs kept apart, which are few.
     std::unordered_map<std::string, std::vector<std::int32_t>> positionsOfText;
+    for (const auto& [a, b] : facts.notTheSame) {
+        positionsOfText.try_emplace(foldedName(a));
+        positionsOfText.try_emplace(foldedName(b));
+    }
     texts.reserve(static_cast<std::size_t>(names.count()));
     indexOf.reserve(static_cast<std::size_t>(names.count()));
     for (std::int32_t i = 1; i <= names.count(); ++i) {
         const NameEntry entry = names.entry(i);
         const std::string text = nameField(entry);
         if (entry.useCount == 0 || isSpecialName(text)) continue;
-        positionsOfText[foldedName(text)].push_back(static_cast<std::int32_t>(texts.size()));
+        if (!positionsOfText.empty())
+            if (auto at = positionsOfText.find(foldedName(text)); at != positionsOfText.end())
+                at->second.push_back(static_cast<std::int32_t>(texts.size()));
         texts.push_back(groupingNameOf(entry, facts));
         indexOf.push_back(i);
     }

@@ -5,9 +5,11 @@
 #include "similar/Likeness.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "similar/EditDistance.h"
@@ -104,9 +106,14 @@ bool replacedLetter(std::string_view a, std::string_view b, char& from, char& to
     return true;
 }
 
-bool withinOneEditByCounts(const std::array<std::uint8_t, 64>& a, const std::array<std::uint8_t, 64>& b) {
+// Whether two keys hold the same bytes but for one edit, counted modulo 64: a quick test that
+// spares the edit distance of most pairs.
+bool withinOneEditByCounts(std::string_view a, std::string_view b) {
+    std::array<int, 64> counts{};
+    for (char c : a) ++counts[static_cast<unsigned char>(c) % 64];
+    for (char c : b) --counts[static_cast<unsigned char>(c) % 64];
     int difference = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) difference += std::abs(a[i] - b[i]);
+    for (int count : counts) difference += std::abs(count);
     return difference <= 2;
 }
 
@@ -180,10 +187,8 @@ NameForms formsOf(const NameToGroup& name) {
     forms.key = nameKey(name.text);
     forms.spelling = spellingOf(name.text);
     forms.numbers = numbersOf(name.text);
-    forms.code = soundex(forms.key);
-    forms.words = wordKeysOf(name.text);
+    if (std::vector<std::string> words = wordKeysOf(name.text); words.size() >= 2) forms.words = std::move(words);
     forms.fieldKinds = name.fieldKinds;
-    for (char c : forms.key) ++forms.counts[static_cast<unsigned char>(c) % 64];
     return forms;
 }
 
@@ -192,7 +197,7 @@ Likeness likenessOf(const NameForms& a, const NameForms& b) {
     const bool fieldInCommon = (a.fieldKinds & b.fieldKinds) != 0;
     if (a.spelling == b.spelling) return fieldInCommon ? Likeness{Offer::Same, AlikeReason::None, 0} : alike(AlikeReason::OtherField);
     if (a.key == b.key) return fieldInCommon ? sameLettersOtherSpelling(a, b) : alike(AlikeReason::OtherField);
-    if (!fieldInCommon || a.numbers != b.numbers || !withinOneEditByCounts(a.counts, b.counts)) return {};
+    if (!fieldInCommon || a.numbers != b.numbers || !withinOneEditByCounts(a.key, b.key)) return {};
     const bool inNames = (a.fieldKinds & b.fieldKinds & kNameFields) != 0;
     if (!oneSlip(a.key, b.key, inNames)) return {};
     // The slip of a name of several words is a slip of its word, when that is a word of four

@@ -4,7 +4,6 @@
 // used in.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,10 +43,10 @@ struct NameForms {
     std::string key;       // nameKey
     std::string spelling;  // spellingOf
     std::string numbers;   // numbersOf
-    std::string code;      // the Soundex code of the key
-    std::vector<std::string> words;  // wordKeysOf
+    // wordKeysOf, kept only for a name of two words or more: the rule compares the words of
+    // two names only then, and a table of names holds one such list per name.
+    std::vector<std::string> words;
     std::uint8_t fieldKinds = 0;
-    std::array<std::uint8_t, 64> counts{};  // how often each byte of the key occurs, modulo 64
 };
 NameForms formsOf(const NameToGroup& name);
 

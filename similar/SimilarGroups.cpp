@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
+#include <span>
 #include <unordered_set>
 
 #include "similar/EditDistance.h"
@@ -24,7 +24,8 @@ struct Grouping {
     std::vector<NameForms> forms;          // of every name; letters empty for a name never offered
     std::vector<std::int32_t> offered;     // the names that may be offered, best leader first
     std::vector<std::int32_t> keyOf;       // each name's distinct key, -1 when not offered
-    std::vector<std::vector<std::int32_t>> namesOfKey;
+    std::vector<std::int32_t> keyStart;    // the names of key k: keyNames[keyStart[k]] to keyNames[keyStart[k + 1]]
+    std::vector<std::int32_t> keyNames;    // in the list's order
     std::vector<std::vector<std::int32_t>> alikeKeys;  // keys one edit apart
     std::unordered_set<std::uint64_t> apart;           // kept apart, as pairKey
     std::vector<SimilarGroup> groups;
@@ -48,22 +49,50 @@ struct Grouping {
     }
     const NameToGroup& name(std::int32_t i) const { return names[static_cast<std::size_t>(i)]; }
     const NameForms& formOf(std::int32_t i) const { return forms[static_cast<std::size_t>(i)]; }
+    std::size_t keyCount() const { return keyStart.empty() ? 0 : keyStart.size() - 1; }
+    std::span<const std::int32_t> namesOfKey(std::size_t k) const {
+        return {keyNames.data() + keyStart[k], keyNames.data() + keyStart[k + 1]};
+    }
+    std::span<const std::int32_t> namesOfKey(std::int32_t k) const { return namesOfKey(static_cast<std::size_t>(k)); }
+    const std::string& keyText(std::size_t k) const { return formOf(keyNames[static_cast<std::size_t>(keyStart[k])]).key; }
 
     // Stage 1: the names used by something that have a letter or a digit, and their forms.
     void formNames() {
         forms.resize(names.size());
         keyOf.assign(names.size(), -1);
         groupLedBy.assign(names.size(), -1);
-        std::unordered_map<std::string, std::int32_t> keyIndex;
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (names[i].uses <= 0 || !hasLetterOrDigit(names[i].text)) continue;
             forms[i] = formsOf(names[i]);
-            auto [it, added] = keyIndex.emplace(forms[i].key, static_cast<std::int32_t>(namesOfKey.size()));
-            if (added) namesOfKey.emplace_back();
-            keyOf[i] = it->second;
-            namesOfKey[static_cast<std::size_t>(it->second)].push_back(static_cast<std::int32_t>(i));
             offered.push_back(static_cast<std::int32_t>(i));
         }
+        numberKeys();
+    }
+
+    // Each distinct key numbered in the order of its first name in the list, through a table
+    // of key numbers open by hash; then the names of each key, in the list's order.
+    void numberKeys() {
+        std::size_t slots = 16;
+        while (slots < 2 * offered.size()) slots *= 2;
+        std::vector<std::int32_t> slot(slots, -1);
+        std::vector<std::int32_t> firstName;  // of each key
+        for (std::int32_t i : offered) {
+            const std::string& key = formOf(i).key;
+            std::size_t at = static_cast<std::size_t>(formHash(key, std::string::npos)) & (slots - 1);
+            while (slot[at] >= 0 && formOf(firstName[static_cast<std::size_t>(slot[at])]).key != key) at = (at + 1) & (slots - 1);
+            if (slot[at] < 0) {
+                slot[at] = static_cast<std::int32_t>(firstName.size());
+                firstName.push_back(i);
+            }
+            keyOf[static_cast<std::size_t>(i)] = slot[at];
+        }
+        keyStart.assign(firstName.size() + 1, 0);
+        for (std::int32_t i : offered) ++keyStart[static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)]) + 1];
+        for (std::size_t k = 1; k < keyStart.size(); ++k) keyStart[k] += keyStart[k - 1];
+        keyNames.resize(offered.size());
+        std::vector<std::int32_t> filled(keyStart.begin(), keyStart.end() - 1);
+        for (std::int32_t i : offered)
+            keyNames[static_cast<std::size_t>(filled[static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)])]++)] = i;
     }
 
     // Stage 2: the order of leading: the well-written forms first, then by uses, then the list.
@@ -98,11 +127,13 @@ struct Grouping {
     // spelling whose leader shares a kind of field with it, or starts one. Returns the names
     // left alone by it, in the order of leading.
     std::vector<std::int32_t> clusterSameNames() {
-        std::unordered_map<std::string, std::vector<std::int32_t>> leadersOfSpelling;
+        // The leaders of each key's clusters, in the order they started: one spelling has one key.
+        std::vector<std::int32_t> firstLeader(keyCount(), -1), lastLeader(keyCount(), -1), nextLeader(names.size(), -1);
         for (std::int32_t i : offered) {
-            std::vector<std::int32_t>& leaders = leadersOfSpelling[formOf(i).spelling];
+            const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)]);
             bool joined = false;
-            for (std::int32_t leader : leaders) {
+            for (std::int32_t leader = firstLeader[key]; leader >= 0; leader = nextLeader[static_cast<std::size_t>(leader)]) {
+                if (formOf(leader).spelling != formOf(i).spelling) continue;
                 const Likeness likeness = likenessOf(formOf(i), formOf(leader));
                 if (likeness.offer != Offer::Same || keptApartFromGroupOf(i, leader)) continue;
                 groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])].push_back(
@@ -112,7 +143,8 @@ struct Grouping {
             }
             if (!joined) {
                 startGroup(i);
-                leaders.push_back(i);
+                (lastLeader[key] < 0 ? firstLeader[key] : nextLeader[static_cast<std::size_t>(lastLeader[key])]) = i;
+                lastLeader[key] = i;
             }
         }
         std::vector<std::int32_t> alone;
@@ -124,36 +156,52 @@ struct Grouping {
     }
 
     // Stage 4: for each key the keys one edit from it, from the keys that meet under one of
-    // their one-deletion forms (the key itself among them).
+    // their one-deletion forms (the key itself among them). Forms meet only forms of their own
+    // length, so the keys are blocked one length at a time: the keys of that length whole, and
+    // the one-deletion forms of the keys a letter longer.
     void findAlikeKeys() {
-        std::vector<std::pair<std::uint64_t, std::int32_t>> blocks;
-        for (std::size_t k = 0; k < namesOfKey.size(); ++k) {
-            const std::string& key = formOf(namesOfKey[k].front()).key;
-            const auto id = static_cast<std::int32_t>(k);
-            blocks.emplace_back(formHash(key, std::string::npos), id);
-            if (key.size() < kShortestDeletable) continue;
-            for (std::size_t at = 0; at < key.size(); ++at)
-                if (at == 0 || key[at] != key[at - 1]) blocks.emplace_back(formHash(key, at), id);
+        std::vector<std::vector<std::int32_t>> keysOfLength;
+        for (std::size_t k = 0; k < keyCount(); ++k) {
+            const std::size_t length = keyText(k).size();
+            if (keysOfLength.size() <= length + 1) keysOfLength.resize(length + 2);
+            keysOfLength[length].push_back(static_cast<std::int32_t>(k));
         }
+        alikeKeys.assign(keyCount(), {});
+        std::vector<std::pair<std::uint64_t, std::int32_t>> blocks;
+        for (std::size_t length = 0; length + 1 < keysOfLength.size(); ++length) {
+            blocks.clear();
+            for (std::int32_t id : keysOfLength[length])
+                blocks.emplace_back(formHash(keyText(static_cast<std::size_t>(id)), std::string::npos), id);
+            if (length + 1 >= kShortestDeletable)
+                for (std::int32_t id : keysOfLength[length + 1]) {
+                    const std::string& key = keyText(static_cast<std::size_t>(id));
+                    for (std::size_t at = 0; at < key.size(); ++at)
+                        if (at == 0 || key[at] != key[at - 1]) blocks.emplace_back(formHash(key, at), id);
+                }
+            pairKeysInBlocks(blocks);
+        }
+        for (std::vector<std::int32_t>& others : alikeKeys) {
+            std::sort(others.begin(), others.end());
+            others.erase(std::unique(others.begin(), others.end()), others.end());
+        }
+    }
+
+    // The keys one edit apart among those that share a hash in blocks.
+    void pairKeysInBlocks(std::vector<std::pair<std::uint64_t, std::int32_t>>& blocks) {
         std::sort(blocks.begin(), blocks.end());
         blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
-        alikeKeys.assign(namesOfKey.size(), {});
         for (std::size_t start = 0, end; start < blocks.size(); start = end) {
             for (end = start + 1; end < blocks.size() && blocks[end].first == blocks[start].first;) ++end;
             for (std::size_t x = start; x < end; ++x)
                 for (std::size_t y = x + 1; y < end; ++y) {
                     const std::int32_t a = blocks[x].second, b = blocks[y].second;
                     if (a == b) continue;
-                    const std::string& ka = formOf(namesOfKey[static_cast<std::size_t>(a)].front()).key;
-                    const std::string& kb = formOf(namesOfKey[static_cast<std::size_t>(b)].front()).key;
+                    const std::string& ka = keyText(static_cast<std::size_t>(a));
+                    const std::string& kb = keyText(static_cast<std::size_t>(b));
                     if (editDistance(ka, kb, 1) > 1) continue;  // a hash shared by chance
                     alikeKeys[static_cast<std::size_t>(a)].push_back(b);
                     alikeKeys[static_cast<std::size_t>(b)].push_back(a);
                 }
-        }
-        for (std::vector<std::int32_t>& others : alikeKeys) {
-            std::sort(others.begin(), others.end());
-            others.erase(std::unique(others.begin(), others.end()), others.end());
         }
     }
 
@@ -198,7 +246,7 @@ struct Grouping {
             Likeness bestLikeness;
             bool deferred = false;
             auto consider = [&](std::int32_t keyIndex) {
-                for (std::int32_t other : namesOfKey[static_cast<std::size_t>(keyIndex)]) {
+                for (std::int32_t other : namesOfKey(keyIndex)) {
                     const std::int32_t leader = leaderThrough[static_cast<std::size_t>(other)];
                     if (other == i || leader < 0 || keptApartFromGroupOf(i, leader)) continue;
                     // In the last turn a leader that has gathered names keeps them, and may
@@ -221,7 +269,7 @@ struct Grouping {
             // A name of the same letters used only in other fields puts this one off to the
             // last turn, whether or not that name has had its turn.
             if (!inOtherFields)
-                for (std::int32_t other : namesOfKey[key])
+                for (std::int32_t other : namesOfKey(key))
                     if (other != i && (formOf(i).fieldKinds & formOf(other).fieldKinds) == 0) deferred = true;
             consider(static_cast<std::int32_t>(key));
             for (std::int32_t other : alikeKeys[key]) consider(other);
@@ -248,7 +296,7 @@ struct Grouping {
         std::vector<std::int32_t> keysToTry = alikeKeys[key];
         keysToTry.push_back(static_cast<std::int32_t>(key));
         for (std::int32_t k : keysToTry)
-            for (std::int32_t other : namesOfKey[static_cast<std::size_t>(k)]) {
+            for (std::int32_t other : namesOfKey(k)) {
                 const std::int32_t leader = alikeIn[static_cast<std::size_t>(other)];
                 if (other == i || leader < 0 || !leadsBefore(other, i) || keptApart(i, other)) continue;
                 SimilarGroup& group = groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])];
@@ -299,7 +347,7 @@ std::string_view memberKindText(MemberKind kind) {
 }
 
 std::vector<SimilarGroup> groupSimilarNames(const std::vector<NameToGroup>& names, const std::vector<NamePair>& keptApart) {
-    Grouping grouping{names, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    Grouping grouping{names, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     for (const NamePair& pair : keptApart) grouping.apart.insert(Grouping::pairKey(pair.a, pair.b));
     grouping.formNames();
     grouping.orderForLeading();
