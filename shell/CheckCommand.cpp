@@ -3,13 +3,17 @@
 // individuals and marriages; unused names, letter-case twins and the root as notes.
 #include "shell/CheckCommand.h"
 
-#include <map>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/ReferenceIndex.h"
 #include "paf/DatabaseImage.h"
 #include "paf/TreeOrder.h"
+#include "platform/AsciiLetters.h"
 #include "platform/ShellText.h"
 #include "shell/ToolDirectory.h"
 #include "store/NameEntry.h"
@@ -75,14 +79,35 @@ std::int64_t checkHeader(const FileImage& file, const std::string& what, Finding
     return header.count;
 }
 
+// A name held in place, without a string of its own: its text (at most 16 bytes, trailing
+// blanks gone), the same text in capitals for the letter-case twins, and its two links.
 struct Name {
-    std::string text;
+    std::array<char, 16> bytes{};
+    std::array<char, 16> capitals{};
+    std::uint8_t length = 0;
     std::int32_t left = 0;
     std::int32_t right = 0;
+    std::string_view text() const { return {bytes.data(), length}; }
+    std::string_view upper() const { return {capitals.data(), length}; }
 };
 
+Name nameOf(const std::uint8_t* record) {
+    Name name;
+    const std::uint8_t* field = record + kNameTextOffset;
+    std::size_t length = 0;
+    while (length < kNameTextBytes && length < name.bytes.size() && field[length] != 0) ++length;
+    while (length > 0 && field[length - 1] == ' ') --length;
+    std::memcpy(name.bytes.data(), field, length);
+    for (std::size_t i = 0; i < length; ++i)
+        name.capitals[i] = static_cast<char>(upperLetter(static_cast<unsigned char>(field[i])));
+    name.length = static_cast<std::uint8_t>(length);
+    name.left = decodeNumber(record);
+    name.right = decodeNumber(record + kNameTextOffset + kNameTextBytes);
+    return name;
+}
+
 std::string named(std::int32_t k, const std::vector<Name>& names) {
-    return "name " + std::to_string(k) + " (" + shellText(names[static_cast<std::size_t>(k)].text) + ")";
+    return "name " + std::to_string(k) + " (" + shellText(names[static_cast<std::size_t>(k)].text()) + ")";
 }
 
 bool inRange(std::int32_t link, std::int32_t n) { return link >= 0 && link <= n; }
@@ -127,7 +152,7 @@ void checkTree(const std::vector<Name>& names, std::int32_t n, Findings& finding
         const std::int32_t k = stack.back();
         stack.pop_back();
         if (previous != 0 &&
-            treeOrderBefore(names[static_cast<std::size_t>(k)].text, names[static_cast<std::size_t>(previous)].text))
+            treeOrderBefore(names[static_cast<std::size_t>(k)].text(), names[static_cast<std::size_t>(previous)].text()))
             findings.problem("NAME2.DAT " + named(k, names) + " is out of order: the tree puts it after " +
                              named(previous, names) + ", which sorts after it");
         previous = k;
@@ -165,25 +190,59 @@ void checkReferences(const FileImage& file, std::int64_t records, RecordKind kin
     });
 }
 
+// The names that differ only in letter case, each group in the byte order of their capitals
+// and each group's names by number. The names are put in groups through a table of buckets
+// indexed by a hash of the capitals, with each group a chain of name numbers in order; only
+// the groups of two or more are sorted.
+void noteLetterCaseTwins(const std::vector<Name>& names, std::int32_t n, Findings& findings) {
+    if (n < 2) return;
+    auto upper = [&](std::int32_t k) { return names[static_cast<std::size_t>(k)].upper(); };
+    std::size_t buckets = 1;
+    while (buckets < 2 * static_cast<std::size_t>(n)) buckets *= 2;
+    std::vector<std::int32_t> bucket(buckets, 0);       // the first group leader of a bucket
+    const std::size_t slots = static_cast<std::size_t>(n) + 1;
+    std::vector<std::int32_t> nextLeader(slots, 0);    // the next leader in the same bucket
+    std::vector<std::int32_t> nextMember(slots, 0);    // the next name of a leader's group
+    std::vector<std::int32_t> lastMember(slots, 0);    // the last name of a leader's group
+    std::vector<std::int32_t> twinned;                  // the leaders of groups of two or more
+    for (std::int32_t k = 1; k <= n; ++k) {
+        std::uint32_t hash = 2166136261u;
+        for (char c : upper(k)) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        std::int32_t& first = bucket[hash & (buckets - 1)];
+        std::int32_t leader = first;
+        while (leader != 0 && upper(leader) != upper(k)) leader = nextLeader[static_cast<std::size_t>(leader)];
+        if (leader == 0) {
+            nextLeader[static_cast<std::size_t>(k)] = first;
+            first = k;
+            lastMember[static_cast<std::size_t>(k)] = k;
+            continue;
+        }
+        if (lastMember[static_cast<std::size_t>(leader)] == leader) twinned.push_back(leader);
+        nextMember[static_cast<std::size_t>(lastMember[static_cast<std::size_t>(leader)])] = k;
+        lastMember[static_cast<std::size_t>(leader)] = k;
+    }
+    std::sort(twinned.begin(), twinned.end(), [&](std::int32_t a, std::int32_t b) { return upper(a) < upper(b); });
+    for (const std::int32_t leader : twinned) {
+        std::string text = "NAME2.DAT";
+        for (std::int32_t k = leader; k != 0; k = nextMember[static_cast<std::size_t>(k)]) {
+            const bool last = nextMember[static_cast<std::size_t>(k)] == 0;
+            text += std::string(k == leader ? " names " : last ? " and " : ", ") + std::to_string(k) + " (" +
+                    shellText(names[static_cast<std::size_t>(k)].text()) + ")";
+        }
+        findings.note(text + " differ only in letter case");
+    }
+}
+
 void checkNames(const std::vector<Name>& names, const ReferenceIndex& references, std::int32_t n,
                 Findings& findings) {
-    if (n >= 1 && !isSpecialName(names[1].text))
+    if (n >= 1 && !isSpecialName(names[1].text()))
         findings.note("NAME2.DAT " + named(1, names) + " is the root of the tree, but it is not the special name Name");
-    std::map<std::string, std::vector<std::int32_t>> byLetters;
     for (std::int32_t k = 1; k <= n; ++k) {
-        byLetters[upperAscii(names[static_cast<std::size_t>(k)].text)].push_back(k);
-        const bool keptRoot = k == 1 && isSpecialName(names[1].text);
+        const bool keptRoot = k == 1 && isSpecialName(names[1].text());
         if (references.uses(k) == 0 && !keptRoot)
             findings.note("NAME2.DAT " + named(k, names) + " is not used");
     }
-    for (const auto& [letters, group] : byLetters) {
-        if (group.size() < 2) continue;
-        std::string text = "NAME2.DAT";
-        for (std::size_t i = 0; i < group.size(); ++i)
-            text += std::string(i == 0 ? " names " : i + 1 == group.size() ? " and " : ", ") +
-                    std::to_string(group[i]) + " (" + shellText(names[static_cast<std::size_t>(group[i])].text) + ")";
-        findings.note(text + " differ only in letter case");
-    }
+    noteLetterCaseTwins(names, n, findings);
 }
 
 }  // namespace
@@ -202,11 +261,10 @@ int runCheckCommand(FileSystem& fs, const std::string& argument, std::ostream& o
         const std::int64_t marriages = checkHeader(image.marriages, "marriages", findings);
 
         std::vector<Name> names(static_cast<std::size_t>(n) + 1);
-        for (std::int32_t k = 1; k <= n; ++k) {
-            const std::vector<std::uint8_t> record = image.names.record(k + 1);
-            names[static_cast<std::size_t>(k)] = Name{nameTextOf(record), decodeNumber(record.data()),
-                                                      decodeNumber(record.data() + kNameTextOffset + kNameTextBytes)};
-        }
+        if (n >= 1)
+            image.names.visitRecords(2, n + 1, [&](std::int64_t r, const std::uint8_t* record) {
+                names[static_cast<std::size_t>(r - 1)] = nameOf(record);
+            });
         checkTree(names, n, findings);
         checkReferences<individualRefOffsets>(image.individuals, individuals, RecordKind::Individual, "individual", n,
                                               findings);
