@@ -65,18 +65,28 @@ std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord) {
     return text;
 }
 
-std::vector<std::string> readStoredNames(FileSystem& fs, const std::string& dataDirectory, std::int32_t nameCount) {
+std::vector<std::uint8_t> readStoredNameRecords(FileSystem& fs, const std::string& dataDirectory,
+                                                std::int32_t nameCount) {
     const std::size_t n = static_cast<std::size_t>(std::max(nameCount, 0));
     std::vector<std::uint8_t> bytes((n + 1) * kNameRecordLength, 0);
     auto file = fs.open(dataDirectory + kNameFileName, OpenMode::ReadOnly);
     file->readAt(0, bytes.data(), bytes.size());
     file->close();
-    std::vector<std::string> texts(n + 1);
-    std::vector<std::uint8_t> record(kNameRecordLength);
-    for (std::size_t k = 1; k <= n; ++k) {
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(k * kNameRecordLength), kNameRecordLength, record.begin());
-        texts[k] = nameTextOf(record);
-    }
+    return bytes;
+}
+
+std::string_view storedNameText(const std::vector<std::uint8_t>& records, std::size_t k) {
+    const char* field = reinterpret_cast<const char*>(records.data() + k * kNameRecordLength + kNameTextOffset);
+    std::size_t length = 0;
+    while (length < 16 && field[length] != 0) ++length;
+    while (length > 0 && field[length - 1] == ' ') --length;
+    return {field, length};
+}
+
+std::vector<std::string> readStoredNames(FileSystem& fs, const std::string& dataDirectory, std::int32_t nameCount) {
+    const std::vector<std::uint8_t> records = readStoredNameRecords(fs, dataDirectory, nameCount);
+    std::vector<std::string> texts(records.size() / kNameRecordLength);
+    for (std::size_t k = 1; k < texts.size(); ++k) texts[k] = std::string(storedNameText(records, k));
     return texts;
 }
 

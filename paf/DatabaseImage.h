@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "paf/FileNames.h"
@@ -70,5 +71,11 @@ std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord);
 // (index 0 empty): what --list writes, before any recasing. A record the file lacks reads as
 // an empty name.
 std::vector<std::string> readStoredNames(FileSystem& fs, const std::string& dataDirectory, std::int32_t nameCount);
+
+// The same names as records 0 to nameCount of NAME2.DAT, zeros where the file ends, and the
+// text of record k of them as nameTextOf reads it: for a reader that needs only a few texts.
+std::vector<std::uint8_t> readStoredNameRecords(FileSystem& fs, const std::string& dataDirectory,
+                                                std::int32_t nameCount);
+std::string_view storedNameText(const std::vector<std::uint8_t>& records, std::size_t k);
 
 }  // namespace vc

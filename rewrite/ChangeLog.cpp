@@ -22,7 +22,7 @@ std::int32_t RewriteRecord::countOf(LoggedKind kind) const {
 namespace {
 
 struct NameState {
-    std::string written;     // as the rewrite will write it
+    std::int32_t entry = 0;  // its row in the table, 0 when it has none
     std::int32_t count = 0;  // negative: marked
     ChangeList::Standing change;  // its standing change, by the change set's rule
 };
@@ -35,13 +35,19 @@ std::vector<NameState> namesByNumber(const Database& database, ChangeList& chang
         const NameEntry entry = database.names.entry(k);
         if (entry.oldNumber < 1 || static_cast<std::size_t>(entry.oldNumber) > n) continue;
         NameState& name = byNumber[static_cast<std::size_t>(entry.oldNumber)];
-        name.written = trimTrailingBlanks(nameField(entry));
+        name.entry = k;
         name.count = entry.useCount;
     }
     if (!changes.isOpen()) return byNumber;
     const std::vector<ChangeList::Standing> standing = changes.standingRecords(static_cast<std::int32_t>(n));
     for (std::size_t k = 1; k <= n; ++k) byNumber[k].change = standing[k];
     return byNumber;
+}
+
+// A name as the rewrite will write it: its table text without the trailing blanks.
+std::string writtenText(const Database& database, const NameState& name) {
+    if (name.entry == 0) return {};
+    return trimTrailingBlanks(nameField(database.names.entry(name.entry)));
 }
 
 // The record numbers of the names with a standing change, in the order of their records.
@@ -66,27 +72,46 @@ RewriteRecord describeRewrite(const Database& database, ChangeList& changes, con
     record.rules = database.caseRules;
     record.namesBefore = database.counts.nameCount;
     const std::vector<NameState> byNumber = namesByNumber(database, changes);
-    const std::vector<std::string> stored = readStoredNames(database.fs, database.directory, database.counts.nameCount);
+    // The stored records whole, a text made only for a name that is told of.
+    const std::vector<std::uint8_t> stored =
+        readStoredNameRecords(database.fs, database.directory, database.counts.nameCount);
     const std::size_t n = byNumber.size() - 1;
+    const std::vector<std::size_t> changed = changedInRecordOrder(byNumber);
 
-    // The replacements and deletions in the order they were made; the last one of a name decides.
-    for (const std::size_t k : changedInRecordOrder(byNumber)) {
-        const NameState& name = byNumber[k];
-        const std::int64_t uses = std::abs(static_cast<std::int64_t>(name.count));
-        if (name.change.newName != 0)
-            record.changes.push_back({LoggedKind::Merged, stored[k], byNumber[static_cast<std::size_t>(name.change.newName)].written, uses});
-        else
-            record.changes.push_back({LoggedKind::Deleted, stored[k], {}, uses});
-    }
-    // Every other name: kept with its text as written, or dropped.
+    // Every name without a standing change: kept as stored, kept with a new text, or dropped.
+    enum class Fate { Same, Respelled, Dropped };
+    std::vector<Fate> fate(n + 1, Fate::Same);
+    std::size_t respelled = 0, dropped = 0;
     for (std::size_t k = 1; k <= n; ++k) {
         const NameState& name = byNumber[k];
         if (name.change.record != 0) continue;
-        if (name.count <= 0 && !isSpecialName(name.written)) {
-            record.dropped.push_back(stored[k]);
-        } else if (name.written != stored[k]) {
-            const LoggedKind kind = equalLetters(name.written, stored[k]) ? LoggedKind::LetterCase : LoggedKind::NewSpelling;
-            record.changes.push_back({kind, stored[k], name.written, 0});
+        const std::string written = writtenText(database, name);
+        if (name.count <= 0 && !isSpecialName(written)) fate[k] = Fate::Dropped, ++dropped;
+        else if (written != storedNameText(stored, k)) fate[k] = Fate::Respelled, ++respelled;
+    }
+    record.changes.reserve(changed.size() + respelled);
+    record.dropped.reserve(dropped);
+
+    // The replacements and deletions in the order they were made; the last one of a name decides.
+    for (const std::size_t k : changed) {
+        const NameState& name = byNumber[k];
+        const std::int64_t uses = std::abs(static_cast<std::int64_t>(name.count));
+        std::string old(storedNameText(stored, k));
+        if (name.change.newName != 0)
+            record.changes.push_back({LoggedKind::Merged, std::move(old),
+                                      writtenText(database, byNumber[static_cast<std::size_t>(name.change.newName)]), uses});
+        else
+            record.changes.push_back({LoggedKind::Deleted, std::move(old), {}, uses});
+    }
+    // Then every other name told of, in the order of their records.
+    for (std::size_t k = 1; k <= n; ++k) {
+        if (fate[k] == Fate::Dropped) {
+            record.dropped.emplace_back(storedNameText(stored, k));
+        } else if (fate[k] == Fate::Respelled) {
+            std::string written = writtenText(database, byNumber[k]);
+            std::string old(storedNameText(stored, k));
+            const LoggedKind kind = equalLetters(written, old) ? LoggedKind::LetterCase : LoggedKind::NewSpelling;
+            record.changes.push_back({kind, std::move(old), std::move(written), 0});
         }
     }
     return record;
@@ -104,32 +129,40 @@ std::string isoLocalTime(std::time_t moment) {
 }
 
 std::string changeLogSection(const RewriteRecord& record, const std::string& when, const std::string& oldFiles) {
-    std::string out = when + "\trewrite started by " + record.startedBy + "\n";
-    out += std::string("rules\t") + firstLetterLine(record.rules) + "\t" + afterMcLine(record.rules) + "\t" +
-           afterMacLine(record.rules) + "\n";
-    out += "names\t" + std::to_string(record.namesBefore) + " before\t" + std::to_string(record.namesAfter) + " after\n";
+    // Room for the lines as they usually come out, so that the text is not copied as it grows.
+    std::size_t room = 256 + when.size() + record.startedBy.size() + 8 * oldFiles.size();
+    for (const LoggedChange& change : record.changes) room += 40 + change.oldText.size() + change.newText.size();
+    for (const std::string& name : record.dropped) room += 20 + name.size();
+    std::string out;
+    out.reserve(room);
+    out.append(when).append("\trewrite started by ").append(record.startedBy).append("\n");
+    out.append("rules\t").append(firstLetterLine(record.rules)).append("\t").append(afterMcLine(record.rules));
+    out.append("\t").append(afterMacLine(record.rules)).append("\n");
+    out.append("names\t").append(std::to_string(record.namesBefore)).append(" before\t");
+    out.append(std::to_string(record.namesAfter)).append(" after\n");
     for (const LoggedChange& change : record.changes) {
-        const std::string old = shellText(change.oldText);
         switch (change.kind) {
             case LoggedKind::Merged:
-                out += "merged\t" + old + "\tinto\t" + shellText(change.newText) + "\t" +
-                       plural(change.uses, "use moved", "uses moved") + "\n";
+                out.append("merged\t").append(shellText(change.oldText)).append("\tinto\t");
+                out.append(shellText(change.newText)).append("\t");
+                out.append(plural(change.uses, "use moved", "uses moved")).append("\n");
                 break;
             case LoggedKind::NewSpelling:
-                out += "new spelling\t" + old + "\t" + shellText(change.newText) + "\n";
-                break;
             case LoggedKind::LetterCase:
-                out += "letter case\t" + old + "\t" + shellText(change.newText) + "\n";
+                out.append(change.kind == LoggedKind::NewSpelling ? "new spelling\t" : "letter case\t");
+                out.append(shellText(change.oldText)).append("\t").append(shellText(change.newText)).append("\n");
                 break;
             case LoggedKind::Deleted:
-                out += "deleted\t" + old + "\t" + plural(change.uses, "use left empty", "uses left empty") + "\n";
+                out.append("deleted\t").append(shellText(change.oldText)).append("\t");
+                out.append(plural(change.uses, "use left empty", "uses left empty")).append("\n");
                 break;
         }
     }
-    for (const std::string& name : record.dropped) out += "dropped as unused\t" + shellText(name) + "\n";
-    out += "previous database";
-    for (const char* base : kRotationBases) out += "\t" + oldFiles + base + ".OLD";
-    return out + "\n\n";
+    for (const std::string& name : record.dropped) out.append("dropped as unused\t").append(shellText(name)).append("\n");
+    out.append("previous database");
+    for (const char* base : kRotationBases) out.append("\t").append(oldFiles).append(base).append(".OLD");
+    out.append("\n\n");
+    return out;
 }
 
 void appendChangeLog(FileSystem& fs, const std::string& dataDirectory, const std::string& text) {
