@@ -171,15 +171,23 @@ bool anyOutside(const std::uint8_t* record, std::int32_t n, std::index_sequence<
     return outside;
 }
 
-// The records are looked at in place; only one with a reference outside 0 to n is gone through
-// field by field for its lines.
+// The records are looked at in place, in the same pass as the census of their references;
+// only one with a reference outside 0 to n is gone through field by field for its lines.
+// The census takes the records the header counts as far as the file holds them, the check
+// the records checkHeader gave.
 template <const auto& offsets>
 void checkReferences(const FileImage& file, std::int64_t records, RecordKind kind, const char* what, std::int32_t n,
-                     Findings& findings) {
-    file.visitRecords(2, records + 1, [&](std::int64_t r, const std::uint8_t* record) {
-        if (isDeleted(record, kind)) return;
-        if (!anyOutside<offsets>(record, n, std::make_index_sequence<offsets.size()>{})) return;
+                     ReferenceIndex& census, Findings& findings) {
+    std::int64_t counted = 0;
+    if (file.present) {
+        const RecordHeader header = file.header();
+        counted = std::min<std::int64_t>(header.count, header.recordsHeld);
+    }
+    file.visitRecords(2, std::max(records, counted) + 1, [&](std::int64_t r, const std::uint8_t* record) {
         const std::int64_t i = r - 1;
+        if (i <= counted) census.addRecord(record, kind);
+        if (i > records || isDeleted(record, kind)) return;
+        if (!anyOutside<offsets>(record, n, std::make_index_sequence<offsets.size()>{})) return;
         for (int offset : offsets) {
             const std::int16_t number = decodeNumber(record + offset);
             if (number >= 0 && number <= n) continue;
@@ -266,10 +274,12 @@ int runCheckCommand(FileSystem& fs, const std::string& argument, std::ostream& o
                 names[static_cast<std::size_t>(r - 1)] = nameOf(record);
             });
         checkTree(names, n, findings);
+        ReferenceIndex census(n);
         checkReferences<individualRefOffsets>(image.individuals, individuals, RecordKind::Individual, "individual", n,
-                                              findings);
-        checkReferences<marriageRefOffsets>(image.marriages, marriages, RecordKind::Marriage, "marriage", n, findings);
-        checkNames(names, indexReferences(image, n), n, findings);
+                                              census, findings);
+        checkReferences<marriageRefOffsets>(image.marriages, marriages, RecordKind::Marriage, "marriage", n, census,
+                                            findings);
+        checkNames(names, census, n, findings);
         findings.printNotes();
 
         out << "Checked " << directory << ": " << plural(n, "name", "names") << ", "
