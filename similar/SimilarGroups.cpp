@@ -1,7 +1,6 @@
 // groupSimilarNames in five stages: the names that may be offered and their forms; the order
 // in which they may lead; the clusters of same names, each led by its first; the look-alike
-// keys of each key, found in blocks of one-deletion forms, never all pairs; and the names
-// left alone, each joining the leader it is most like, or leading a group of its own.
+// keys of each key; and the names left alone, each joining the leader it is most like, or leading a group of its own.
 #include "similar/SimilarGroups.h"
 
 #include <algorithm>
@@ -9,15 +8,12 @@
 #include <span>
 #include <unordered_set>
 
-#include "similar/EditDistance.h"
+#include "similar/AlikeKeys.h"
 #include "similar/NameKeys.h"
 
 namespace vc {
 
 namespace {
-
-// Keys shorter than this have no one-deletion forms: "AL" and "ED" would meet everything.
-constexpr std::size_t kShortestDeletable = 3;
 
 struct Grouping {
     const std::vector<NameToGroup>& names;
@@ -78,7 +74,7 @@ struct Grouping {
         std::vector<std::int32_t> firstName;  // of each key
         for (std::int32_t i : offered) {
             const std::string& key = formOf(i).key;
-            std::size_t at = static_cast<std::size_t>(formHash(key, std::string::npos)) & (slots - 1);
+            std::size_t at = static_cast<std::size_t>(formHash(key)) & (slots - 1);
             while (slot[at] >= 0 && formOf(firstName[static_cast<std::size_t>(slot[at])]).key != key) at = (at + 1) & (slots - 1);
             if (slot[at] < 0) {
                 slot[at] = static_cast<std::int32_t>(firstName.size());
@@ -155,69 +151,12 @@ struct Grouping {
         return alone;
     }
 
-    // Stage 4: for each key the keys one edit from it, from the keys that meet under one of
-    // their one-deletion forms (the key itself among them). Forms meet only forms of their own
-    // length, so the keys are blocked one length at a time: the keys of that length whole, and
-    // the one-deletion forms of the keys a letter longer.
+    // Stage 4: for each key the keys one edit from it.
     void findAlikeKeys() {
-        std::vector<std::vector<std::int32_t>> keysOfLength;
-        for (std::size_t k = 0; k < keyCount(); ++k) {
-            const std::size_t length = keyText(k).size();
-            if (keysOfLength.size() <= length + 1) keysOfLength.resize(length + 2);
-            keysOfLength[length].push_back(static_cast<std::int32_t>(k));
-        }
-        alikeKeys.assign(keyCount(), {});
-        // A block entry is a hash with the key's number in its low bits, sorted as one word.
-        int idBits = 1;
-        while ((std::size_t{1} << idBits) < keyCount()) ++idBits;
-        const auto entry = [idBits](std::uint64_t hash, std::int32_t id) {
-            return (hash << idBits) | static_cast<std::uint64_t>(id);
-        };
-        std::vector<std::uint64_t> blocks;
-        for (std::size_t length = 0; length + 1 < keysOfLength.size(); ++length) {
-            blocks.clear();
-            for (std::int32_t id : keysOfLength[length])
-                blocks.push_back(entry(formHash(keyText(static_cast<std::size_t>(id)), std::string::npos), id));
-            if (length + 1 >= kShortestDeletable)
-                for (std::int32_t id : keysOfLength[length + 1]) {
-                    const std::string& key = keyText(static_cast<std::size_t>(id));
-                    for (std::size_t at = 0; at < key.size(); ++at)
-                        if (at == 0 || key[at] != key[at - 1]) blocks.push_back(entry(formHash(key, at), id));
-                }
-            pairKeysInBlocks(blocks, idBits);
-        }
-        for (std::vector<std::int32_t>& others : alikeKeys) {
-            std::sort(others.begin(), others.end());
-            others.erase(std::unique(others.begin(), others.end()), others.end());
-        }
-    }
-
-    // The keys one edit apart among those that share a hash in blocks.
-    void pairKeysInBlocks(std::vector<std::uint64_t>& blocks, int idBits) {
-        std::sort(blocks.begin(), blocks.end());
-        blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
-        const std::uint64_t idMask = (std::uint64_t{1} << idBits) - 1;
-        for (std::size_t start = 0, end; start < blocks.size(); start = end) {
-            for (end = start + 1; end < blocks.size() && (blocks[end] >> idBits) == (blocks[start] >> idBits);) ++end;
-            for (std::size_t x = start; x < end; ++x)
-                for (std::size_t y = x + 1; y < end; ++y) {
-                    const auto a = static_cast<std::int32_t>(blocks[x] & idMask), b = static_cast<std::int32_t>(blocks[y] & idMask);
-                    if (a == b) continue;
-                    const std::string& ka = keyText(static_cast<std::size_t>(a));
-                    const std::string& kb = keyText(static_cast<std::size_t>(b));
-                    if (editDistance(ka, kb, 1) > 1) continue;  // a hash shared by chance
-                    alikeKeys[static_cast<std::size_t>(a)].push_back(b);
-                    alikeKeys[static_cast<std::size_t>(b)].push_back(a);
-                }
-        }
-    }
-
-    // FNV-1a of a key without its character at skip (npos: the whole key).
-    static std::uint64_t formHash(std::string_view text, std::size_t skip) {
-        std::uint64_t hash = 14695981039346656037ull;
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (i != skip) hash = (hash ^ static_cast<unsigned char>(text[i])) * 1099511628211ull;
-        return hash;
+        std::vector<std::string_view> keys;
+        keys.reserve(keyCount());
+        for (std::size_t k = 0; k < keyCount(); ++k) keys.push_back(keyText(k));
+        alikeKeys = keysOneEditApart(keys);
     }
 
     // Stage 5: each name alone, in the order of leading, joins the group it looks most like
