@@ -184,10 +184,12 @@ std::string reasonText(const Likeness& likeness) {
 NameForms formsOf(const NameToGroup& name) {
     NameForms forms;
     forms.letters = lettersAndDigits(name.text);
-    forms.key = nameKey(name.text);
+    forms.key = forms.letters.empty() ? nameKey(name.text) : keyOfLetters(forms.letters);
     forms.spelling = spellingOf(name.text);
     forms.numbers = numbersOf(name.text);
-    if (std::vector<std::string> words = wordKeysOf(name.text); words.size() >= 2) forms.words = std::move(words);
+    // A text without a blank, an underscore or a hyphen is one word at most.
+    if (name.text.find_first_of(" _-") != std::string::npos)
+        if (std::vector<std::string> words = wordKeysOf(name.text); words.size() >= 2) forms.words = std::move(words);
     forms.fieldKinds = name.fieldKinds;
     return forms;
 }

@@ -1,7 +1,9 @@
 // foldedName, the keys and spellings, the numbers, and the tests of how a name is written.
 #include "similar/NameKeys.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/AsciiLetters.h"
@@ -15,8 +17,18 @@ bool isLetterOrDigit(char c) {
     return byte >= 128 || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9');
 }
 
-bool isIgnoredMark(char c) { return c != 0 && std::strchr(" _.,;:'-", c) != nullptr; }
-bool isBracket(char c) { return c != 0 && std::strchr("()[]{}<>", c) != nullptr; }
+bool isIgnoredMark(char c) {
+    switch (c) {
+        case ' ': case '_': case '.': case ',': case ';': case ':': case '\'': case '-': return true;
+        default: return false;
+    }
+}
+bool isBracket(char c) {
+    switch (c) {
+        case '(': case ')': case '[': case ']': case '{': case '}': case '<': case '>': return true;
+        default: return false;
+    }
+}
 
 char partnerOf(char open) {
     switch (open) {
@@ -64,6 +76,23 @@ bool isRomanNumeral(std::string_view word) {
     return true;
 }
 
+// Whether the letters and digits of a word (in capitals) make a Roman numeral; if so they
+// are added to out as its number.
+bool addRomanNumeral(std::string_view word, std::string& out) {
+    std::size_t letters = 0;
+    for (char c : word) {
+        if (!isLetterOrDigit(c)) continue;
+        if (c != 'I' && c != 'V' && c != 'X') return false;
+        ++letters;
+    }
+    if (letters == 0) return false;
+    out += 'R';
+    for (char c : word)
+        if (isLetterOrDigit(c)) out += c;
+    out += '|';
+    return true;
+}
+
 }  // namespace
 
 std::string foldedName(std::string_view text) {
@@ -72,22 +101,33 @@ std::string foldedName(std::string_view text) {
 }
 
 std::string lettersAndDigits(std::string_view text) {
+    // Trailing blanks are no letters: the text is filtered whole.
     std::string out;
-    for (char c : foldedName(text))
-        if (isLetterOrDigit(c)) out.push_back(c);
+    for (char c : text)
+        if (isLetterOrDigit(c)) out.push_back(upperLetter(c));
     return out;
 }
 
-std::string nameKey(std::string_view text) {
-    std::string key = lettersAndDigits(text);
-    if (key.empty()) return foldedName(text);
+std::string keyOfLetters(std::string key) {
     // PH sounds as F in every name it is written in: Ralph and Ralf, Philips and Filips.
     for (std::size_t at = key.find("PH"); at != std::string::npos; at = key.find("PH", at)) key.replace(at, 2, "F");
     return key;
 }
 
+std::string nameKey(std::string_view text) {
+    std::string key = lettersAndDigits(text);
+    if (key.empty()) return foldedName(text);
+    return keyOfLetters(std::move(key));
+}
+
 std::string spellingOf(std::string_view text) {
     const std::string folded = foldedName(text);
+    if (folded.find_first_of("\"()[]{}<>") == std::string::npos) {  // no partners to find
+        std::string out;
+        for (char c : folded)
+            if (!isIgnoredMark(c)) out.push_back(c);
+        return out;
+    }
     const std::vector<bool> paired = partnered(folded);
     std::string out;
     for (std::size_t i = 0; i < folded.size(); ++i) {
@@ -101,9 +141,10 @@ std::string spellingOf(std::string_view text) {
 std::string numbersOf(std::string_view text) {
     const std::string folded = foldedName(text);
     // A name that is a numeral alone, in capitals, as a regnal number is written.
-    const std::string whole = lettersAndDigits(text);
-    if (whole.size() >= 2 && folded == whole && std::string_view(text).substr(0, whole.size()) == whole && isRomanNumeral(whole))
-        return "R" + whole + "|";
+    // The letters and digits are the folded text itself when nothing else is in it.
+    const bool whole = std::all_of(folded.begin(), folded.end(), isLetterOrDigit);
+    if (whole && folded.size() >= 2 && text.substr(0, folded.size()) == folded && isRomanNumeral(folded))
+        return "R" + folded + "|";
     std::string out;
     std::size_t i = 0;
     bool firstWord = true;
@@ -114,9 +155,7 @@ std::string numbersOf(std::string_view text) {
         }
         const std::size_t end = folded.find_first_of(" _", i);
         const std::string_view word = std::string_view(folded).substr(i, end == std::string::npos ? std::string::npos : end - i);
-        if (!firstWord && isRomanNumeral(lettersAndDigits(word))) {
-            out += "R" + lettersAndDigits(word) + "|";
-        } else {
+        if (firstWord || !addRomanNumeral(word, out)) {
             for (std::size_t k = 0; k < word.size(); ++k) {
                 if (word[k] < '0' || word[k] > '9') continue;
                 std::size_t run = k;

@@ -19,6 +19,9 @@ std::string lettersAndDigits(std::string_view text);
 // STJOHN, Ralph and RALF the key RALF. A name of punctuation alone keeps its folded form.
 std::string nameKey(std::string_view text);
 
+// nameKey of a text whose lettersAndDigits are letters, when they are not empty.
+std::string keyOfLetters(std::string letters);
+
 // foldedName without what never makes two names two: blanks, underscores, the marks
 // . , ; : ' - and a bracket or a quote that has no partner. A question mark and a bracketed
 // or quoted part stay: "Elizabeth(?)" and "(Lady)" are not "Elizabeth" and "Lady".

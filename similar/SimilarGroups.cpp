@@ -167,18 +167,24 @@ struct Grouping {
             keysOfLength[length].push_back(static_cast<std::int32_t>(k));
         }
         alikeKeys.assign(keyCount(), {});
-        std::vector<std::pair<std::uint64_t, std::int32_t>> blocks;
+        // A block entry is a hash with the key's number in its low bits, sorted as one word.
+        int idBits = 1;
+        while ((std::size_t{1} << idBits) < keyCount()) ++idBits;
+        const auto entry = [idBits](std::uint64_t hash, std::int32_t id) {
+            return (hash << idBits) | static_cast<std::uint64_t>(id);
+        };
+        std::vector<std::uint64_t> blocks;
         for (std::size_t length = 0; length + 1 < keysOfLength.size(); ++length) {
             blocks.clear();
             for (std::int32_t id : keysOfLength[length])
-                blocks.emplace_back(formHash(keyText(static_cast<std::size_t>(id)), std::string::npos), id);
+                blocks.push_back(entry(formHash(keyText(static_cast<std::size_t>(id)), std::string::npos), id));
             if (length + 1 >= kShortestDeletable)
                 for (std::int32_t id : keysOfLength[length + 1]) {
                     const std::string& key = keyText(static_cast<std::size_t>(id));
                     for (std::size_t at = 0; at < key.size(); ++at)
-                        if (at == 0 || key[at] != key[at - 1]) blocks.emplace_back(formHash(key, at), id);
+                        if (at == 0 || key[at] != key[at - 1]) blocks.push_back(entry(formHash(key, at), id));
                 }
-            pairKeysInBlocks(blocks);
+            pairKeysInBlocks(blocks, idBits);
         }
         for (std::vector<std::int32_t>& others : alikeKeys) {
             std::sort(others.begin(), others.end());
@@ -187,14 +193,15 @@ struct Grouping {
     }
 
     // The keys one edit apart among those that share a hash in blocks.
-    void pairKeysInBlocks(std::vector<std::pair<std::uint64_t, std::int32_t>>& blocks) {
+    void pairKeysInBlocks(std::vector<std::uint64_t>& blocks, int idBits) {
         std::sort(blocks.begin(), blocks.end());
         blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
+        const std::uint64_t idMask = (std::uint64_t{1} << idBits) - 1;
         for (std::size_t start = 0, end; start < blocks.size(); start = end) {
-            for (end = start + 1; end < blocks.size() && blocks[end].first == blocks[start].first;) ++end;
+            for (end = start + 1; end < blocks.size() && (blocks[end] >> idBits) == (blocks[start] >> idBits);) ++end;
             for (std::size_t x = start; x < end; ++x)
                 for (std::size_t y = x + 1; y < end; ++y) {
-                    const std::int32_t a = blocks[x].second, b = blocks[y].second;
+                    const auto a = static_cast<std::int32_t>(blocks[x] & idMask), b = static_cast<std::int32_t>(blocks[y] & idMask);
                     if (a == b) continue;
                     const std::string& ka = keyText(static_cast<std::size_t>(a));
                     const std::string& kb = keyText(static_cast<std::size_t>(b));
