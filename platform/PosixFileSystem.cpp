@@ -67,11 +67,18 @@ std::vector<std::string> listDirectory(const std::string& dir) {
 }
 
 // Finds name in directory dir: the exact name first, else the first entry equal to it
-// with letters folded. Empty when there is none.
-std::string findEntry(const std::string& dir, const std::string& name) {
+// with letters folded. Empty when there is none. The listing of the locked directory is
+// taken from locked while it holds.
+std::string findEntry(const std::string& dir, const std::string& name, LockedListing* locked) {
     std::string exact = dir.empty() ? name : joinPath(dir, name);
     if (exists(exact)) return name;
-    for (const std::string& entry : listDirectory(dir.empty() ? "." : dir))
+    const std::string listed = dir.empty() ? "." : dir;
+    const bool cached = locked && locked->held && listed == locked->directory;
+    if (cached && !locked->listed) {
+        locked->names = listDirectory(listed);
+        locked->listed = true;
+    }
+    for (const std::string& entry : cached ? locked->names : listDirectory(listed))
         if (equalLetters(entry, name)) return entry;
     return {};
 }
@@ -197,12 +204,12 @@ SplitPath splitPath(const std::string& path) {
 // cannot exist either and are kept as written. Each found in another letter case adds its
 // path as written to absentExact, when given.
 void walkComponents(std::string& result, bool& searching, const std::vector<std::string>& parts, std::size_t begin,
-                    std::size_t end, std::vector<std::string>* absentExact) {
+                    std::size_t end, std::vector<std::string>* absentExact, LockedListing* locked = nullptr) {
     for (std::size_t k = begin; k < end; ++k) {
         const std::string& name = parts[k];
         std::string onDisk = name;
         if (searching && name != "." && name != "..") {
-            std::string found = findEntry(result.empty() ? std::string() : result, name);
+            std::string found = findEntry(result.empty() ? std::string() : result, name, locked);
             if (found.empty())
                 searching = false;
             else
@@ -248,8 +255,13 @@ std::string PosixFileSystem::resolveHere(const std::string& path) {
         walkComponents(result, searching, split.parts, 0, last, &absentExact);
         if (searching) directories_.remember(directory, result, std::move(absentExact));
     }
-    walkComponents(result, searching, split.parts, last, split.parts.size(), nullptr);
+    walkComponents(result, searching, split.parts, last, split.parts.size(), nullptr, locked_.get());
     return finished(path, split.absolute, std::move(result));
+}
+
+void PosixFileSystem::entriesMayChange() {
+    locked_->listed = false;
+    locked_->names.clear();
 }
 
 namespace {
@@ -328,6 +340,7 @@ std::unique_ptr<PosixFile> regularFile(int fd, const std::string& host, bool one
 
 std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mode) {
     std::string host = resolveHere(path);
+    if (mode != OpenMode::ReadOnly) entriesMayChange();
     // Non-blocking, so that a FIFO cannot hold the program in open(); it is refused below.
     int fd = openInMode(host, mode);
     if (fd < 0) fail("open", host);
@@ -447,6 +460,7 @@ std::unique_ptr<PosixFile> openOwnForAppend(const std::string& host, bool& creat
 
 void PosixFileSystem::appendOwnFile(const std::string& path, std::string_view text) {
     const std::string host = resolveHere(path);
+    entriesMayChange();
     bool created = false;
     std::unique_ptr<PosixFile> file = openOwnForAppend(host, created);
     file->writeAt(file->size(), text.data(), text.size());
@@ -457,12 +471,14 @@ void PosixFileSystem::appendOwnFile(const std::string& path, std::string_view te
 
 void PosixFileSystem::remove(const std::string& path) {
     std::string host = resolveHere(path);
+    entriesMayChange();
     if (::unlink(host.c_str()) != 0) fail("delete", host);
 }
 
 void PosixFileSystem::rename(const std::string& from, const std::string& to) {
     std::string hostFrom = resolveHere(from);
     std::string hostTo = resolveHere(to);
+    entriesMayChange();
     if (::rename(hostFrom.c_str(), hostTo.c_str()) != 0)
         throw FileError("rename", hostFrom, std::strerror(errno), hostTo);
 }
@@ -486,13 +502,28 @@ namespace {
 
 // flock on the directory itself: no lock file to leave behind, and the lock goes with the
 // process, so a killed program never keeps the next one out.
+// While it is held, the file system's one listing of the directory answers its look-ups
+// of names in other letter cases: another program that keeps to the lock changes nothing
+// there, and this one forgets the listing at each change it makes itself.
 class PosixDirectoryLock : public DirectoryLock {
 public:
-    explicit PosixDirectoryLock(int fd) : fd_(fd) {}
-    ~PosixDirectoryLock() override { ::close(fd_); }
+    PosixDirectoryLock(int fd, std::shared_ptr<LockedListing> listing, const std::string& host)
+        : fd_(fd), listing_(std::move(listing)) {
+        if (listing_->held) return;  // the first lock still held keeps its listing
+        *listing_ = LockedListing{};
+        listing_->directory = host.empty() ? "." : host;
+        listing_->held = true;
+        owner_ = true;
+    }
+    ~PosixDirectoryLock() override {
+        if (owner_) *listing_ = LockedListing{};
+        ::close(fd_);
+    }
 
 private:
     int fd_;
+    std::shared_ptr<LockedListing> listing_;
+    bool owner_ = false;
 };
 
 }  // namespace
@@ -512,7 +543,7 @@ std::unique_ptr<DirectoryLock> PosixFileSystem::lockDirectory(const std::string&
         errno = saved;
         fail("lock", host);
     }
-    return std::make_unique<PosixDirectoryLock>(fd);
+    return std::make_unique<PosixDirectoryLock>(fd, locked_, host);
 }
 
 }  // namespace vc

@@ -2,10 +2,23 @@
 // component is looked up case-insensitively, an exact match first.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/FileSystem.h"
 #include "platform/ResolvedDirectories.h"
 
 namespace vc {
+
+// The entries of the directory this file system holds the lock of, listed once and kept
+// until the file system changes an entry or the lock is let go.
+struct LockedListing {
+    std::string directory;  // as the host spells it
+    bool held = false;
+    bool listed = false;
+    std::vector<std::string> names;
+};
 
 class PosixFileSystem : public FileSystem {
 public:
@@ -32,8 +45,11 @@ public:
 
 private:
     std::string resolveHere(const std::string& path);
+    // Forgets the listing of the locked directory: an entry may come or go.
+    void entriesMayChange();
 
     ResolvedDirectories directories_;
+    std::shared_ptr<LockedListing> locked_ = std::make_shared<LockedListing>();
 };
 
 // Case-insensitive match of a name against a pattern with * and ? (letters A-Z folded only).

@@ -217,6 +217,38 @@ TEST_F(PosixFileSystemTest, KindTellsWhatAPathNames) {
     for (const auto& c : cases) EXPECT_EQ(fs.kind(c.path), c.kind) << c.path;
 }
 
+// While the data directory is locked, its one listing answers the look-ups of names in
+// another letter case; every entry this file system makes, renames or deletes is seen at
+// once all the same, and a listing is never kept once the lock is let go.
+TEST_F(PosixFileSystemTest, ALockedDirectorySeesEveryChangeOfItsOwn) {
+    const std::string data = root() + "/PAF/DATA/";
+    auto lock = fs.lockDirectory(data);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(fs.kind(data + "zorbik.log"), EntryKind::Missing);  // listed here
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* lookedUp;
+        EntryKind kind;
+    } steps[] = {
+        {"made fresh", [&] { fs.open(data + "ZORBIK.LOG", OpenMode::FreshFile)->close(); }, "zorbik.log",
+         EntryKind::RegularFile},
+        {"renamed", [&] { fs.rename(data + "ZORBIK.LOG", data + "Changes.Lst"); }, "CHANGES.LST", EntryKind::RegularFile},
+        {"renamed away", [] {}, "Zorbik.Log", EntryKind::Missing},
+        {"deleted", [&] { fs.remove(data + "changes.lst"); }, "changes.LST", EntryKind::Missing},
+        {"opened to be written", [&] { fs.open(data + "MARR2.DAT", OpenMode::ReadWrite)->close(); }, "marr2.dat",
+         EntryKind::RegularFile},
+        {"appended to", [&] { fs.appendOwnFile(data + "NOT.TXT", "x"); }, "not.txt", EntryKind::RegularFile},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(fs.kind(data + step.lookedUp), step.kind) << step.what;
+    }
+    lock.reset();
+    dir.writeText("Paf/Data/OUTSIDE.TXT", "made by another program");
+    EXPECT_EQ(fs.kind(data + "outside.txt"), EntryKind::RegularFile) << "no listing outlives the lock";
+}
+
 // A link that leads round in a circle is there, but what it names cannot be looked at: an
 // error even for root, and never taken for a missing file.
 TEST_F(PosixFileSystemTest, ALoopOfLinksIsAFileErrorNotAbsence) {
