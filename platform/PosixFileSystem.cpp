@@ -240,6 +240,8 @@ std::string PosixFileSystem::resolve(const std::string& path) {
 // As resolve, with the directory above the last component taken from the ones this file
 // system has resolved before while it still holds, and remembered when it is walked.
 std::string PosixFileSystem::resolveHere(const std::string& path) {
+    // A path that ends in a separator names a directory: taken whole as one.
+    if (!path.empty() && (path.back() == '/' || path.back() == '\\')) return resolveDirectory(path);
     const SplitPath split = splitPath(path);
     if (split.parts.size() < 2) return resolve(path);
     const std::size_t last = split.parts.size() - 1;
