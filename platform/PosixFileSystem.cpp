@@ -240,6 +240,8 @@ std::string PosixFileSystem::resolve(const std::string& path) {
 // As resolve, with the directory above the last component taken from the ones this file
 // system has resolved before while it still holds, and remembered when it is walked.
 std::string PosixFileSystem::resolveHere(const std::string& path) {
+    // A path that ends in a separator names a directory: taken whole as one.
+    if (!path.empty() && (path.back() == '/' || path.back() == '\\')) return resolveDirectory(path);
     const SplitPath split = splitPath(path);
     if (split.parts.size() < 2) return resolve(path);
     const std::size_t last = split.parts.size() - 1;
@@ -256,6 +258,22 @@ std::string PosixFileSystem::resolveHere(const std::string& path) {
         if (searching) directories_.remember(directory, result, std::move(absentExact));
     }
     walkComponents(result, searching, split.parts, last, split.parts.size(), nullptr, locked_.get());
+    return finished(path, split.absolute, std::move(result));
+}
+
+// A directory itself, taken whole from the ones resolved before while it still holds, and
+// remembered when it is walked: a directory synced or locked again is not walked again.
+std::string PosixFileSystem::resolveDirectory(const std::string& path) {
+    const SplitPath split = splitPath(path);
+    if (split.parts.empty()) return resolve(path);
+    std::string directory = split.absolute ? "/" : "";
+    for (const std::string& part : split.parts) directory += part + "/";
+    if (const std::string* host = directories_.find(directory)) return *host;
+    std::string result = split.absolute ? "/" : "";
+    bool searching = true;
+    std::vector<std::string> absentExact;
+    walkComponents(result, searching, split.parts, 0, split.parts.size(), &absentExact);
+    if (searching) directories_.remember(directory, result, std::move(absentExact));
     return finished(path, split.absolute, std::move(result));
 }
 
@@ -484,7 +502,7 @@ void PosixFileSystem::rename(const std::string& from, const std::string& to) {
 }
 
 void PosixFileSystem::syncDirectory(const std::string& path) {
-    std::string host = resolveHere(path);
+    std::string host = resolveDirectory(path);
     int fd = ::open(host.empty() ? "." : host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) fail("open directory", host);
     int rc = ::fsync(fd);
@@ -529,7 +547,7 @@ private:
 }  // namespace
 
 std::unique_ptr<DirectoryLock> PosixFileSystem::lockDirectory(const std::string& path) {
-    std::string host = resolveHere(path);
+    std::string host = resolveDirectory(path);
     int fd = ::open(host.empty() ? "." : host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) fail("open directory", host);
     int rc;

@@ -45,6 +45,7 @@ public:
 
 private:
     std::string resolveHere(const std::string& path);
+    std::string resolveDirectory(const std::string& path);
     // Forgets the listing of the locked directory: an entry may come or go.
     void entriesMayChange();
 

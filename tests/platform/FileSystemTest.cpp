@@ -249,6 +249,21 @@ TEST_F(PosixFileSystemTest, ALockedDirectorySeesEveryChangeOfItsOwn) {
     EXPECT_EQ(fs.kind(data + "outside.txt"), EntryKind::RegularFile) << "no listing outlives the lock";
 }
 
+// A directory synced or locked again is found again as the disk spells it, even when it has
+// been renamed to another letter case in between.
+TEST_F(PosixFileSystemTest, ADirectorySyncedOrLockedAgainFollowsItsSpellingOnDisk) {
+    const std::string data = root() + "\\PAF\\DATA\\";
+    EXPECT_NO_THROW(fs.syncDirectory(data));
+    EXPECT_NE(fs.lockDirectory(data), nullptr);
+    fsys::rename(dir.path() / "Paf" / "Data", dir.path() / "Paf" / "dATA");
+    EXPECT_NO_THROW(fs.syncDirectory(data));
+    auto lock = fs.lockDirectory(data);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(fs.lockDirectory(root() + "/Paf/dATA"), nullptr) << "the lock is on the renamed directory";
+    fsys::remove_all(dir.path() / "Paf" / "dATA");
+    EXPECT_THROW(fs.syncDirectory(data), FileError);
+}
+
 // A link that leads round in a circle is there, but what it names cannot be looked at: an
 // error even for root, and never taken for a missing file.
 TEST_F(PosixFileSystemTest, ALoopOfLinksIsAFileErrorNotAbsence) {
