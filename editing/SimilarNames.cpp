@@ -414,6 +414,7 @@ ListEnd runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) 
     GroupingFacts facts;
     facts.references = &run.database.references;
     facts.notTheSame = readNotTheSame(run.fs, run.dataDirectory);
+    names.dropIndex();  // the grouping needs the memory more than a name change its index
     std::vector<TableGroup> groups = similarGroupsOf(names, facts);
     if (groups.empty()) {
         showWindow(run.screen, run.messageBox, {"No two names of the list look", "like one name written in", "two ways."},

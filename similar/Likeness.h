@@ -53,13 +53,15 @@ public:
     // wordKeysOf for a name of two words or more, none for a name of one: the rule compares
     // the words of two names only then.
     std::vector<std::string_view> words() const;
-    std::uint8_t fieldKinds = 0;
 
 private:
     friend NameForms formsOf(const NameToGroup& name);
     std::string packed_;  // the key, the spelling, the numbers, then each word's key after a 0 byte
     std::uint32_t keyLength_ = 0, spellingLength_ = 0, numbersLength_ = 0;
     bool hasLetters_ = false;
+
+public:
+    std::uint8_t fieldKinds = 0;
 };
 NameForms formsOf(const NameToGroup& name);
 

@@ -123,6 +123,7 @@ struct Grouping {
     // spelling whose leader shares a kind of field with it, or starts one. Returns the names
     // left alone by it, in the order of leading.
     std::vector<std::int32_t> clusterSameNames() {
+        groups.reserve(offered.size());  // a group for each name at first
         // The leaders of each key's clusters, in the order they started: one spelling has one key.
         std::vector<std::int32_t> firstLeader(keyCount(), -1), lastLeader(keyCount(), -1), nextLeader(names.size(), -1);
         for (std::int32_t i : offered) {

@@ -49,13 +49,15 @@ public:
     std::int32_t findName(std::string_view name) const;
     // The lowest index in 1 to last whose newNumber is number; -2 when none, -4 when last < 1.
     std::int32_t findNewNumber(std::int32_t number, std::int32_t last);
+    // Frees the name index, so that a pass that needs the memory has it; the next findName
+    // builds it again.
+    void dropIndex();
 
 private:
     // The description of a range over 1 to last keyed on bytes of the element.
     void describe(std::int32_t last, std::int16_t keyOffset, std::int16_t keyLength, std::int16_t keyType);
     // Drops the name index when entry would change the folded name at index.
     void keepIndexFor(std::int32_t index, const NameEntry& entry);
-    void dropIndex();
 
     RecordStore store_;
     std::int16_t handle_ = 0;
