@@ -38,7 +38,7 @@ bool sameSound(char a, char b) {
 // First letters agree when equal, or when they are consonants of one sound class that a name
 // is written with either way: C, K and Q (Carl and Karl, Catherine and Katherine), S and Z.
 // B and V, D and T, G and J, of one Soundex class too, begin other names (Bello and Vello).
-bool firstLettersAgree(const std::string& a, const std::string& b) {
+bool firstLettersAgree(std::string_view a, std::string_view b) {
     if (a.empty() || b.empty()) return false;
     if (a[0] == b[0]) return true;
     const auto either = [&](const char* letters) {
@@ -131,7 +131,7 @@ bool touchesVowel(std::string_view a, std::string_view b) {
 // names; with a key of fewer than five letters also the same phonetic code (Roan is not Roman),
 // and between two such keys no vowel touched (Jean, Joan and Juan; Ivor and Ivar).
 bool oneSlip(std::string_view a, std::string_view b, bool inNames, bool word = false) {
-    if (!firstLettersAgree(std::string(a), std::string(b)) || editDistance(a, b, 1) != 1) return false;
+    if (!firstLettersAgree(a, b) || editDistance(a, b, 1) != 1) return false;
     if (inNames && maleAndFemale(a, b)) return false;
     char from = 0, to = 0;
     if (a.size() == b.size() && replacedLetter(a, b, from, to) && !sameSound(from, to)) return false;
@@ -141,7 +141,7 @@ bool oneSlip(std::string_view a, std::string_view b, bool inNames, bool word = f
 }
 
 // Of two names of as many words, the one word that differs when only one does.
-bool oneWordDiffers(const std::vector<std::string>& a, const std::vector<std::string>& b, std::size_t& at) {
+bool oneWordDiffers(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b, std::size_t& at) {
     if (a.size() != b.size() || a.size() < 2) return false;
     std::size_t differing = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -156,14 +156,16 @@ Likeness alike(AlikeReason reason, int edits = 0) { return Likeness{Offer::Alike
 
 // Equal keys, other spellings: why they are not one name.
 Likeness sameLettersOtherSpelling(const NameForms& a, const NameForms& b) {
-    if (a.letters != b.letters) return alike(AlikeReason::Letters, std::max(1, editDistance(a.letters, b.letters, 9)));
-    const auto count = [](const std::string& text, char of) { return std::count(text.begin(), text.end(), of); };
-    if (count(a.spelling, '?') != count(b.spelling, '?')) return alike(AlikeReason::Uncertain);
-    const auto withoutBrackets = [](std::string text) {
+    if (const std::string la = a.letters(), lb = b.letters(); la != lb)
+        return alike(AlikeReason::Letters, std::max(1, editDistance(la, lb, 9)));
+    const auto count = [](std::string_view text, char of) { return std::count(text.begin(), text.end(), of); };
+    if (count(a.spelling(), '?') != count(b.spelling(), '?')) return alike(AlikeReason::Uncertain);
+    const auto withoutBrackets = [](std::string_view view) {
+        std::string text(view);
         std::erase_if(text, [](char c) { return std::strchr("()[]{}<>\"?", c) != nullptr && c != 0; });
         return text;
     };
-    if (withoutBrackets(a.spelling) == withoutBrackets(b.spelling)) return alike(AlikeReason::Brackets);
+    if (withoutBrackets(a.spelling()) == withoutBrackets(b.spelling())) return alike(AlikeReason::Brackets);
     return alike(AlikeReason::Marks);
 }
 
@@ -183,31 +185,52 @@ std::string reasonText(const Likeness& likeness) {
 
 NameForms formsOf(const NameToGroup& name) {
     NameForms forms;
-    forms.letters = lettersAndDigits(name.text);
-    forms.key = forms.letters.empty() ? nameKey(name.text) : keyOfLetters(forms.letters);
-    forms.spelling = spellingOf(name.text);
-    forms.numbers = numbersOf(name.text);
-    // A text without a blank, an underscore or a hyphen is one word at most.
+    std::string letters = lettersAndDigits(name.text);
+    forms.hasLetters_ = !letters.empty();
+    const std::string key = letters.empty() ? nameKey(name.text) : keyOfLetters(std::move(letters));
+    const std::string spelling = spellingOf(name.text), numbers = numbersOf(name.text);
+    forms.keyLength_ = static_cast<std::uint32_t>(key.size());
+    forms.spellingLength_ = static_cast<std::uint32_t>(spelling.size());
+    forms.numbersLength_ = static_cast<std::uint32_t>(numbers.size());
+    forms.packed_.reserve(key.size() + spelling.size() + numbers.size());
+    forms.packed_.append(key).append(spelling).append(numbers);
+    // A text without a blank, an underscore or a hyphen is one word at most. The keys of
+    // words hold no 0 byte.
     if (name.text.find_first_of(" _-") != std::string::npos)
-        if (std::vector<std::string> words = wordKeysOf(name.text); words.size() >= 2) forms.words = std::move(words);
+        if (const std::vector<std::string> words = wordKeysOf(name.text); words.size() >= 2)
+            for (const std::string& word : words) forms.packed_.append(1, '\0').append(word);
     forms.fieldKinds = name.fieldKinds;
     return forms;
 }
 
+std::string NameForms::letters() const { return lettersAndDigits(spelling()); }
+
+std::vector<std::string_view> NameForms::words() const {
+    std::vector<std::string_view> words;
+    std::size_t at = keyLength_ + spellingLength_ + numbersLength_;
+    while (at < packed_.size()) {
+        const std::size_t end = std::min(packed_.find('\0', at + 1), packed_.size());
+        words.push_back(std::string_view(packed_).substr(at + 1, end - at - 1));
+        at = end;
+    }
+    return words;
+}
+
 Likeness likenessOf(const NameForms& a, const NameForms& b) {
-    if (a.letters.empty() || b.letters.empty()) return {};
+    if (!a.hasLetters() || !b.hasLetters()) return {};
     const bool fieldInCommon = (a.fieldKinds & b.fieldKinds) != 0;
-    if (a.spelling == b.spelling) return fieldInCommon ? Likeness{Offer::Same, AlikeReason::None, 0} : alike(AlikeReason::OtherField);
-    if (a.key == b.key) return fieldInCommon ? sameLettersOtherSpelling(a, b) : alike(AlikeReason::OtherField);
-    if (!fieldInCommon || a.numbers != b.numbers || !withinOneEditByCounts(a.key, b.key)) return {};
+    if (a.spelling() == b.spelling()) return fieldInCommon ? Likeness{Offer::Same, AlikeReason::None, 0} : alike(AlikeReason::OtherField);
+    if (a.key() == b.key()) return fieldInCommon ? sameLettersOtherSpelling(a, b) : alike(AlikeReason::OtherField);
+    if (!fieldInCommon || a.numbers() != b.numbers() || !withinOneEditByCounts(a.key(), b.key())) return {};
     const bool inNames = (a.fieldKinds & b.fieldKinds & kNameFields) != 0;
-    if (!oneSlip(a.key, b.key, inNames)) return {};
+    if (!oneSlip(a.key(), b.key(), inNames)) return {};
     // The slip of a name of several words is a slip of its word, when that is a word of four
     // letters or more: of_Russia is not of_Prussia.
-    if (std::size_t at = 0; oneWordDiffers(a.words, b.words, at) && std::min(a.words[at].size(), b.words[at].size()) >= 4 &&
-                            !oneSlip(a.words[at], b.words[at], inNames, true))
+    const std::vector<std::string_view> wa = a.words(), wb = b.words();
+    if (std::size_t at = 0; oneWordDiffers(wa, wb, at) && std::min(wa[at].size(), wb[at].size()) >= 4 &&
+                            !oneSlip(wa[at], wb[at], inNames, true))
         return {};
-    return alike(AlikeReason::Letters, std::max(1, editDistance(a.letters, b.letters, 9)));
+    return alike(AlikeReason::Letters, std::max(1, editDistance(a.letters(), b.letters(), 9)));
 }
 
 Likeness likenessOf(const NameToGroup& a, const NameToGroup& b) { return likenessOf(formsOf(a), formsOf(b)); }

@@ -50,7 +50,7 @@ struct Grouping {
         return {keyNames.data() + keyStart[k], keyNames.data() + keyStart[k + 1]};
     }
     std::span<const std::int32_t> namesOfKey(std::int32_t k) const { return namesOfKey(static_cast<std::size_t>(k)); }
-    const std::string& keyText(std::size_t k) const { return formOf(keyNames[static_cast<std::size_t>(keyStart[k])]).key; }
+    std::string_view keyText(std::size_t k) const { return formOf(keyNames[static_cast<std::size_t>(keyStart[k])]).key(); }
 
     // Stage 1: the names used by something that have a letter or a digit, and their forms.
     void formNames() {
@@ -73,9 +73,9 @@ struct Grouping {
         std::vector<std::int32_t> slot(slots, -1);
         std::vector<std::int32_t> firstName;  // of each key
         for (std::int32_t i : offered) {
-            const std::string& key = formOf(i).key;
+            const std::string_view key = formOf(i).key();
             std::size_t at = static_cast<std::size_t>(formHash(key)) & (slots - 1);
-            while (slot[at] >= 0 && formOf(firstName[static_cast<std::size_t>(slot[at])]).key != key) at = (at + 1) & (slots - 1);
+            while (slot[at] >= 0 && formOf(firstName[static_cast<std::size_t>(slot[at])]).key() != key) at = (at + 1) & (slots - 1);
             if (slot[at] < 0) {
                 slot[at] = static_cast<std::int32_t>(firstName.size());
                 firstName.push_back(i);
@@ -129,7 +129,7 @@ struct Grouping {
             const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)]);
             bool joined = false;
             for (std::int32_t leader = firstLeader[key]; leader >= 0; leader = nextLeader[static_cast<std::size_t>(leader)]) {
-                if (formOf(leader).spelling != formOf(i).spelling) continue;
+                if (formOf(leader).spelling() != formOf(i).spelling()) continue;
                 const Likeness likeness = likenessOf(formOf(i), formOf(leader));
                 if (likeness.offer != Offer::Same || keptApartFromGroupOf(i, leader)) continue;
                 groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])].push_back(
