@@ -282,6 +282,22 @@ void PosixFileSystem::entriesMayChange() {
     locked_->names.clear();
 }
 
+// The listing kept in step with an entry this file system has just deleted (gone) or made
+// (made), host paths, either empty; a change it cannot place in the listing forgets it.
+void PosixFileSystem::entriesChanged(const std::string& gone, const std::string& made) {
+    if (!locked_->listed) return;
+    for (const std::string* host : {&gone, &made}) {
+        if (host->empty()) continue;
+        const std::size_t cut = host->find_last_of('/');
+        const std::string directory = cut == std::string::npos ? "." : cut == 0 ? "/" : host->substr(0, cut);
+        if (directory != locked_->directory) return entriesMayChange();
+        const std::string name = cut == std::string::npos ? *host : host->substr(cut + 1);
+        std::vector<std::string>& names = locked_->names;
+        std::erase(names, name);
+        if (host == &made) names.push_back(name);
+    }
+}
+
 namespace {
 
 int openHost(const std::string& host, int flags) {
@@ -358,11 +374,22 @@ std::unique_ptr<PosixFile> regularFile(int fd, const std::string& host, bool one
 
 std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mode) {
     std::string host = resolveHere(path);
-    if (mode != OpenMode::ReadOnly) entriesMayChange();
-    // Non-blocking, so that a FIFO cannot hold the program in open(); it is refused below.
-    int fd = openInMode(host, mode);
-    if (fd < 0) fail("open", host);
-    return regularFile(fd, host, false);
+    if (mode == OpenMode::ReadOnly) {
+        // Non-blocking, so that a FIFO cannot hold the program in open(); it is refused below.
+        int fd = openInMode(host, mode);
+        if (fd < 0) fail("open", host);
+        return regularFile(fd, host, false);
+    }
+    try {
+        int fd = openInMode(host, mode);
+        if (fd < 0) fail("open", host);
+        auto file = regularFile(fd, host, false);
+        entriesChanged({}, host);
+        return file;
+    } catch (...) {
+        entriesMayChange();
+        throw;
+    }
 }
 
 EntryKind PosixFileSystem::kind(const std::string& path) {
@@ -478,9 +505,15 @@ std::unique_ptr<PosixFile> openOwnForAppend(const std::string& host, bool& creat
 
 void PosixFileSystem::appendOwnFile(const std::string& path, std::string_view text) {
     const std::string host = resolveHere(path);
-    entriesMayChange();
     bool created = false;
-    std::unique_ptr<PosixFile> file = openOwnForAppend(host, created);
+    std::unique_ptr<PosixFile> file;
+    try {
+        file = openOwnForAppend(host, created);
+    } catch (...) {
+        entriesMayChange();
+        throw;
+    }
+    entriesChanged({}, host);
     file->writeAt(file->size(), text.data(), text.size());
     file->sync();
     file->close();
@@ -489,16 +522,22 @@ void PosixFileSystem::appendOwnFile(const std::string& path, std::string_view te
 
 void PosixFileSystem::remove(const std::string& path) {
     std::string host = resolveHere(path);
-    entriesMayChange();
-    if (::unlink(host.c_str()) != 0) fail("delete", host);
+    if (::unlink(host.c_str()) != 0) {
+        entriesMayChange();
+        fail("delete", host);
+    }
+    entriesChanged(host, {});
 }
 
 void PosixFileSystem::rename(const std::string& from, const std::string& to) {
     std::string hostFrom = resolveHere(from);
     std::string hostTo = resolveHere(to);
-    entriesMayChange();
-    if (::rename(hostFrom.c_str(), hostTo.c_str()) != 0)
-        throw FileError("rename", hostFrom, std::strerror(errno), hostTo);
+    if (::rename(hostFrom.c_str(), hostTo.c_str()) != 0) {
+        const int error = errno;
+        entriesMayChange();
+        throw FileError("rename", hostFrom, std::strerror(error), hostTo);
+    }
+    entriesChanged(hostFrom, hostTo);
 }
 
 void PosixFileSystem::syncDirectory(const std::string& path) {

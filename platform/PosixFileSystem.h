@@ -48,6 +48,7 @@ private:
     std::string resolveDirectory(const std::string& path);
     // Forgets the listing of the locked directory: an entry may come or go.
     void entriesMayChange();
+    void entriesChanged(const std::string& gone, const std::string& made);
 
     ResolvedDirectories directories_;
     std::shared_ptr<LockedListing> locked_ = std::make_shared<LockedListing>();
