@@ -5,6 +5,8 @@
 #include "shell/SimilarCommand.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -17,6 +19,20 @@
 #include "store/NameTable.h"
 
 namespace vc {
+
+namespace {
+
+constexpr std::size_t kOutputPiece = 64 * 1024;
+
+// number and a tab at the end of text.
+void appendNumber(std::string& text, std::int64_t number) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
+    text.append(digits, end);
+    text += '\t';
+}
+
+}  // namespace
 
 int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream& out, std::ostream& err) {
     return lookAtDatabase(fs, directory, err, [&](const std::string& dataDirectory, const DatabaseImage& image) {
@@ -41,17 +57,27 @@ int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream
             err << "vellumcraft: the names of NAME2.DAT cannot be sorted\n";
             return kToolCannotRun;
         }
-        out << "group\tnumber\tcount\tkind\tname\n";
+        // The lines gathered in a buffer and written in large pieces rather than a field at a time.
+        std::string lines = "group\tnumber\tcount\tkind\tname\n";
         int group = 0;
         for (const TableGroup& members : similarGroupsOf(table, facts)) {
             ++group;
             for (const TableMember& member : members) {
                 const std::int32_t number = table.entry(member.index).oldNumber;
-                out << group << '\t' << number << '\t' << references.uses(number) << '\t'
-                    << memberKindText(member.kind) << '\t' << shellText(nameTextOf(image.names.record(number + 1)))
-                    << '\n';
+                appendNumber(lines, group);
+                appendNumber(lines, number);
+                appendNumber(lines, references.uses(number));
+                lines += memberKindText(member.kind);
+                lines += '\t';
+                lines += shellText(nameTextOf(image.names.record(number + 1)));
+                lines += '\n';
+                if (lines.size() >= kOutputPiece) {
+                    out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+                    lines.clear();
+                }
             }
         }
+        out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
         out.flush();
         return 0;
     });

@@ -24,7 +24,7 @@ struct Grouping {
     std::vector<std::int32_t> keyNames;    // in the list's order
     std::vector<std::vector<std::int32_t>> alikeKeys;  // keys one edit apart
     std::unordered_set<std::uint64_t> apart;           // kept apart, as pairKey
-    std::vector<SimilarGroup> groups;
+    std::vector<SimilarGroup> groups;      // a leader alone holds an empty group until a second name joins
     std::vector<std::int32_t> groupLedBy;  // each name: the group it leads, -1
     std::vector<std::int32_t> rank;     // each name's place in the order of leading
     std::vector<char> leadsSameNames;   // each name: whether it leads a group of same names
@@ -41,6 +41,7 @@ struct Grouping {
     bool keptApartFromGroupOf(std::int32_t name, std::int32_t leader) const {
         if (apart.empty()) return false;
         const SimilarGroup& group = groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])];
+        if (group.empty()) return keptApart(name, leader);
         return std::any_of(group.begin(), group.end(), [&](const GroupMember& m) { return keptApart(name, m.name); });
     }
     const NameToGroup& name(std::int32_t i) const { return names[static_cast<std::size_t>(i)]; }
@@ -115,8 +116,15 @@ struct Grouping {
 
     std::int32_t startGroup(std::int32_t leader) {
         groupLedBy[static_cast<std::size_t>(leader)] = static_cast<std::int32_t>(groups.size());
-        groups.push_back(SimilarGroup{GroupMember{leader, MemberKind::Leader, {}}});
+        groups.emplace_back();
         return static_cast<std::int32_t>(groups.size()) - 1;
+    }
+
+    // member joins the group that leader leads, which is made when this is its second name.
+    void join(std::int32_t leader, const GroupMember& member) {
+        SimilarGroup& group = groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])];
+        if (group.empty()) group.push_back(GroupMember{leader, MemberKind::Leader, {}});
+        group.push_back(member);
     }
 
     // Stage 3: the same names. Each name in the order of leading joins the first cluster of its
@@ -133,8 +141,7 @@ struct Grouping {
                 if (formOf(leader).spelling() != formOf(i).spelling()) continue;
                 const Likeness likeness = likenessOf(formOf(i), formOf(leader));
                 if (likeness.offer != Offer::Same || keptApartFromGroupOf(i, leader)) continue;
-                groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])].push_back(
-                    GroupMember{i, MemberKind::Same, likeness});
+                join(leader, GroupMember{i, MemberKind::Same, likeness});
                 joined = true;
                 break;
             }
@@ -147,7 +154,7 @@ struct Grouping {
         std::vector<std::int32_t> alone;
         for (std::int32_t i : offered) {
             const std::int32_t g = groupLedBy[static_cast<std::size_t>(i)];
-            if (g >= 0 && groups[static_cast<std::size_t>(g)].size() == 1) alone.push_back(i);
+            if (g >= 0 && groups[static_cast<std::size_t>(g)].size() < 2) alone.push_back(i);
         }
         return alone;
     }
@@ -229,8 +236,7 @@ struct Grouping {
             groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(i)])].clear();
             groupLedBy[static_cast<std::size_t>(i)] = -1;
             leaderThrough[static_cast<std::size_t>(i)] = -1;
-            groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(best)])].push_back(
-                GroupMember{i, MemberKind::Alike, bestLikeness});
+            join(best, GroupMember{i, MemberKind::Alike, bestLikeness});
             alikeIn[static_cast<std::size_t>(i)] = best;
         }
     }
@@ -252,9 +258,8 @@ struct Grouping {
                 const Likeness likeness = likenessOf(formOf(i), formOf(other));
                 if (likeness.offer != Offer::Alike || likeness.reason != AlikeReason::Letters) continue;
                 group.erase(at);
-                std::int32_t led = groupLedBy[static_cast<std::size_t>(other)];
-                if (led < 0) led = startGroup(other);
-                groups[static_cast<std::size_t>(led)].push_back(GroupMember{i, MemberKind::Alike, likeness});
+                if (groupLedBy[static_cast<std::size_t>(other)] < 0) startGroup(other);
+                join(other, GroupMember{i, MemberKind::Alike, likeness});
                 leaderThrough[static_cast<std::size_t>(other)] = other;
                 alikeIn[static_cast<std::size_t>(other)] = -1;
                 alikeIn[static_cast<std::size_t>(i)] = other;
