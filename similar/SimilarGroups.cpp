@@ -24,8 +24,8 @@ struct Grouping {
     std::vector<std::int32_t> keyNames;    // in the list's order
     std::vector<std::vector<std::int32_t>> alikeKeys;  // keys one edit apart
     std::unordered_set<std::uint64_t> apart;           // kept apart, as pairKey
-    std::vector<SimilarGroup> groups;      // a leader alone holds an empty group until a second name joins
-    std::vector<std::int32_t> groupLedBy;  // each name: the group it leads, -1
+    std::vector<SimilarGroup> groups;      // made when a second name joins a leader
+    std::vector<std::int32_t> groupLedBy;  // each name: the group it leads, -1 (a leader alone among them)
     std::vector<std::int32_t> rank;     // each name's place in the order of leading
     std::vector<char> leadsSameNames;   // each name: whether it leads a group of same names
     std::vector<std::int32_t> alikeIn;  // each look-alike member: its leader, -1
@@ -40,8 +40,9 @@ struct Grouping {
     // Whether name is kept apart from a member of the group that leader leads.
     bool keptApartFromGroupOf(std::int32_t name, std::int32_t leader) const {
         if (apart.empty()) return false;
-        const SimilarGroup& group = groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])];
-        if (group.empty()) return keptApart(name, leader);
+        const std::int32_t g = groupLedBy[static_cast<std::size_t>(leader)];
+        if (g < 0) return keptApart(name, leader);
+        const SimilarGroup& group = groups[static_cast<std::size_t>(g)];
         return std::any_of(group.begin(), group.end(), [&](const GroupMember& m) { return keptApart(name, m.name); });
     }
     const NameToGroup& name(std::int32_t i) const { return names[static_cast<std::size_t>(i)]; }
@@ -114,24 +115,28 @@ struct Grouping {
         return g >= 0 && groups[static_cast<std::size_t>(g)].size() > 1;
     }
 
-    std::int32_t startGroup(std::int32_t leader) {
-        groupLedBy[static_cast<std::size_t>(leader)] = static_cast<std::int32_t>(groups.size());
-        groups.emplace_back();
-        return static_cast<std::int32_t>(groups.size()) - 1;
-    }
-
     // member joins the group that leader leads, which is made when this is its second name.
     void join(std::int32_t leader, const GroupMember& member) {
-        SimilarGroup& group = groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])];
-        if (group.empty()) group.push_back(GroupMember{leader, MemberKind::Leader, {}});
-        group.push_back(member);
+        std::int32_t& g = groupLedBy[static_cast<std::size_t>(leader)];
+        if (g < 0) {
+            g = static_cast<std::int32_t>(groups.size());
+            groups.push_back(SimilarGroup{GroupMember{leader, MemberKind::Leader, {}}});
+        }
+        groups[static_cast<std::size_t>(g)].push_back(member);
+    }
+
+    // A name that leads no group of two or more any longer.
+    void leaveAlone(std::int32_t name) {
+        std::int32_t& g = groupLedBy[static_cast<std::size_t>(name)];
+        if (g >= 0) groups[static_cast<std::size_t>(g)].clear();
+        g = -1;
     }
 
     // Stage 3: the same names. Each name in the order of leading joins the first cluster of its
     // spelling whose leader shares a kind of field with it, or starts one. Returns the names
     // left alone by it, in the order of leading.
     std::vector<std::int32_t> clusterSameNames() {
-        groups.reserve(offered.size());  // a group for each name at first
+        std::vector<std::int32_t> alone;  // each leader, until a name joins it
         // The leaders of each key's clusters, in the order they started: one spelling has one key.
         std::vector<std::int32_t> firstLeader(keyCount(), -1), lastLeader(keyCount(), -1), nextLeader(names.size(), -1);
         for (std::int32_t i : offered) {
@@ -146,16 +151,12 @@ struct Grouping {
                 break;
             }
             if (!joined) {
-                startGroup(i);
+                alone.push_back(i);
                 (lastLeader[key] < 0 ? firstLeader[key] : nextLeader[static_cast<std::size_t>(lastLeader[key])]) = i;
                 lastLeader[key] = i;
             }
         }
-        std::vector<std::int32_t> alone;
-        for (std::int32_t i : offered) {
-            const std::int32_t g = groupLedBy[static_cast<std::size_t>(i)];
-            if (g >= 0 && groups[static_cast<std::size_t>(g)].size() < 2) alone.push_back(i);
-        }
+        std::erase_if(alone, [&](std::int32_t i) { return groupLedBy[static_cast<std::size_t>(i)] >= 0; });
         return alone;
     }
 
@@ -194,7 +195,7 @@ struct Grouping {
                     for (const GroupMember& member : group) leaderThrough[static_cast<std::size_t>(member.name)] = group.front().name;
         }
         for (std::int32_t i : alone) {
-            if (groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(i)])].size() > 1) continue;  // leads
+            if (leadsAGroup(i)) continue;  // leads
             const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)]);
             std::int32_t best = -1;
             Likeness bestLikeness;
@@ -233,8 +234,7 @@ struct Grouping {
                 leaderThrough[static_cast<std::size_t>(i)] = i;
                 continue;
             }
-            groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(i)])].clear();
-            groupLedBy[static_cast<std::size_t>(i)] = -1;
+            leaveAlone(i);
             leaderThrough[static_cast<std::size_t>(i)] = -1;
             join(best, GroupMember{i, MemberKind::Alike, bestLikeness});
             alikeIn[static_cast<std::size_t>(i)] = best;
@@ -258,15 +258,13 @@ struct Grouping {
                 const Likeness likeness = likenessOf(formOf(i), formOf(other));
                 if (likeness.offer != Offer::Alike || likeness.reason != AlikeReason::Letters) continue;
                 group.erase(at);
-                if (groupLedBy[static_cast<std::size_t>(other)] < 0) startGroup(other);
                 join(other, GroupMember{i, MemberKind::Alike, likeness});
                 leaderThrough[static_cast<std::size_t>(other)] = other;
                 alikeIn[static_cast<std::size_t>(other)] = -1;
                 alikeIn[static_cast<std::size_t>(i)] = other;
                 taken[static_cast<std::size_t>(i)] = 1;
                 leaderThrough[static_cast<std::size_t>(i)] = -1;
-                groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(i)])].clear();
-                groupLedBy[static_cast<std::size_t>(i)] = -1;
+                leaveAlone(i);
                 return true;
             }
         return false;
