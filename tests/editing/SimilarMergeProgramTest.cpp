@@ -19,9 +19,9 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
     return a;
 }
 
-// Names 1 Name, 2 Smith, 3 Smyth, 4 Jones, 5 Hartwell, 6 HARTWELL, which the recasing makes a
-// second Hartwell. Smith twice, Smyth once, Jones once, Hartwell three times, HARTWELL once.
-void writeFamily(const TempDir& dir) {
+// Names 1 Name, 2 Smith, 3 third, 4 Jones, 5 Hartwell, 6 HARTWELL, which the recasing makes a
+// second Hartwell. Smith twice, third once, Jones once, Hartwell three times, HARTWELL once.
+void writeFamilyWith(const TempDir& dir, const std::string& third) {
     IndividualSpec john;
     john.refs = {{2, 2}, {4, 5}};
     IndividualSpec mary;
@@ -30,8 +30,11 @@ void writeFamily(const TempDir& dir) {
     pete.refs = {{2, 2}, {4, 5}};
     MarriageSpec marriage;
     marriage.refs = {{6, 4}, {8, 5}};
-    writeDatabase(dir, {"Name", "Smith", "Smyth", "Jones", "Hartwell", "HARTWELL"}, {john, mary, pete}, {marriage});
+    writeDatabase(dir, {"Name", "Smith", third, "Jones", "Hartwell", "HARTWELL"}, {john, mary, pete}, {marriage});
 }
+
+// The family with Smyth third: a look-alike of Smith.
+void writeFamily(const TempDir& dir) { writeFamilyWith(dir, "Smyth"); }
 
 // Runs the program with the warning and the rules passed, then keys, then Esc out of the
 // name list and the review.
@@ -50,19 +53,8 @@ ProgramResult runWith(const TempDir& dir, const std::vector<int>& keys, const st
     return result;
 }
 
-// Names 1 Name, 2 Smith, 3 "Smith.", 4 Jones, 5 Hartwell, 6 HARTWELL: two same names, each
-// in a group of its own.
-void writeTwoTwins(const TempDir& dir) {
-    IndividualSpec john;
-    john.refs = {{2, 2}, {4, 5}};
-    IndividualSpec mary;
-    mary.refs = {{2, 3}, {4, 6}};
-    IndividualSpec pete;
-    pete.refs = {{2, 2}, {4, 5}};
-    MarriageSpec marriage;
-    marriage.refs = {{6, 4}, {8, 5}};
-    writeDatabase(dir, {"Name", "Smith", "Smith.", "Jones", "Hartwell", "HARTWELL"}, {john, mary, pete}, {marriage});
-}
+// The family with "Smith." third: two same names, each in a group of its own.
+void writeTwoTwins(const TempDir& dir) { writeFamilyWith(dir, "Smith."); }
 
 // The cell (as Down presses from the first) of the Hartwell used once, found on the screen.
 int downsToTheLesserTwin(void (*write)(const TempDir&) = writeFamily) {
