@@ -22,7 +22,7 @@ struct Grouping {
     std::vector<std::int32_t> keyOf;       // each name's distinct key, -1 when not offered
     std::vector<std::int32_t> keyStart;    // the names of key k: keyNames[keyStart[k]] to keyNames[keyStart[k + 1]]
     std::vector<std::int32_t> keyNames;    // in the list's order
-    std::vector<std::vector<std::int32_t>> alikeKeys;  // keys one edit apart
+    AlikeKeyLists alikeKeys;               // keys one edit apart
     std::unordered_set<std::uint64_t> apart;           // kept apart, as pairKey
     std::vector<SimilarGroup> groups;      // made when a second name joins a leader
     std::vector<std::int32_t> groupLedBy;  // each name: the group it leads, -1 (a leader alone among them)
@@ -227,7 +227,7 @@ struct Grouping {
                 for (std::int32_t other : namesOfKey(key))
                     if (other != i && (formOf(i).fieldKinds & formOf(other).fieldKinds) == 0) deferred = true;
             consider(static_cast<std::int32_t>(key));
-            for (std::int32_t other : alikeKeys[key]) consider(other);
+            for (std::int32_t other : alikeKeys.of(key)) consider(other);
             if (best < 0 && takeOver(i)) continue;
             if (best < 0) {  // a leader, maybe of names like it in a field in common
                 if (deferred) later.push_back(i);
@@ -246,10 +246,9 @@ struct Grouping {
     // nearer one (a slip of it, or a variant of its own), and the name is offered.
     bool takeOver(std::int32_t i) {
         const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)]);
-        std::vector<std::int32_t> keysToTry = alikeKeys[key];
-        keysToTry.push_back(static_cast<std::int32_t>(key));
-        for (std::int32_t k : keysToTry)
-            for (std::int32_t other : namesOfKey(k)) {
+        const std::span<const std::int32_t> alike = alikeKeys.of(key);
+        for (std::size_t tried = 0; tried <= alike.size(); ++tried)  // the keys alike, then its own
+            for (std::int32_t other : namesOfKey(tried < alike.size() ? alike[tried] : static_cast<std::int32_t>(key))) {
                 const std::int32_t leader = alikeIn[static_cast<std::size_t>(other)];
                 if (other == i || leader < 0 || !leadsBefore(other, i) || keptApart(i, other)) continue;
                 SimilarGroup& group = groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])];
