@@ -19,15 +19,13 @@ NameToGroup groupingNameOf(const NameEntry& entry, const GroupingFacts& facts) {
 }
 
 std::vector<TableGroup> similarGroupsOf(const NameTable& names, const GroupingFacts& facts) {
-    std::vector<NameToGroup> texts;
-    std::vector<std::int32_t> indexOf;
+    std::vector<std::int32_t> indexOf;  // of each name grouped: its table index
     // Positions are kept only for the texts of the pairs kept apart, which are few.
     std::unordered_map<std::string, std::vector<std::int32_t>> positionsOfText;
     for (const auto& [a, b] : facts.notTheSame) {
         positionsOfText.try_emplace(foldedName(a));
         positionsOfText.try_emplace(foldedName(b));
     }
-    texts.reserve(static_cast<std::size_t>(names.count()));
     indexOf.reserve(static_cast<std::size_t>(names.count()));
     for (std::int32_t i = 1; i <= names.count(); ++i) {
         const NameEntry entry = names.entry(i);
@@ -35,8 +33,7 @@ std::vector<TableGroup> similarGroupsOf(const NameTable& names, const GroupingFa
         if (entry.useCount == 0 || isSpecialName(text)) continue;
         if (!positionsOfText.empty())
             if (auto at = positionsOfText.find(foldedName(text)); at != positionsOfText.end())
-                at->second.push_back(static_cast<std::int32_t>(texts.size()));
-        texts.push_back(groupingNameOf(entry, facts));
+                at->second.push_back(static_cast<std::int32_t>(indexOf.size()));
         indexOf.push_back(i);
     }
     std::vector<NamePair> apart;
@@ -47,11 +44,15 @@ std::vector<TableGroup> similarGroupsOf(const NameTable& names, const GroupingFa
             for (std::int32_t y : pb->second)
                 if (x != y) apart.push_back(NamePair{x, y});
     }
-    std::vector<TableGroup> groups;
-    for (const SimilarGroup& group : groupSimilarNames(texts, apart)) {
-        TableGroup& out = groups.emplace_back();
-        for (const GroupMember& member : group)
-            out.push_back(TableMember{indexOf[static_cast<std::size_t>(member.name)], member.kind, member.likeness});
+    // The grouping reads each name once from the table, and each group is freed as it is turned.
+    std::vector<SimilarGroup> found = groupSimilarNames(
+        indexOf.size(), [&](std::size_t k) { return groupingNameOf(names.entry(indexOf[k]), facts); }, apart);
+    std::vector<TableGroup> groups(found.size());
+    for (std::size_t g = 0; g < found.size(); ++g) {
+        groups[g].reserve(found[g].size());
+        for (const GroupMember& member : found[g])
+            groups[g].push_back(TableMember{indexOf[static_cast<std::size_t>(member.name)], member.kind, member.likeness});
+        SimilarGroup().swap(found[g]);
     }
     return groups;
 }

@@ -1,7 +1,8 @@
 // keysOneEditApart: the keys blocked one length at a time (a key meets only forms of its own
 // length: the keys of that length whole and the one-deletion forms of those a character
-// longer), each block sorted as single words of hash and key, the keys that share a hash
-// then checked by their edit distance.
+// longer), each block spread into buckets by the top bits of its words of hash and key, the
+// keys that share a hash in a bucket then checked by their edit distance; the pairs found
+// laid out as one array of lists.
 #include "similar/AlikeKeys.h"
 
 #include <algorithm>
@@ -14,67 +15,108 @@ namespace {
 
 struct Blocks {
     const std::vector<std::string_view>& keys;
-    std::vector<std::vector<std::int32_t>>& alike;
     int idBits = 1;  // an entry is a hash with the key's position in its low idBits bits
-    std::vector<std::uint64_t> entries;
+    std::vector<std::uint64_t> entries, spread;
+    std::vector<std::uint32_t> bucketStart;
+    std::vector<std::uint64_t> pairs;  // each pair once, the lower position in the high half
 
     void add(std::uint64_t hash, std::int32_t id) { entries.push_back((hash << idBits) | static_cast<std::uint64_t>(id)); }
 
+    // The entries spread by their top bits (a counting sort), so that those of one hash lie
+    // together in one small bucket: bucketStart[b] to bucketStart[b + 1] of spread.
+    int spreadIntoBuckets() {
+        int bits = 1;
+        while (bits < 24 && (std::size_t{1} << bits) < entries.size()) ++bits;
+        bucketStart.assign((std::size_t{1} << bits) + 1, 0);
+        for (std::uint64_t e : entries) ++bucketStart[(e >> (64 - bits)) + 1];
+        for (std::size_t b = 1; b < bucketStart.size(); ++b) bucketStart[b] += bucketStart[b - 1];
+        spread.resize(entries.size());
+        std::vector<std::uint32_t> fill(bucketStart.begin(), bucketStart.end() - 1);
+        for (std::uint64_t e : entries) spread[fill[e >> (64 - bits)]++] = e;
+        return bits;
+    }
+
     // The keys one edit apart among those that share a hash in entries.
     void pairUp() {
-        std::sort(entries.begin(), entries.end());
-        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+        if (entries.size() < 2) return;
+        spreadIntoBuckets();
         const std::uint64_t idMask = (std::uint64_t{1} << idBits) - 1;
-        for (std::size_t start = 0, end; start < entries.size(); start = end) {
-            for (end = start + 1; end < entries.size() && (entries[end] >> idBits) == (entries[start] >> idBits);) ++end;
-            for (std::size_t x = start; x < end; ++x)
-                for (std::size_t y = x + 1; y < end; ++y) {
-                    const auto a = static_cast<std::int32_t>(entries[x] & idMask);
-                    const auto b = static_cast<std::int32_t>(entries[y] & idMask);
-                    if (a == b) continue;
-                    if (editDistance(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)], 1) > 1)
+        for (std::size_t b = 0; b + 1 < bucketStart.size(); ++b)
+            for (std::size_t x = bucketStart[b]; x < bucketStart[b + 1]; ++x)
+                for (std::size_t y = x + 1; y < bucketStart[b + 1]; ++y) {
+                    if ((spread[x] >> idBits) != (spread[y] >> idBits)) continue;
+                    auto a = static_cast<std::int32_t>(spread[x] & idMask);
+                    auto c = static_cast<std::int32_t>(spread[y] & idMask);
+                    if (a == c) continue;
+                    if (a > c) std::swap(a, c);
+                    if (editDistance(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(c)], 1) > 1)
                         continue;  // a hash shared by chance
-                    alike[static_cast<std::size_t>(a)].push_back(b);
-                    alike[static_cast<std::size_t>(b)].push_back(a);
+                    pairs.push_back((static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(c));
                 }
-        }
     }
 };
 
+// The pairs, each once, as lists of both its keys, each list ascending.
+AlikeKeyLists listsOf(std::vector<std::uint64_t>& pairs, std::size_t keyCount) {
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    AlikeKeyLists lists;
+    lists.start.assign(keyCount + 1, 0);
+    for (std::uint64_t p : pairs) {
+        ++lists.start[(p >> 32) + 1];
+        ++lists.start[(p & 0xFFFFFFFFu) + 1];
+    }
+    for (std::size_t k = 1; k < lists.start.size(); ++k) lists.start[k] += lists.start[k - 1];
+    lists.others.resize(2 * pairs.size());
+    std::vector<std::int32_t> fill(lists.start.begin(), lists.start.end() - 1);
+    // In the order of the pairs each list gets its lower keys first, then its higher, each ascending.
+    for (std::uint64_t p : pairs) {
+        const auto a = static_cast<std::int32_t>(p >> 32), b = static_cast<std::int32_t>(p & 0xFFFFFFFFu);
+        lists.others[static_cast<std::size_t>(fill[static_cast<std::size_t>(a)]++)] = b;
+        lists.others[static_cast<std::size_t>(fill[static_cast<std::size_t>(b)]++)] = a;
+    }
+    return lists;
+}
+
 }  // namespace
 
-std::uint64_t formHash(std::string_view text, std::size_t skip) {
-    std::uint64_t hash = 14695981039346656037ull;
+std::uint64_t formHash(std::string_view text, std::size_t skip, std::uint64_t hash) {
     for (std::size_t i = 0; i < text.size(); ++i)
         if (i != skip) hash = (hash ^ static_cast<unsigned char>(text[i])) * 1099511628211ull;
     return hash;
 }
 
-std::vector<std::vector<std::int32_t>> keysOneEditApart(const std::vector<std::string_view>& keys) {
-    std::vector<std::vector<std::int32_t>> alike(keys.size());
-    std::vector<std::vector<std::int32_t>> keysOfLength;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (keysOfLength.size() <= keys[k].size() + 1) keysOfLength.resize(keys[k].size() + 2);
-        keysOfLength[keys[k].size()].push_back(static_cast<std::int32_t>(k));
-    }
-    Blocks blocks{keys, alike, 1, {}};
+AlikeKeyLists keysOneEditApart(const std::vector<std::string_view>& keys) {
+    std::size_t longest = 0;
+    for (std::string_view key : keys) longest = std::max(longest, key.size());
+    // The keys by length, as one array: those of length n are byLength[lengthStart[n]] on.
+    std::vector<std::int32_t> lengthStart(longest + 3, 0), byLength(keys.size());
+    for (std::string_view key : keys) ++lengthStart[key.size() + 1];
+    for (std::size_t n = 1; n < lengthStart.size(); ++n) lengthStart[n] += lengthStart[n - 1];
+    std::vector<std::int32_t> fill(lengthStart.begin(), lengthStart.end() - 1);
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        byLength[static_cast<std::size_t>(fill[keys[k].size()]++)] = static_cast<std::int32_t>(k);
+    const auto ofLength = [&](std::size_t n) {
+        return std::span<const std::int32_t>(byLength.data() + lengthStart[n], byLength.data() + lengthStart[n + 1]);
+    };
+    Blocks blocks{keys, 1, {}, {}, {}, {}};
     while ((std::size_t{1} << blocks.idBits) < keys.size()) ++blocks.idBits;
-    for (std::size_t length = 0; length + 1 < keysOfLength.size(); ++length) {
+    for (std::size_t length = 0; length <= longest; ++length) {
         blocks.entries.clear();
-        for (std::int32_t id : keysOfLength[length]) blocks.add(formHash(keys[static_cast<std::size_t>(id)]), id);
+        for (std::int32_t id : ofLength(length)) blocks.add(formHash(keys[static_cast<std::size_t>(id)]), id);
         if (length + 1 >= kShortestDeletable)
-            for (std::int32_t id : keysOfLength[length + 1]) {
+            for (std::int32_t id : ofLength(length + 1)) {
+                // formHash(key, at), from the hash of the characters before at.
                 const std::string_view key = keys[static_cast<std::size_t>(id)];
-                for (std::size_t at = 0; at < key.size(); ++at)
-                    if (at == 0 || key[at] != key[at - 1]) blocks.add(formHash(key, at), id);
+                std::uint64_t before = kFormHashStart;
+                for (std::size_t at = 0; at < key.size(); ++at) {
+                    if (at == 0 || key[at] != key[at - 1]) blocks.add(formHash(key.substr(at + 1), std::string::npos, before), id);
+                    before = formHash(key.substr(at, 1), std::string::npos, before);
+                }
             }
         blocks.pairUp();
     }
-    for (std::vector<std::int32_t>& others : alike) {
-        std::sort(others.begin(), others.end());
-        others.erase(std::unique(others.begin(), others.end()), others.end());
-    }
-    return alike;
+    return listsOf(blocks.pairs, keys.size());
 }
 
 }  // namespace vc

@@ -1,5 +1,5 @@
 // editDistance: three rows of the dynamic programme, and an early end once every entry of a
-// row is beyond the limit.
+// row is beyond the limit; with a limit of one edit, a walk to the first difference instead.
 #include "similar/EditDistance.h"
 
 #include <algorithm>
@@ -8,12 +8,35 @@
 
 namespace vc {
 
+namespace {
+
+constexpr int kMax = 64;  // names are far shorter; no row of this length is kept
+
+// editDistance with a limit of 1: 0, 1 or 2. Past the first difference the rest must agree
+// after one substitution, one swap of the two letters there, or one letter left out.
+int withinOneEdit(std::string_view a, std::string_view b) {
+    if (a.size() > b.size() + 1 || b.size() > a.size() + 1 || b.size() >= kMax) return 2;
+    std::size_t i = 0;
+    const std::size_t shorter = std::min(a.size(), b.size());
+    while (i < shorter && a[i] == b[i]) ++i;
+    if (a.size() != b.size()) {
+        const bool aLonger = a.size() > b.size();
+        return (aLonger ? a.substr(i + 1) == b.substr(i) : a.substr(i) == b.substr(i + 1)) ? 1 : 2;
+    }
+    if (i == a.size()) return 0;
+    if (a.substr(i + 1) == b.substr(i + 1)) return 1;
+    const bool swapped = i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2);
+    return swapped ? 1 : 2;
+}
+
+}  // namespace
+
 int editDistance(std::string_view a, std::string_view b, int limit) {
+    if (limit == 1) return withinOneEdit(a, b);
     const int n = static_cast<int>(a.size());
     const int m = static_cast<int>(b.size());
     if (std::abs(n - m) > limit) return limit + 1;
-    constexpr int kMax = 64;
-    if (m >= kMax) return limit + 1;  // names are far shorter; no row of this length is kept
+    if (m >= kMax) return limit + 1;
     std::array<int, kMax> rows[3]{};
     int* twoBack = rows[0].data();
     int* previous = rows[1].data();

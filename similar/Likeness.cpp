@@ -183,39 +183,6 @@ std::string reasonText(const Likeness& likeness) {
     return "";
 }
 
-NameForms formsOf(const NameToGroup& name) {
-    NameForms forms;
-    std::string letters = lettersAndDigits(name.text);
-    forms.hasLetters_ = !letters.empty();
-    const std::string key = letters.empty() ? nameKey(name.text) : keyOfLetters(std::move(letters));
-    const std::string spelling = spellingOf(name.text), numbers = numbersOf(name.text);
-    forms.keyLength_ = static_cast<std::uint32_t>(key.size());
-    forms.spellingLength_ = static_cast<std::uint32_t>(spelling.size());
-    forms.numbersLength_ = static_cast<std::uint32_t>(numbers.size());
-    forms.packed_.reserve(key.size() + spelling.size() + numbers.size());
-    forms.packed_.append(key).append(spelling).append(numbers);
-    // A text without a blank, an underscore or a hyphen is one word at most. The keys of
-    // words hold no 0 byte.
-    if (name.text.find_first_of(" _-") != std::string::npos)
-        if (const std::vector<std::string> words = wordKeysOf(name.text); words.size() >= 2)
-            for (const std::string& word : words) forms.packed_.append(1, '\0').append(word);
-    forms.fieldKinds = name.fieldKinds;
-    return forms;
-}
-
-std::string NameForms::letters() const { return lettersAndDigits(spelling()); }
-
-std::vector<std::string_view> NameForms::words() const {
-    std::vector<std::string_view> words;
-    std::size_t at = keyLength_ + spellingLength_ + numbersLength_;
-    while (at < packed_.size()) {
-        const std::size_t end = std::min(packed_.find('\0', at + 1), packed_.size());
-        words.push_back(std::string_view(packed_).substr(at + 1, end - at - 1));
-        at = end;
-    }
-    return words;
-}
-
 Likeness likenessOf(const NameForms& a, const NameForms& b) {
     if (!a.hasLetters() || !b.hasLetters()) return {};
     const bool fieldInCommon = (a.fieldKinds & b.fieldKinds) != 0;
@@ -233,6 +200,11 @@ Likeness likenessOf(const NameForms& a, const NameForms& b) {
     return alike(AlikeReason::Letters, std::max(1, editDistance(a.letters(), b.letters(), 9)));
 }
 
-Likeness likenessOf(const NameToGroup& a, const NameToGroup& b) { return likenessOf(formsOf(a), formsOf(b)); }
+Likeness likenessOf(const NameToGroup& a, const NameToGroup& b) {
+    FormStore forms;
+    forms.add(a.text, a.fieldKinds);
+    forms.add(b.text, b.fieldKinds);
+    return likenessOf(forms[0], forms[1]);
+}
 
 }  // namespace vc

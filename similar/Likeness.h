@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "similar/NameForms.h"
+
 namespace vc {
 
 struct NameToGroup {
@@ -37,33 +39,6 @@ struct Likeness {
 
 // "1 letter", "2 letters", "other field", "uncertain", "brackets", "marks"; "" for no reason.
 std::string reasonText(const Likeness& likeness);
-
-// The forms of one name that the rule compares, made once, and kept in one text: a list of
-// many names holds one of these for each.
-class NameForms {
-public:
-    std::string_view key() const { return std::string_view(packed_).substr(0, keyLength_); }  // nameKey
-    std::string_view spelling() const { return std::string_view(packed_).substr(keyLength_, spellingLength_); }  // spellingOf
-    std::string_view numbers() const {  // numbersOf
-        return std::string_view(packed_).substr(keyLength_ + spellingLength_, numbersLength_);
-    }
-    // lettersAndDigits, which are the letters and digits of the spelling.
-    std::string letters() const;
-    bool hasLetters() const { return hasLetters_; }
-    // wordKeysOf for a name of two words or more, none for a name of one: the rule compares
-    // the words of two names only then.
-    std::vector<std::string_view> words() const;
-
-private:
-    friend NameForms formsOf(const NameToGroup& name);
-    std::string packed_;  // the key, the spelling, the numbers, then each word's key after a 0 byte
-    std::uint32_t keyLength_ = 0, spellingLength_ = 0, numbersLength_ = 0;
-    bool hasLetters_ = false;
-
-public:
-    std::uint8_t fieldKinds = 0;
-};
-NameForms formsOf(const NameToGroup& name);
 
 // The rule itself. A name without a letter or a digit is apart from every name.
 Likeness likenessOf(const NameForms& a, const NameForms& b);

@@ -16,13 +16,14 @@ namespace vc {
 namespace {
 
 struct Grouping {
-    const std::vector<NameToGroup>& names;
-    std::vector<NameForms> forms;          // of every name; letters empty for a name never offered
+    std::vector<std::int64_t> uses;        // of every name
+    FormStore forms;                       // of every name; none for a name never offered
+    std::vector<char> wellWritten;         // of every name offered
     std::vector<std::int32_t> offered;     // the names that may be offered, best leader first
     std::vector<std::int32_t> keyOf;       // each name's distinct key, -1 when not offered
     std::vector<std::int32_t> keyStart;    // the names of key k: keyNames[keyStart[k]] to keyNames[keyStart[k + 1]]
     std::vector<std::int32_t> keyNames;    // in the list's order
-    std::vector<std::vector<std::int32_t>> alikeKeys;  // keys one edit apart
+    AlikeKeyLists alikeKeys;               // keys one edit apart
     std::unordered_set<std::uint64_t> apart;           // kept apart, as pairKey
     std::vector<SimilarGroup> groups;      // made when a second name joins a leader
     std::vector<std::int32_t> groupLedBy;  // each name: the group it leads, -1 (a leader alone among them)
@@ -45,8 +46,8 @@ struct Grouping {
         const SimilarGroup& group = groups[static_cast<std::size_t>(g)];
         return std::any_of(group.begin(), group.end(), [&](const GroupMember& m) { return keptApart(name, m.name); });
     }
-    const NameToGroup& name(std::int32_t i) const { return names[static_cast<std::size_t>(i)]; }
-    const NameForms& formOf(std::int32_t i) const { return forms[static_cast<std::size_t>(i)]; }
+    std::int64_t usesOf(std::int32_t i) const { return uses[static_cast<std::size_t>(i)]; }
+    NameForms formOf(std::int32_t i) const { return forms[static_cast<std::size_t>(i)]; }
     std::size_t keyCount() const { return keyStart.empty() ? 0 : keyStart.size() - 1; }
     std::span<const std::int32_t> namesOfKey(std::size_t k) const {
         return {keyNames.data() + keyStart[k], keyNames.data() + keyStart[k + 1]};
@@ -54,18 +55,27 @@ struct Grouping {
     std::span<const std::int32_t> namesOfKey(std::int32_t k) const { return namesOfKey(static_cast<std::size_t>(k)); }
     std::string_view keyText(std::size_t k) const { return formOf(keyNames[static_cast<std::size_t>(keyStart[k])]).key(); }
 
-    // Stage 1: the names used by something that have a letter or a digit, and their forms.
-    void formNames() {
-        forms.resize(names.size());
-        keyOf.assign(names.size(), -1);
-        groupLedBy.assign(names.size(), -1);
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (names[i].uses <= 0 || !hasLetterOrDigit(names[i].text)) continue;
-            forms[i] = formsOf(names[i]);
+    // Stage 1: the names used by something that have a letter or a digit, and their forms;
+    // of each name only its count is kept besides.
+    void formNames(std::size_t count, const NameAt& nameAt) {
+        uses.resize(count);
+        wellWritten.assign(count, 0);
+        keyOf.assign(count, -1);
+        groupLedBy.assign(count, -1);
+        for (std::size_t i = 0; i < count; ++i) {
+            const NameToGroup name = nameAt(i);
+            uses[i] = name.uses;
+            if (name.uses <= 0 || !hasLetterOrDigit(name.text)) {
+                forms.addNone();
+                continue;
+            }
+            forms.add(name.text, name.fieldKinds);
+            wellWritten[i] = isWellWritten(name.text);
             offered.push_back(static_cast<std::int32_t>(i));
         }
         numberKeys();
     }
+    std::size_t nameCount() const { return uses.size(); }
 
     // Each distinct key numbered in the order of its first name in the list, through a table
     // of key numbers open by hash; then the names of each key, in the list's order.
@@ -95,12 +105,11 @@ struct Grouping {
 
     // Stage 2: the order of leading: the well-written forms first, then by uses, then the list.
     void orderForLeading() {
-        std::vector<char> wellWritten(names.size(), 0);
-        for (std::int32_t i : offered) wellWritten[static_cast<std::size_t>(i)] = isWellWritten(name(i).text);
         std::stable_sort(offered.begin(), offered.end(), [&](std::int32_t a, std::int32_t b) {
             const char wa = wellWritten[static_cast<std::size_t>(a)], wb = wellWritten[static_cast<std::size_t>(b)];
-            return wa != wb ? wa > wb : name(a).uses > name(b).uses;
+            return wa != wb ? wa > wb : usesOf(a) > usesOf(b);
         });
+        std::vector<char>().swap(wellWritten);
     }
 
     // Whether leader may lead name: it comes first in the order of leading, or it leads a group
@@ -138,7 +147,7 @@ struct Grouping {
     std::vector<std::int32_t> clusterSameNames() {
         std::vector<std::int32_t> alone;  // each leader, until a name joins it
         // The leaders of each key's clusters, in the order they started: one spelling has one key.
-        std::vector<std::int32_t> firstLeader(keyCount(), -1), lastLeader(keyCount(), -1), nextLeader(names.size(), -1);
+        std::vector<std::int32_t> firstLeader(keyCount(), -1), lastLeader(keyCount(), -1), nextLeader(nameCount(), -1);
         for (std::int32_t i : offered) {
             const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)]);
             bool joined = false;
@@ -182,14 +191,14 @@ struct Grouping {
 
     void joinLookAlikes(const std::vector<std::int32_t>& alone, bool inOtherFields, std::vector<std::int32_t>& later) {
         if (leaderThrough.empty()) {
-            rank.assign(names.size(), 0);
-            leadsSameNames.assign(names.size(), 0);
+            rank.assign(nameCount(), 0);
+            leadsSameNames.assign(nameCount(), 0);
             for (const SimilarGroup& group : groups)
                 if (group.size() > 1) leadsSameNames[static_cast<std::size_t>(group.front().name)] = 1;
             for (std::size_t r = 0; r < offered.size(); ++r) rank[static_cast<std::size_t>(offered[r])] = static_cast<std::int32_t>(r);
-            alikeIn.assign(names.size(), -1);
-            taken.assign(names.size(), 0);
-            leaderThrough.assign(names.size(), -1);
+            alikeIn.assign(nameCount(), -1);
+            taken.assign(nameCount(), 0);
+            leaderThrough.assign(nameCount(), -1);
             for (const SimilarGroup& group : groups)
                 if (group.size() > 1)
                     for (const GroupMember& member : group) leaderThrough[static_cast<std::size_t>(member.name)] = group.front().name;
@@ -227,7 +236,7 @@ struct Grouping {
                 for (std::int32_t other : namesOfKey(key))
                     if (other != i && (formOf(i).fieldKinds & formOf(other).fieldKinds) == 0) deferred = true;
             consider(static_cast<std::int32_t>(key));
-            for (std::int32_t other : alikeKeys[key]) consider(other);
+            for (std::int32_t other : alikeKeys.of(key)) consider(other);
             if (best < 0 && takeOver(i)) continue;
             if (best < 0) {  // a leader, maybe of names like it in a field in common
                 if (deferred) later.push_back(i);
@@ -246,10 +255,9 @@ struct Grouping {
     // nearer one (a slip of it, or a variant of its own), and the name is offered.
     bool takeOver(std::int32_t i) {
         const auto key = static_cast<std::size_t>(keyOf[static_cast<std::size_t>(i)]);
-        std::vector<std::int32_t> keysToTry = alikeKeys[key];
-        keysToTry.push_back(static_cast<std::int32_t>(key));
-        for (std::int32_t k : keysToTry)
-            for (std::int32_t other : namesOfKey(k)) {
+        const std::span<const std::int32_t> alike = alikeKeys.of(key);
+        for (std::size_t tried = 0; tried <= alike.size(); ++tried)  // the keys alike, then its own
+            for (std::int32_t other : namesOfKey(tried < alike.size() ? alike[tried] : static_cast<std::int32_t>(key))) {
                 const std::int32_t leader = alikeIn[static_cast<std::size_t>(other)];
                 if (other == i || leader < 0 || !leadsBefore(other, i) || keptApart(i, other)) continue;
                 SimilarGroup& group = groups[static_cast<std::size_t>(groupLedBy[static_cast<std::size_t>(leader)])];
@@ -276,7 +284,7 @@ struct Grouping {
         for (SimilarGroup& group : groups)
             std::stable_sort(group.begin() + 1, group.end(), [&](const GroupMember& a, const GroupMember& b) {
                 if (a.kind != b.kind) return a.kind < b.kind;
-                const auto ua = name(a.name).uses, ub = name(b.name).uses;
+                const auto ua = usesOf(a.name), ub = usesOf(b.name);
                 return ua != ub ? ua > ub : a.name < b.name;
             });
         std::sort(groups.begin(), groups.end(),
@@ -296,15 +304,19 @@ std::string_view memberKindText(MemberKind kind) {
     return "";
 }
 
-std::vector<SimilarGroup> groupSimilarNames(const std::vector<NameToGroup>& names, const std::vector<NamePair>& keptApart) {
-    Grouping grouping{names, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+std::vector<SimilarGroup> groupSimilarNames(std::size_t count, const NameAt& nameAt, const std::vector<NamePair>& keptApart) {
+    Grouping grouping;
     for (const NamePair& pair : keptApart) grouping.apart.insert(Grouping::pairKey(pair.a, pair.b));
-    grouping.formNames();
+    grouping.formNames(count, nameAt);
     grouping.orderForLeading();
     const std::vector<std::int32_t> alone = grouping.clusterSameNames();
     grouping.findAlikeKeys();
     grouping.joinLookAlikes(alone);
     return grouping.finish();
+}
+
+std::vector<SimilarGroup> groupSimilarNames(const std::vector<NameToGroup>& names, const std::vector<NamePair>& keptApart) {
+    return groupSimilarNames(names.size(), [&](std::size_t i) { return names[i]; }, keptApart);
 }
 
 }  // namespace vc

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -41,5 +42,10 @@ struct NamePair {
 // chain of look-alikes makes a group, and a name left alone stays alone.
 std::vector<SimilarGroup> groupSimilarNames(const std::vector<NameToGroup>& names,
                                             const std::vector<NamePair>& keptApart = {});
+
+// The same of count names read one at a time through nameAt (a position in the list), each
+// once: the grouping keeps of each only its forms and its count.
+using NameAt = std::function<NameToGroup(std::size_t)>;
+std::vector<SimilarGroup> groupSimilarNames(std::size_t count, const NameAt& nameAt, const std::vector<NamePair>& keptApart = {});
 
 }  // namespace vc

@@ -261,7 +261,10 @@ void buildFamilies(Database& db, std::vector<std::unique_ptr<Person>>& people) {
     for (int family = 0; family < 40; ++family) {
         int home = family % places;
         Person& husband = newPerson(family % surnames, true, 1770 + dice.below(30), home);
-        Person& wife = newPerson(dice.below(surnames), false, husband.birthYear + dice.below(8) - 3, home);
+        // The dice are rolled one statement at a time: the order in which a call's arguments
+        // are worked out is the compiler's choice, and the sample must not depend on it.
+        const int wifeYear = husband.birthYear + dice.below(8) - 3;
+        Person& wife = newPerson(dice.below(surnames), false, wifeYear, home);
         db.addPerson(husband);
         db.addPerson(wife);
         generation.push_back(&husband);
@@ -275,15 +278,17 @@ void buildFamilies(Database& db, std::vector<std::unique_ptr<Person>>& people) {
             Person& husband = *singleMen[i];
             Person* wife = i < singleWomen.size() ? singleWomen[(i * 7) % singleWomen.size()] : nullptr;
             if (!wife || wife->ownMarriage != 0 || wife->surname == husband.surname) {
-                wife = &newPerson(dice.below(surnames), false, husband.birthYear + dice.below(6) - 2,
-                                  dice.chance(70) ? husband.home : dice.below(places));
+                const int wifeHome = dice.chance(70) ? husband.home : dice.below(places);
+                const int wifeYear = husband.birthYear + dice.below(6) - 2;
+                wife = &newPerson(dice.below(surnames), false, wifeYear, wifeHome);
                 db.addPerson(*wife);
             }
             int marriage = db.marry(husband, *wife);
             int count = 1 + dice.below(step == 0 ? 4 : 3);
             for (int c = 0; c < count; ++c) {
-                Person& child = newPerson(husband.surname, dice.chance(50), std::max(husband.birthYear, wife->birthYear) + 22 + 2 * c + dice.below(3),
-                                          dice.chance(80) ? husband.home : dice.below(places));
+                const int childHome = dice.chance(80) ? husband.home : dice.below(places);
+                const int childYear = std::max(husband.birthYear, wife->birthYear) + 22 + 2 * c + dice.below(3);
+                Person& child = newPerson(husband.surname, dice.chance(50), childYear, childHome);
                 child.father = husband.rin;
                 child.mother = wife->rin;
                 child.parentsMarriage = marriage;

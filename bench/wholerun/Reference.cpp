@@ -364,7 +364,7 @@ void rewrite(const std::string& dir, const char* base, int length, const int* re
             if (record[deletedAt] == 'D') continue;
             for (int k = 0; k < refCount; ++k) {
                 std::int16_t v = number16(record + refs[k]);
-                putNumber16(record + refs[k], fresh[(v >= 1) & (v <= n) ? v : 0]);  // fresh[0] is 0
+                putNumber16(record + refs[k], fresh[((v >= 1) & (v <= n)) ? v : 0]);  // fresh[0] is 0
             }
             for (int h = 0; h < holderCount; ++h) {
                 unsigned char* field = record + holders[h][0];

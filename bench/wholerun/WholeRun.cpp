@@ -385,8 +385,9 @@ void printFloor(const std::vector<FloorTimes>& floors, const std::vector<double>
 void printTools(const std::vector<ToolRound>& rounds, double load) {
     const double cat = medianOfRounds(rounds, [](const ToolRound& r) { return r.cat.ms; });
     printRow("cat of the three files", cat);
-    for (const auto& [what, tool] : {std::pair{"--list", &ToolRound::list}, std::pair{"--check", &ToolRound::check},
-                                     std::pair{"--similar", &ToolRound::similar}}) {
+    for (const auto& [what, member] : {std::pair{"--list", &ToolRound::list}, std::pair{"--check", &ToolRound::check},
+                                       std::pair{"--similar", &ToolRound::similar}}) {
+        const auto tool = member;
         const double t = medianOfRounds(rounds, [tool](const ToolRound& r) { return (r.*tool).ms; });
         const double peak = medianOfRounds(rounds, [tool](const ToolRound& r) { return (r.*tool).peakMb; });
         std::printf("| %-52s | %9.1f ms | %5.2fx load |\n", (std::string(what) + ", start to end").c_str(), t, t / load);

@@ -260,7 +260,7 @@ TEST_F(NameBrowserTest, AltF5LeavesTheDatabaseAloneAndDeletesTheChangeList) {
     IndividualSpec person;
     person.refs = {{2, 2}, {4, 3}};
     MarriageSpec marriage;
-    marriage.refs = {{6, 2}};
+    marriage.refs = {{10, 2}};
     writeDatabase(dir, {"Name", "SMITH", "JONES"}, {person}, {marriage});
     auto name2 = dir.read("NAME2.DAT");
     auto indiv2 = dir.read("INDIV2.DAT");

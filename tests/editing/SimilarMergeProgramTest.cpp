@@ -20,7 +20,8 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
 }
 
 // Names 1 Name, 2 Smith, 3 third, 4 Jones, 5 Hartwell, 6 HARTWELL, which the recasing makes a
-// second Hartwell. Smith twice, third once, Jones once, Hartwell three times, HARTWELL once.
+// second Hartwell. Smith twice, third once, Jones once, Hartwell three times, HARTWELL once;
+// Jones and one Hartwell are the marriage's place.
 void writeFamilyWith(const TempDir& dir, const std::string& third) {
     IndividualSpec john;
     john.refs = {{2, 2}, {4, 5}};
@@ -29,7 +30,7 @@ void writeFamilyWith(const TempDir& dir, const std::string& third) {
     IndividualSpec pete;
     pete.refs = {{2, 2}, {4, 5}};
     MarriageSpec marriage;
-    marriage.refs = {{6, 4}, {8, 5}};
+    marriage.refs = {{10, 4}, {12, 5}};
     writeDatabase(dir, {"Name", "Smith", third, "Jones", "Hartwell", "HARTWELL"}, {john, mary, pete}, {marriage});
 }
 
@@ -104,7 +105,8 @@ TEST(SimilarMergeProgram, GivesTheBytesOfTheSameReplacementInTheDialog) {
         const auto files = fromSimilar.filesBesideTheLog();
         EXPECT_EQ(files, fromDialog.filesBesideTheLog()) << c.what;
         EXPECT_NE(files.at("NAME2.DAT"), files.at("NAME2.OLD")) << c.what << ": the merge reached the rewrite";
-        EXPECT_EQ(namesOf(files.at("NAME2.DAT")).size(), 4u) << c.what << ": one name fewer";
+        EXPECT_EQ(namesOf(files.at("NAME2.DAT")).size() + 1, namesOf(files.at("NAME2.OLD")).size())
+            << c.what << ": one name fewer";
     }
 }
 
@@ -131,7 +133,7 @@ TEST(SimilarMergeProgram, EverySameNameAtOnceGivesTheBytesOfTheMergesOneByOne) {
     EXPECT_EQ(dialog.exitCode, 0);
     const auto files = fromSimilar.filesBesideTheLog();
     EXPECT_EQ(files, fromDialog.filesBesideTheLog());
-    EXPECT_EQ(namesOf(files.at("NAME2.DAT")).size(), 3u) << "two names fewer than the five besides the root";
+    EXPECT_EQ(namesOf(files.at("NAME2.DAT")).size() + 2, namesOf(files.at("NAME2.OLD")).size()) << "two names fewer";
 }
 
 }  // namespace

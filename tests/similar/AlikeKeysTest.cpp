@@ -1,9 +1,13 @@
 // keysOneEditApart against the plain comparison of every pair of keys, on every key of up to
-// five letters of a small alphabet, where most keys have many neighbours of every kind of edit.
+// five letters of a small alphabet, where most keys have many neighbours of every kind of edit,
+// and on random keys of many lengths, where a bucket holds keys of many hashes.
 #include "similar/AlikeKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,11 +28,17 @@ std::vector<std::string> everyKeyUpTo(std::size_t length, const std::string& let
     return out;
 }
 
-TEST(AlikeKeys, FindEveryPairThatThePlainComparisonFinds) {
-    const std::vector<std::string> texts = everyKeyUpTo(5, "ABC");
-    const std::vector<std::string_view> keys(texts.begin(), texts.end());
-    const std::vector<std::vector<std::int32_t>> alike = keysOneEditApart(keys);
-    ASSERT_EQ(alike.size(), keys.size());
+std::vector<std::vector<std::int32_t>> listsOf(const AlikeKeyLists& lists) {
+    std::vector<std::vector<std::int32_t>> out;
+    for (std::size_t k = 0; k < lists.size(); ++k) out.emplace_back(lists.of(k).begin(), lists.of(k).end());
+    return out;
+}
+
+// The pairs of the plain comparison of every pair of keys; returns how many.
+std::size_t expectThePlainPairs(const std::vector<std::string_view>& keys) {
+    const std::vector<std::vector<std::int32_t>> alike = listsOf(keysOneEditApart(keys));
+    EXPECT_EQ(alike.size(), keys.size());
+    if (alike.size() != keys.size()) return 0;
     std::size_t pairs = 0;
     for (std::size_t a = 0; a < keys.size(); ++a) {
         std::vector<std::int32_t> plain;
@@ -39,14 +49,49 @@ TEST(AlikeKeys, FindEveryPairThatThePlainComparisonFinds) {
         EXPECT_EQ(alike[a], plain) << keys[a];
         pairs += plain.size();
     }
-    EXPECT_GT(pairs, keys.size());  // swaps, doubled letters and every kind of edit among them
+    return pairs;
+}
+
+TEST(AlikeKeys, FindEveryPairThatThePlainComparisonFinds) {
+    const std::vector<std::string> texts = everyKeyUpTo(5, "ABC");
+    const std::size_t pairs = expectThePlainPairs(std::vector<std::string_view>(texts.begin(), texts.end()));
+    EXPECT_GT(pairs, texts.size());  // swaps, doubled letters and every kind of edit among them
+}
+
+TEST(AlikeKeys, FindThePlainPairsAmongRandomKeysOfManyLengths) {
+    std::mt19937 random(7);
+    for (const int count : {1, 2, 40, 3000}) {
+        std::set<std::string> distinct;
+        while (distinct.size() < static_cast<std::size_t>(count)) {
+            std::string key(random() % 9, ' ');
+            for (char& c : key) c = static_cast<char>('A' + random() % 4);
+            distinct.insert(key);
+        }
+        std::vector<std::string> texts(distinct.begin(), distinct.end());
+        std::shuffle(texts.begin(), texts.end(), random);
+        const std::size_t pairs = expectThePlainPairs(std::vector<std::string_view>(texts.begin(), texts.end()));
+        if (count >= 3000) {
+            EXPECT_GT(pairs, texts.size() / 2) << count;
+        }
+    }
 }
 
 TEST(AlikeKeys, ShortKeysMeetOnlyLongerOnesAndSwapsCountAsOneEdit) {
     const std::vector<std::string_view> keys{"AL", "ED", "AB", "ALE", "LAE", "EDD", "ALES", "X"};
-    const std::vector<std::vector<std::int32_t>> alike = keysOneEditApart(keys);
     const std::vector<std::vector<std::int32_t>> expected{{3}, {5}, {}, {0, 4, 6}, {3}, {1}, {3}, {}};
-    EXPECT_EQ(alike, expected);
+    EXPECT_EQ(listsOf(keysOneEditApart(keys)), expected);
+    EXPECT_EQ(keysOneEditApart({}).size(), 0u);
+}
+
+TEST(AlikeKeys, TheHashGoesOnFromTheTextBefore) {
+    for (const std::string_view text : {"", "A", "SMITH", "MACDONALD"})
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            EXPECT_EQ(formHash(text.substr(cut), std::string::npos, formHash(text.substr(0, cut))), formHash(text)) << text;
+            if (cut < text.size()) {
+                EXPECT_EQ(formHash(text.substr(cut + 1), std::string::npos, formHash(text.substr(0, cut))), formHash(text, cut));
+            }
+        }
+    EXPECT_NE(formHash("AB"), formHash("BA"));
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // lists: leaders, order, names left out, and chains that must not become one group.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <utility>
+
 #include "similar/EditDistance.h"
 #include "similar/Likeness.h"
 #include "similar/NameKeys.h"
@@ -46,6 +50,40 @@ TEST(EditDistance, CountsEditsWithASwapAsOne) {
         EXPECT_EQ(editDistance(c.a, c.b, c.limit), c.distance) << c.a << " " << c.b;
         EXPECT_EQ(editDistance(c.b, c.a, c.limit), c.distance) << c.b << " " << c.a;
     }
+}
+
+// The walk for a limit of one edit against the dynamic programme (a larger limit, cut at
+// two) on random texts of a small alphabet, where every kind of edit is frequent, and on
+// texts at the longest row kept.
+TEST(EditDistance, TheWalkForOneEditAgreesWithTheFullProgramme) {
+    std::mt19937 random(29);
+    const auto textOf = [&](std::size_t length) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('A' + random() % 3);
+        return text;
+    };
+    int ones = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const std::string a = textOf(random() % 7);
+        std::string b = a;
+        for (auto edits = random() % 3; edits-- > 0;) {
+            const std::size_t at = b.empty() ? 0 : random() % b.size();
+            switch (random() % 4) {
+                case 0: b.insert(at, 1, static_cast<char>('A' + random() % 3)); break;
+                case 1: if (!b.empty()) b.erase(at, 1); break;
+                case 2: if (!b.empty()) b[at] = static_cast<char>('A' + random() % 3); break;
+                default: if (at + 1 < b.size()) std::swap(b[at], b[at + 1]); break;
+            }
+        }
+        const int full = std::min(editDistance(a, b, 3), 2);
+        EXPECT_EQ(editDistance(a, b, 1), full) << a << " " << b;
+        ones += full == 1;
+    }
+    EXPECT_GT(ones, 2000);
+    const std::string long63(63, 'A'), long64(64, 'A');
+    for (const auto& [a, b] : {std::pair{long63, long64}, std::pair{long64, long63}, std::pair{long64, long64},
+                               std::pair{long63, long63 + "B"}, std::pair{long63 + "B", long63}})
+        EXPECT_EQ(editDistance(a, b, 1), std::min(editDistance(a, b, 3), 2)) << a.size() << " " << b.size();
 }
 
 TEST(NameKey, FoldsLettersAndDropsPunctuation) {

@@ -5,6 +5,9 @@
    the write calls between two keys and see what reached the terminal. Without the variable it
    only passes on. */
 #define _GNU_SOURCE
+/* This file defines read() itself: the fortified inline read() of the C library's headers
+   would make that definition an inline one. */
+#undef _FORTIFY_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
