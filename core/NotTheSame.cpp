@@ -82,7 +82,7 @@ void appendNotTheSame(FileSystem& fs, const std::string& dataDirectory, std::str
         if (last != '\n') text = "\r\n";
     }
     text += notTheSameLine(a, b, apart);
-    fs.appendOwnFile(path, text);
+    fs.appendOwnFile(path, text, OwnFileSync::Synced);
 }
 
 }  // namespace vc

@@ -11,8 +11,9 @@
 namespace vc {
 
 namespace {
-constexpr std::size_t kWindowBytes = 1024 * 1024;
-constexpr std::uint64_t kWritebackBytes = 1024 * 1024;  // at most a window
+// A window small enough to stay in the processor's cache while a pass works on it.
+constexpr std::size_t kWindowBytes = 256 * 1024;
+constexpr std::uint64_t kWritebackBytes = 1024 * 1024;
 }
 
 RecordFile::RecordFile(FileSystem& fs, const std::string& path, int recordLength, OpenMode mode)
@@ -26,7 +27,7 @@ RecordFile::~RecordFile() {
     }
 }
 
-// The fewest whole records that make a megabyte, so that every window written is hinted.
+// The fewest whole records that fill a window.
 std::int32_t RecordFile::recordsPerWindow() const {
     const std::size_t length = static_cast<std::size_t>(recordLength_);
     return static_cast<std::int32_t>((kWindowBytes + length - 1) / length);
@@ -37,7 +38,7 @@ std::int32_t RecordFile::recordsPerWindow() const {
 void RecordFile::fillWindow(std::uint64_t offset) {
     const std::size_t length = static_cast<std::size_t>(recordLength_);
     const std::size_t capacity = static_cast<std::size_t>(recordsPerWindow()) * length;
-    if (!readBuffer_) readBuffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    if (!readBuffer_) readBuffer_ = WindowBuffer(capacity);
     readFilled_ = 0;
     readStart_ = offset;
     const std::size_t got = file_->readAt(offset, readBuffer_.get(), capacity);
@@ -76,7 +77,7 @@ std::span<std::uint8_t> RecordFile::writeRecords(std::int32_t first, std::int32_
     const std::size_t bytes = static_cast<std::size_t>(std::clamp(count, 1, recordsPerWindow())) * length;
     const std::uint64_t offset = static_cast<std::uint64_t>(first - 1) * length;
     if (writeFilled_ > 0 && (offset != writeStart_ + writeFilled_ || writeFilled_ + bytes > capacity)) flush();
-    if (!writeBuffer_) writeBuffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    if (!writeBuffer_) writeBuffer_ = WindowBuffer(capacity);
     if (writeFilled_ == 0) writeStart_ = offset;
     std::uint8_t* room = writeBuffer_.get() + writeFilled_;
     writeFilled_ += bytes;

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "paf/WindowBuffer.h"
 #include "platform/FileSystem.h"
 
 namespace vc {
@@ -50,11 +51,11 @@ private:
     std::unique_ptr<File> file_;
     int recordLength_;
     // Read-ahead window: readFilled_ bytes from file offset readStart_ on, whole records.
-    std::unique_ptr<std::uint8_t[]> readBuffer_;
+    WindowBuffer readBuffer_;
     std::size_t readFilled_ = 0;
     std::uint64_t readStart_ = 0;
     // Pending contiguous writes: writeFilled_ bytes for file offset writeStart_ on.
-    std::unique_ptr<std::uint8_t[]> writeBuffer_;
+    WindowBuffer writeBuffer_;
     std::size_t writeFilled_ = 0;
     std::uint64_t writeStart_ = 0;
     // The span written since the disk was last asked to start writing back.

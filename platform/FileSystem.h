@@ -26,6 +26,9 @@ struct FileError : std::runtime_error {
                                 const std::string& reason, const std::string& target);
 };
 
+// Whether an append to a file of the program's own waits for the disk.
+enum class OwnFileSync { Synced, Unsynced };
+
 class File {
 public:
     // Closes the file when close() was not called; a failure there is not reported.
@@ -93,12 +96,12 @@ public:
     // Appends to a text file, creating it when missing.
     virtual void appendText(const std::string& path, std::string_view text) = 0;
     // Appends to a file of the program's own (a log it keeps beside the database). When the
-    // name is free, the file is created new there (never through a link) and its directory
-    // entry made durable; when it stands, it is appended to only when it is a plain file of
-    // one link. Anything else in the name (a symbolic link, a hard link, a directory, a FIFO)
-    // is refused with a FileError before a byte is written. The text is synced before the
-    // call returns.
-    virtual void appendOwnFile(const std::string& path, std::string_view text) = 0;
+    // name is free, the file is created new there (never through a link); when it stands, it
+    // is appended to only when it is a plain file of one link. Anything else in the name (a
+    // symbolic link, a hard link, a directory, a FIFO) is refused with a FileError before a
+    // byte is written. Synced: the text, and a new file's directory entry, are made durable
+    // before the call returns; Unsynced: they reach the disk when the system writes them.
+    virtual void appendOwnFile(const std::string& path, std::string_view text, OwnFileSync sync) = 0;
     virtual void remove(const std::string& path) = 0;
     virtual void rename(const std::string& from, const std::string& to) = 0;
     // Makes the directory's entries (renames, creations, deletions) durable.

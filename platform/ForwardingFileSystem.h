@@ -68,8 +68,8 @@ public:
     void appendText(const std::string& path, std::string_view text) override {
         target_.appendText(reach("open", path), text);
     }
-    void appendOwnFile(const std::string& path, std::string_view text) override {
-        target_.appendOwnFile(reach("open", path), text);
+    void appendOwnFile(const std::string& path, std::string_view text, OwnFileSync sync) override {
+        target_.appendOwnFile(reach("open", path), text, sync);
     }
     void remove(const std::string& path) override { target_.remove(reach("delete", path)); }
     void rename(const std::string& from, const std::string& to) override {

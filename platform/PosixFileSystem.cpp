@@ -503,7 +503,7 @@ std::unique_ptr<PosixFile> openOwnForAppend(const std::string& host, bool& creat
 
 }  // namespace
 
-void PosixFileSystem::appendOwnFile(const std::string& path, std::string_view text) {
+void PosixFileSystem::appendOwnFile(const std::string& path, std::string_view text, OwnFileSync sync) {
     const std::string host = resolveHere(path);
     bool created = false;
     std::unique_ptr<PosixFile> file;
@@ -515,9 +515,9 @@ void PosixFileSystem::appendOwnFile(const std::string& path, std::string_view te
     }
     entriesChanged({}, host);
     file->writeAt(file->size(), text.data(), text.size());
-    file->sync();
+    if (sync == OwnFileSync::Synced) file->sync();
     file->close();
-    if (created) syncDirectory(parentOf(host));
+    if (created && sync == OwnFileSync::Synced) syncDirectory(parentOf(host));
 }
 
 void PosixFileSystem::remove(const std::string& path) {

@@ -30,7 +30,7 @@ public:
     bool anyFileMatches(const std::string& pattern) override;
     std::string readText(const std::string& path) override;
     void appendText(const std::string& path, std::string_view text) override;
-    void appendOwnFile(const std::string& path, std::string_view text) override;
+    void appendOwnFile(const std::string& path, std::string_view text, OwnFileSync sync) override;
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     void syncDirectory(const std::string& path) override;

@@ -166,8 +166,10 @@ std::string changeLogSection(const RewriteRecord& record, const std::string& whe
 }
 
 void appendChangeLog(FileSystem& fs, const std::string& dataDirectory, const std::string& text) {
-    // A file of the program's own: never written through a link of either kind.
-    fs.appendOwnFile(dataDirectory + kChangeLogFileName, text);
+    // A file of the program's own: never written through a link of either kind. It is not
+    // waited for: the rotation before it has made the new database durable, and a power cut
+    // just after the run costs at most the newest section of the log.
+    fs.appendOwnFile(dataDirectory + kChangeLogFileName, text, OwnFileSync::Unsynced);
 }
 
 void logEvent(FileSystem& fs, const std::string& dataDirectory, const std::string& what) {

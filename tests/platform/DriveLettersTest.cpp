@@ -96,7 +96,7 @@ public:
     bool anyFileMatches(const std::string& pattern) override { return note(pattern), true; }
     std::string readText(const std::string& path) override { return note(path), "text"; }
     void appendText(const std::string& path, std::string_view) override { note(path); }
-    void appendOwnFile(const std::string& path, std::string_view) override { note(path); }
+    void appendOwnFile(const std::string& path, std::string_view, OwnFileSync) override { note(path); }
     void remove(const std::string& path) override { note(path); }
     void rename(const std::string& from, const std::string& to) override { note(from), note(to); }
     void syncDirectory(const std::string& path) override { note(path); }
@@ -124,7 +124,7 @@ const CallCase kCalls[] = {
     {"anyFileMatches", [](FileSystem& fs, const std::string& p) { return fs.anyFileMatches(p); }, ""},
     {"readText", [](FileSystem& fs, const std::string& p) { return fs.readText(p) == "text"; }, "open"},
     {"appendText", [](FileSystem& fs, const std::string& p) { return fs.appendText(p, "x"), true; }, "open"},
-    {"appendOwnFile", [](FileSystem& fs, const std::string& p) { return fs.appendOwnFile(p, "x"), true; }, "open"},
+    {"appendOwnFile", [](FileSystem& fs, const std::string& p) { return fs.appendOwnFile(p, "x", OwnFileSync::Synced), true; }, "open"},
     {"remove", [](FileSystem& fs, const std::string& p) { return fs.remove(p), true; }, "delete"},
     {"rename", [](FileSystem& fs, const std::string& p) { return fs.rename(p, p), true; }, "rename"},
     {"syncDirectory", [](FileSystem& fs, const std::string& p) { return fs.syncDirectory(p), true; }, "sync directory"},

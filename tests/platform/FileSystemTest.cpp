@@ -238,7 +238,7 @@ TEST_F(PosixFileSystemTest, ALockedDirectorySeesEveryChangeOfItsOwn) {
         {"deleted", [&] { fs.remove(data + "changes.lst"); }, "changes.LST", EntryKind::Missing},
         {"opened to be written", [&] { fs.open(data + "MARR2.DAT", OpenMode::ReadWrite)->close(); }, "marr2.dat",
          EntryKind::RegularFile},
-        {"appended to", [&] { fs.appendOwnFile(data + "NOT.TXT", "x"); }, "not.txt", EntryKind::RegularFile},
+        {"appended to", [&] { fs.appendOwnFile(data + "NOT.TXT", "x", OwnFileSync::Synced); }, "not.txt", EntryKind::RegularFile},
     };
     for (const auto& step : steps) {
         step.change();

@@ -1,7 +1,7 @@
-// Appending to a file of the program's own: a free name gets a new file, a plain file of one
-// link is appended to, and anything else in the name (links of both kinds, a directory, a
-// FIFO) is refused before a byte is written, so that no file outside keeps other bytes. The
-// fault-injecting and power-cutting doubles model the same call.
+// Appending to a file of the program's own, synced or not: a free name gets a new file, a
+// plain file of one link is appended to, and anything else in the name (links of both kinds,
+// a directory, a FIFO) is refused before a byte is written, so that no file outside keeps
+// other bytes. The fault-injecting and power-cutting doubles model the same call.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -28,13 +28,19 @@ std::string readWhole(const fsys::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+constexpr OwnFileSync kBothSyncs[] = {OwnFileSync::Synced, OwnFileSync::Unsynced};
+
+const char* syncName(OwnFileSync sync) { return sync == OwnFileSync::Synced ? "synced" : "unsynced"; }
+
 TEST(OwnFileAppend, ANewFileIsCreatedAndAPlainOneIsAppendedTo) {
-    TempDir dir;
-    PosixFileSystem fs;
-    fs.appendOwnFile(dir.file("ZORBIK.LOG"), "first\n");
-    fs.appendOwnFile(dir.dir() + "zorbik.log", "second\n");  // found whatever its letter case
-    EXPECT_EQ(dir.readText("ZORBIK.LOG"), "first\nsecond\n");
-    EXPECT_EQ(dir.listing(), std::vector<std::string>{"ZORBIK.LOG"});
+    for (OwnFileSync sync : kBothSyncs) {
+        TempDir dir;
+        PosixFileSystem fs;
+        fs.appendOwnFile(dir.file("ZORBIK.LOG"), "first\n", sync);
+        fs.appendOwnFile(dir.dir() + "zorbik.log", "second\n", sync);  // found whatever its letter case
+        EXPECT_EQ(dir.readText("ZORBIK.LOG"), "first\nsecond\n") << syncName(sync);
+        EXPECT_EQ(dir.listing(), std::vector<std::string>{"ZORBIK.LOG"}) << syncName(sync);
+    }
 }
 
 // What stands in the name, how it is planted, and what the refusal says.
@@ -64,14 +70,16 @@ TEST(OwnFileAppend, AnythingButAPlainFileOfOneLinkIsRefusedAndNothingIsWritten) 
         {"FIFO", [](const fsys::path& name, const fsys::path&) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); },
          "it is a FIFO, not a regular file"},
     };
+    for (OwnFileSync sync : kBothSyncs)
     for (const Hostile& c : cases) {
+        SCOPED_TRACE(syncName(sync));
         TempDir dir, outside;
         const fsys::path precious = outside.path() / "precious.txt";
         std::ofstream(precious, std::ios::binary) << "the only copy";
         c.plant(dir.path() / "ZORBIK.LOG", precious);
         PosixFileSystem fs;
         try {
-            fs.appendOwnFile(dir.file("ZORBIK.LOG"), "a line\n");
+            fs.appendOwnFile(dir.file("ZORBIK.LOG"), "a line\n", sync);
             ADD_FAILURE() << c.what << ": appended";
         } catch (const FileError& failure) {
             EXPECT_EQ(failure.operation, "open") << c.what;
@@ -102,17 +110,22 @@ TEST(OwnFileAppend, TheFaultDoubleCountsItsStepsAndFailsBeforeWriting) {
     TempDir dir;
     PosixFileSystem posix;
     FaultFileSystem fault(posix);
-    fault.appendOwnFile(dir.file("ZORBIK.LOG"), "one\n");
+    fault.appendOwnFile(dir.file("ZORBIK.LOG"), "one\n", OwnFileSync::Synced);
     EXPECT_EQ(fault.count(FileOp::Open), 1);
     EXPECT_EQ(fault.count(FileOp::Write), 1);
     EXPECT_EQ(fault.count(FileOp::Sync), 1);
     EXPECT_EQ(fault.count(FileOp::Close), 1);
+    FaultFileSystem unsynced(posix);
+    unsynced.appendOwnFile(dir.file("ZORBIK.LOG"), "two\n", OwnFileSync::Unsynced);
+    EXPECT_EQ(unsynced.count(FileOp::Write), 1);
+    EXPECT_EQ(unsynced.count(FileOp::Sync), 0) << "nothing to fail where nothing is synced";
     for (FileOp op : {FileOp::Open, FileOp::Write, FileOp::Sync, FileOp::Close}) {
         FaultFileSystem failing(posix);
         failing.failAt(op, 1);
-        EXPECT_THROW(failing.appendOwnFile(dir.file("ZORBIK.LOG"), "two\n"), FileError) << fileOpName(op);
+        EXPECT_THROW(failing.appendOwnFile(dir.file("ZORBIK.LOG"), "three\n", OwnFileSync::Synced), FileError)
+            << fileOpName(op);
     }
-    EXPECT_EQ(dir.readText("ZORBIK.LOG"), "one\n") << "an injected failure writes nothing";
+    EXPECT_EQ(dir.readText("ZORBIK.LOG"), "one\ntwo\n") << "an injected failure writes nothing";
 }
 
 // A power cut at each step of the call: the file comes back whole, as before the call or
@@ -127,7 +140,7 @@ TEST(OwnFileAppend, APowerCutAtAnyStepLeavesTheOldOrTheNewContents) {
             crash.cutPowerAt(k);
             bool finished = true;
             try {
-                crash.appendOwnFile(dir.file("ZORBIK.LOG"), "new\n");
+                crash.appendOwnFile(dir.file("ZORBIK.LOG"), "new\n", OwnFileSync::Synced);
             } catch (const PowerCut&) {
                 finished = false;
             }
@@ -143,6 +156,32 @@ TEST(OwnFileAppend, APowerCutAtAnyStepLeavesTheOldOrTheNewContents) {
             EXPECT_TRUE(now == before || now == after) << "cut at " << k << ": " << now;
             if (!existing) {
                 EXPECT_FALSE(dir.exists("ZORBIK.LOG")) << "cut at " << k << ": its entry was not yet durable";
+            }
+        }
+    }
+}
+
+// Unsynced, a power cut at any step, or just after the call, leaves what the file held
+// durably before it: a new file is not there at all.
+TEST(OwnFileAppend, UnsyncedAPowerCutLeavesTheOldContents) {
+    for (bool existing : {false, true}) {
+        for (int k = 1; k <= 4; ++k) {
+            TempDir dir;
+            if (existing) dir.writeText("ZORBIK.LOG", "old\n");
+            PosixFileSystem posix;
+            CrashFileSystem crash(posix, dir.path().string());
+            crash.cutPowerAt(k);
+            try {
+                crash.appendOwnFile(dir.file("ZORBIK.LOG"), "new\n", OwnFileSync::Unsynced);
+                crash.step();  // the power goes after the call
+                crash.step();
+            } catch (const PowerCut&) {
+            }
+            ASSERT_TRUE(crash.powerCut()) << "cut at " << k;
+            crash.restoreDurable();
+            EXPECT_EQ(dir.exists("ZORBIK.LOG"), existing) << "cut at " << k;
+            if (existing) {
+                EXPECT_EQ(dir.readText("ZORBIK.LOG"), "old\n") << "cut at " << k;
             }
         }
     }

@@ -145,17 +145,19 @@ void CrashFileSystem::appendText(const std::string& path, std::string_view text)
     target().appendText(path, text);
 }
 
-// Modelled as its steps: the open (a new inode when the name is free), the write, the sync
-// that makes the whole file durable and, for a new file, the sync of its directory entry.
-void CrashFileSystem::appendOwnFile(const std::string& path, std::string_view text) {
+// Modelled as its steps: the open (a new inode when the name is free), the write, and when
+// synced the sync that makes the whole file durable and, for a new file, the sync of its
+// directory entry. Unsynced, what the file held durably stays all a power cut leaves.
+void CrashFileSystem::appendOwnFile(const std::string& path, std::string_view text, OwnFileSync sync) {
     step();
     const std::string name = nameOf(path);
     const bool created = target().kind(path) == EntryKind::Missing;
     step();
-    target().appendOwnFile(path, text);
+    target().appendOwnFile(path, text, sync);
     if (name.empty()) return;
     if (created || !live_.count(name)) live_[name] = newInode({});
     const int inode = live_[name];
+    if (sync == OwnFileSync::Unsynced) return;
     step();
     durableData_[static_cast<std::size_t>(inode)] = target().readText(path);
     if (!created) return;

@@ -122,12 +122,12 @@ void FaultFileSystem::appendText(const std::string& path, std::string_view text)
     target().appendText(path, text);
 }
 
-void FaultFileSystem::appendOwnFile(const std::string& path, std::string_view text) {
+void FaultFileSystem::appendOwnFile(const std::string& path, std::string_view text, OwnFileSync sync) {
     step(FileOp::Open, path);
     step(FileOp::Write, path);
-    step(FileOp::Sync, path);
+    if (sync == OwnFileSync::Synced) step(FileOp::Sync, path);
     step(FileOp::Close, path);
-    target().appendOwnFile(path, text);
+    target().appendOwnFile(path, text, sync);
 }
 
 void FaultFileSystem::remove(const std::string& path) {
