@@ -30,7 +30,7 @@ void NameIndex::insert(const FoldedKey& key) {
 
 void NameIndex::clear() {
     indexed_ = false;
-    slots_.clear();
+    std::vector<FoldedKey>().swap(slots_);  // its memory given back, for whoever drops the index to make room
     mask_ = 0;
 }
 

@@ -17,7 +17,7 @@ public:
     // Indexes the range of the request when it is the plain name search of a live array of
     // NameEntry elements; otherwise every lookup goes to findElement.
     void build(const RecordStore& store, const ArrayRequest& request);
-    void clear();
+    void clear();  // and gives its memory back
     // The index found, or what findElement answers (-2 when none).
     std::int32_t find(const RecordStore& store, const ArrayRequest& request, const NameEntry& key) const;
 
