@@ -14,6 +14,7 @@
 #include "paf/NameReferences.h"
 #include "paf/PafFiles.h"
 #include "paf/RecordFile.h"
+#include "paf/WindowBuffer.h"
 
 namespace vc {
 
@@ -126,6 +127,7 @@ void rewriteIndividuals(Progress& progress, const Database& database) {
 
 void rewriteMarriages(Progress& progress, const Database& database) {
     rewriteFile<kMarriages>(progress, database, database.counts.marriageCount);
+    WindowBuffer::freeKept();  // the last pass over the record files
 }
 
 }  // namespace vc
