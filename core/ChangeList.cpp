@@ -26,6 +26,7 @@ void ChangeList::open(FileSystem& fs, const std::string& dataDirectory) {
     // Made new: a list left by an earlier run holds nothing this run reads, and whatever
     // stood in the name (a second name of another file) keeps its bytes.
     file_ = fs.open(dataDirectory + kChangeFileName, OpenMode::FreshFile);
+    written_ = false;
 }
 
 void ChangeList::openInMemory() {
@@ -47,6 +48,7 @@ void ChangeList::readBytes(std::int32_t k, std::uint8_t* bytes) {
 
 void ChangeList::writeBytes(std::int32_t k, const std::uint8_t* bytes) {
     if (!inMemory_) {
+        written_ = true;
         file_->writeAt(offsetOf(k), bytes, kChangeRecordLength);
         return;
     }
@@ -127,7 +129,8 @@ void ChangeList::close() {
     if (!file_) return;
     std::unique_ptr<File> file = std::move(file_);
     // The pending changes are the user's work: on stable storage before the file is let go.
-    file->sync();
+    // A list never written to is the empty file made at the open, with nothing to keep.
+    if (written_) file->sync();
     file->close();
 }
 

@@ -80,6 +80,7 @@ private:
     void writeBytes(std::int32_t k, const std::uint8_t* bytes);
 
     std::unique_ptr<File> file_;
+    bool written_ = false;  // a byte has gone to the file since it was made new
     bool inMemory_ = false;
     std::vector<std::uint8_t> memory_;  // the in-memory form's records, as the file would hold them
     std::int32_t count_ = 0;

@@ -57,10 +57,14 @@ void ReferenceIndex::addReferences(const std::uint8_t* record) {
     std::array<FieldKindMask, refOffsets.size()> bits;
     const std::size_t named = gatherFields<refOffsets, refKinds>(record, nameCount_, numbers.data(), bits.data(),
                                                                  std::make_index_sequence<refOffsets.size()>{});
+    // Held in locals: a store to a kind (a byte) could otherwise stand for any memory, and
+    // the vectors' own pointers would be read again for every field.
+    std::int64_t* const uses = uses_.data();
+    FieldKindMask* const kinds = kinds_.data();
     for (std::size_t k = 0; k < named; ++k) {
         const auto at = static_cast<std::size_t>(numbers[k]);
-        uses_[at] += 1;
-        kinds_[at] |= bits[k];
+        uses[at] += 1;
+        kinds[at] |= bits[k];
     }
 }
 

@@ -98,7 +98,27 @@ std::string TerminalConsole::probeFailure() {
     return {};
 }
 
-TerminalConsole::TerminalConsole() {
+// The curses cell of a byte in a pair of colours, made once: a phase's status window and
+// gauge draw the same few forms thousands of times, and making one asks the locale for the
+// width and printability of its character each time. Direct-mapped on the byte and the
+// colours; a form only ever replaces another in its slot.
+struct TerminalConsole::DrawnForms {
+    static constexpr std::size_t kSlots = 1024;
+    struct Slot {
+        std::uint32_t key = 0;  // 0: empty
+        cchar_t form;
+    };
+    Slot slots[kSlots];
+
+    static std::uint32_t keyOf(std::uint8_t ch, int fg, int bg) {
+        return 1u << 31 | static_cast<std::uint32_t>(ch) | (static_cast<std::uint32_t>(fg) & 0xFFF) << 8 |
+               (static_cast<std::uint32_t>(bg) & 0xFFF) << 20;
+    }
+    Slot& slotOf(std::uint32_t key) { return slots[(key ^ key >> 11 ^ key >> 19) % kSlots]; }
+    static cchar_t make(const TerminalConsole& console, const Cell& cell);
+};
+
+TerminalConsole::TerminalConsole() : drawnForms_(std::make_unique<DrawnForms>()) {
     // As curses programs do: the characters the terminal shows are those of the locale.
     std::setlocale(LC_ALL, "");
     installSignalHandlers();
@@ -312,16 +332,26 @@ vc::Cell TerminalConsole::cellAt(int row, int column) const {
 
 void TerminalConsole::drawCell(int row, int column) {
     const Cell& cell = image_[row - 1][column - 1];
-    TerminalColour colour = terminalColour(cell.fg, cell.bg, brightColours_);
-    const Glyph& glyph = glyphs_[cell.ch];
+    const std::uint32_t key = DrawnForms::keyOf(cell.ch, cell.fg, cell.bg);
+    DrawnForms::Slot& slot = drawnForms_->slotOf(key);
+    if (slot.key != key) {
+        slot.form = DrawnForms::make(*this, cell);
+        slot.key = key;
+    }
+    mvadd_wch(row - 1, column - 1, &slot.form);
+}
+
+cchar_t TerminalConsole::DrawnForms::make(const TerminalConsole& console, const Cell& cell) {
+    TerminalColour colour = terminalColour(cell.fg, cell.bg, console.brightColours_);
+    const Glyph& glyph = console.glyphs_[cell.ch];
     attr_t attributes = glyph.attributes;
     if (colour.bold) attributes |= A_BOLD;
     if (colour.blink) attributes |= A_BLINK;
-    if (!colours_ && reverseWithoutColours(cell.bg)) attributes |= A_REVERSE;
+    if (!console.colours_ && reverseWithoutColours(cell.bg)) attributes |= A_REVERSE;
     wchar_t text[2] = {glyph.character, L'\0'};
     cchar_t drawn;
-    setcchar(&drawn, text, attributes, static_cast<short>(colours_ ? colour.pair : 0), nullptr);
-    mvadd_wch(row - 1, column - 1, &drawn);
+    setcchar(&drawn, text, attributes, static_cast<short>(console.colours_ ? colour.pair : 0), nullptr);
+    return drawn;
 }
 
 void TerminalConsole::placeCursor(int row, int column, CursorShape shape) {

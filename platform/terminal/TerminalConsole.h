@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -81,6 +82,9 @@ private:
     int nextKey(int timeoutMs);  // -1 waits; 0 when the time ran out or the key means nothing
     int decodeCharacter(unsigned int character);
     void drawCell(int row, int column);
+    // The curses form of each byte in each colour pair drawn so far (see drawCell).
+    struct DrawnForms;
+    std::unique_ptr<DrawnForms> drawnForms_;
     void showCursor();
     void repaint();
     void discardBurst();

@@ -1,7 +1,9 @@
-// CHANGES.LST let go: the pending changes synced before the checked close, a sync or close
-// that fails reported, and the checked close of a file about to be deleted.
+// CHANGES.LST let go: the pending changes synced before the checked close (a list never
+// written to has none to sync), a sync or close that fails reported, and the checked close
+// of a file about to be deleted.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,33 @@ TEST_F(ChangeListCloseTest, TheChangesAreSyncedThenClosed) {
     EXPECT_EQ(dir.read("CHANGES.LST"), (std::vector<std::uint8_t>{2, 0, 1, 0}));
     state.changes.close();
     EXPECT_EQ(fs.count(FileOp::Close), closesBefore + 1) << "a second close has nothing to close";
+}
+
+TEST_F(ChangeListCloseTest, OnlyAListWrittenToIsSynced) {
+    struct Case {
+        const char* what;
+        std::function<void(ChangeList&)> use;
+        int syncs;
+    };
+    const Case cases[] = {
+        {"no change", [](ChangeList&) {}, 0},
+        {"one change", [](ChangeList& changes) { changes.append(2, 1); }, 1},
+        {"a record rewritten in place", [](ChangeList& changes) { changes.write(1, 0, 0); }, 1},
+    };
+    for (const Case& c : cases) {
+        state.changes.open(state.run.fs, state.run.dataDirectory);
+        c.use(state.changes);
+        const int before = fs.count(FileOp::Sync);
+        const int closes = fs.count(FileOp::Close);
+        state.changes.close();
+        EXPECT_EQ(fs.count(FileOp::Sync), before + c.syncs) << c.what;
+        EXPECT_EQ(fs.count(FileOp::Close), closes + 1) << c.what << ": the close is checked all the same";
+    }
+    // A list opened again is made new and empty: its earlier writes do not make it synced.
+    state.changes.open(state.run.fs, state.run.dataDirectory);
+    const int before = fs.count(FileOp::Sync);
+    state.changes.close();
+    EXPECT_EQ(fs.count(FileOp::Sync), before);
 }
 
 TEST_F(ChangeListCloseTest, AFailedSyncOrCloseIsAFileErrorNamingTheFile) {
