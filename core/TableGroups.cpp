@@ -5,17 +5,27 @@
 #include "core/TableGroups.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <unordered_map>
 
 #include "similar/NameKeys.h"
 
 namespace vc {
 
-NameToGroup groupingNameOf(const NameEntry& entry, const GroupingFacts& facts) {
-    // A table made without a census (in the tests) knows no kinds: every kind is taken.
+namespace {
+
+// A table made without a census (in the tests) knows no kinds: every kind is taken.
+FieldKindMask kindsOf(const NameEntry& entry, const GroupingFacts& facts) {
     const bool known = facts.references && facts.references->nameCount() > 0;
-    const FieldKindMask kinds = known ? facts.references->fieldKinds(entry.oldNumber) : FieldKindMask{0xFF};
-    return NameToGroup{nameField(entry), std::abs(static_cast<std::int64_t>(entry.useCount)), kinds};
+    return known ? facts.references->fieldKinds(entry.oldNumber) : FieldKindMask{0xFF};
+}
+
+std::string_view fieldOf(const NameEntry& entry) { return {entry.name, static_cast<std::size_t>(kNameLength)}; }
+
+}  // namespace
+
+NameToGroup groupingNameOf(const NameEntry& entry, const GroupingFacts& facts) {
+    return NameToGroup{nameField(entry), std::abs(static_cast<std::int64_t>(entry.useCount)), kindsOf(entry, facts)};
 }
 
 std::vector<TableGroup> similarGroupsOf(const NameTable& names, const GroupingFacts& facts) {
@@ -29,10 +39,9 @@ std::vector<TableGroup> similarGroupsOf(const NameTable& names, const GroupingFa
     indexOf.reserve(static_cast<std::size_t>(names.count()));
     for (std::int32_t i = 1; i <= names.count(); ++i) {
         const NameEntry entry = names.entry(i);
-        const std::string text = nameField(entry);
-        if (entry.useCount == 0 || isSpecialName(text)) continue;
+        if (entry.useCount == 0 || isSpecialName(fieldOf(entry))) continue;
         if (!positionsOfText.empty())
-            if (auto at = positionsOfText.find(foldedName(text)); at != positionsOfText.end())
+            if (auto at = positionsOfText.find(foldedName(fieldOf(entry))); at != positionsOfText.end())
                 at->second.push_back(static_cast<std::int32_t>(indexOf.size()));
         indexOf.push_back(i);
     }
@@ -45,8 +54,14 @@ std::vector<TableGroup> similarGroupsOf(const NameTable& names, const GroupingFa
                 if (x != y) apart.push_back(NamePair{x, y});
     }
     // The grouping reads each name once from the table, and each group is freed as it is turned.
+    NameEntry read{};
     std::vector<SimilarGroup> found = groupSimilarNames(
-        indexOf.size(), [&](std::size_t k) { return groupingNameOf(names.entry(indexOf[k]), facts); }, apart);
+        indexOf.size(),
+        [&](std::size_t k) {
+            read = names.entry(indexOf[k]);
+            return NameToRead{fieldOf(read), std::abs(static_cast<std::int64_t>(read.useCount)), kindsOf(read, facts)};
+        },
+        apart);
     std::vector<TableGroup> groups(found.size());
     for (std::size_t g = 0; g < found.size(); ++g) {
         groups[g].reserve(found[g].size());

@@ -28,6 +28,10 @@
 #include "platform/Cp437.h"
 #include "screen/Window.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vc {
 
 namespace {
@@ -421,7 +425,13 @@ ListEnd runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) 
                    "Similar names", "Hit any key to continue");
         return ListEnd::Leave;
     }
-    return SimilarNames(run, names, changes, std::move(groups), std::move(facts)).run();
+    const ListEnd end = SimilarNames(run, names, changes, std::move(groups), std::move(facts)).run();
+#ifdef __GLIBC__
+    // The pages the grouping freed go back to the system, so that the rewrite that may follow
+    // does not grow the heap around the holes they leave.
+    malloc_trim(0);
+#endif
+    return end;
 }
 
 }  // namespace vc

@@ -58,8 +58,10 @@ DatabaseImage readDatabaseImage(FileSystem& fs, const std::string& dataDirectory
     return image;
 }
 
-std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord) {
-    std::string text = decodeNameText(nameRecord.data() + kNameTextOffset);
+std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord) { return nameTextOf(nameRecord.data()); }
+
+std::string nameTextOf(const std::uint8_t* nameRecord) {
+    std::string text = decodeNameText(nameRecord + kNameTextOffset);
     if (text.size() > 16) text.resize(16);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;

@@ -32,6 +32,11 @@ struct FileImage {
     RecordHeader header() const;
     // Record r (1 = the header), completed with zero bytes where the file ends.
     std::vector<std::uint8_t> record(std::int64_t r) const;
+    // Record r where bytes hold all of it, nullptr otherwise.
+    const std::uint8_t* recordInPlace(std::int64_t r) const {
+        const std::uint64_t start = static_cast<std::uint64_t>(r - 1) * static_cast<std::uint64_t>(recordLength);
+        return r >= 1 && start + static_cast<std::uint64_t>(recordLength) <= bytes.size() ? bytes.data() + start : nullptr;
+    }
     // Records first, first + 1, ... into out (count records of recordLength bytes), completed
     // with zero bytes where the file ends.
     void readRecords(std::int64_t first, std::int64_t count, std::uint8_t* out) const;
@@ -66,6 +71,7 @@ DatabaseImage readDatabaseImage(FileSystem& fs, const std::string& dataDirectory
 
 // A name as the program reads it: at most 16 characters, without trailing blanks.
 std::string nameTextOf(const std::vector<std::uint8_t>& nameRecord);
+std::string nameTextOf(const std::uint8_t* nameRecord);  // of a whole record
 
 // The texts of names 1 to nameCount of dataDirectory's NAME2.DAT as nameTextOf reads them
 // (index 0 empty): what --list writes, before any recasing. A record the file lacks reads as

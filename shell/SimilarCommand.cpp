@@ -32,6 +32,12 @@ void appendNumber(std::string& text, std::int64_t number) {
     text += '\t';
 }
 
+// The text of record r of NAME2.DAT as nameTextOf reads it, in place where the image holds it.
+std::string nameTextAt(const FileImage& names, std::int64_t r) {
+    if (const std::uint8_t* record = names.recordInPlace(r)) return nameTextOf(record);
+    return nameTextOf(names.record(r));
+}
+
 }  // namespace
 
 int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream& out, std::ostream& err) {
@@ -47,7 +53,7 @@ int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream
         }
         for (std::int32_t k = 1; k <= n; ++k) {
             NameEntry entry{};
-            setNameField(entry, nameTextOf(image.names.record(k + 1)));
+            setNameField(entry, nameTextAt(image.names, k + 1));
             entry.useCount = static_cast<std::int32_t>(
                 std::min<std::int64_t>(references.uses(k), std::numeric_limits<std::int32_t>::max()));
             entry.oldNumber = k;
@@ -59,6 +65,7 @@ int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream
         }
         // The lines gathered in a buffer and written in large pieces rather than a field at a time.
         std::string lines = "group\tnumber\tcount\tkind\tname\n";
+        lines.reserve(2 * kOutputPiece);
         int group = 0;
         for (const TableGroup& members : similarGroupsOf(table, facts)) {
             ++group;
@@ -69,7 +76,7 @@ int runSimilarCommand(FileSystem& fs, const std::string& directory, std::ostream
                 appendNumber(lines, references.uses(number));
                 lines += memberKindText(member.kind);
                 lines += '\t';
-                lines += shellText(nameTextOf(image.names.record(number + 1)));
+                lines += shellText(nameTextAt(image.names, number + 1));
                 lines += '\n';
                 if (lines.size() >= kOutputPiece) {
                     out.write(lines.data(), static_cast<std::streamsize>(lines.size()));

@@ -4,6 +4,7 @@
 #include "similar/NameForms.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/AsciiLetters.h"
@@ -13,145 +14,161 @@ namespace vc {
 
 namespace {
 
-bool isLetterOrDigit(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 128 || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9');
-}
+// What a byte is to the forms, one bit each.
+constexpr std::uint8_t kLetterOrDigit = 1, kIgnoredMark = 2, kPartner = 4, kEndsWord = 8, kEndsNumberWord = 16, kDigit = 32,
+                       kNumeral = 64;
 
-bool isIgnoredMark(char c) {
-    switch (c) {
-        case ' ': case '_': case '.': case ',': case ';': case ':': case '\'': case '-': return true;
-        default: return false;
-    }
-}
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 128; c < 256; ++c) classes[static_cast<std::size_t>(c)] = kLetterOrDigit;
+    for (char c = 'A'; c <= 'Z'; ++c) classes[static_cast<unsigned char>(c)] = classes[static_cast<unsigned char>(c + 32)] = kLetterOrDigit;
+    for (char c = '0'; c <= '9'; ++c) classes[static_cast<unsigned char>(c)] = kLetterOrDigit | kDigit;
+    for (char c : {'I', 'V', 'X'}) classes[static_cast<unsigned char>(c)] |= kNumeral;
+    for (char c : {' ', '_', '.', ',', ';', ':', '\'', '-'}) classes[static_cast<unsigned char>(c)] |= kIgnoredMark;
+    for (char c : {'"', '(', ')', '[', ']', '{', '}', '<', '>'}) classes[static_cast<unsigned char>(c)] |= kPartner;
+    for (char c : {' ', '_', '-'}) classes[static_cast<unsigned char>(c)] |= kEndsWord;
+    for (char c : {' ', '_'}) classes[static_cast<unsigned char>(c)] |= kEndsNumberWord;
+    return classes;
+}();
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isNumeralLetter(char c) { return c == 'I' || c == 'V' || c == 'X'; }
+bool is(char c, std::uint8_t what) { return (kClasses[static_cast<unsigned char>(c)] & what) != 0; }
 
-// The letters and digits of text in capitals, PH written F (keyOfLetters), after out;
-// whether there was one.
-bool appendLetters(std::string_view text, std::string& out) {
-    const std::size_t start = out.size();
+// The letters and digits of text in capitals, PH written F (keyOfLetters), at out; the end.
+char* writeLetters(std::string_view text, char* out) {
+    char* const start = out;
     for (char c : text) {
-        if (!isLetterOrDigit(c)) continue;
+        if (!is(c, kLetterOrDigit)) continue;
         c = upperLetter(c);
-        if (c == 'H' && out.size() > start && out.back() == 'P')
-            out.back() = 'F';
+        if (c == 'H' && out > start && out[-1] == 'P')
+            out[-1] = 'F';
         else
-            out.push_back(c);
+            *out++ = c;
     }
-    return out.size() > start;
+    return out;
 }
 
-// spellingOf text, trimmed its trailing blanks, after out.
-void appendSpelling(std::string_view trimmed, std::string_view text, std::string& out) {
-    if (trimmed.find_first_of("\"()[]{}<>") != std::string_view::npos) {  // partners to find: the rare way
-        out += spellingOf(text);
-        return;
+// spellingOf text, trimmed its trailing blanks, at out; the end.
+char* writeSpelling(std::string_view trimmed, std::string_view text, char* out) {
+    if (std::any_of(trimmed.begin(), trimmed.end(), [](char c) { return is(c, kPartner); })) {  // partners to find: the rare way
+        const std::string spelling = spellingOf(text);
+        return std::copy(spelling.begin(), spelling.end(), out);
     }
     for (char c : trimmed)
-        if (!isIgnoredMark(c)) out.push_back(upperLetter(c));
+        if (!is(c, kIgnoredMark)) *out++ = upperLetter(c);
+    return out;
 }
 
 // The number of a word after the first when it is a Roman numeral (its letters and digits
-// all I, V or X in capitals), after out; whether it is one.
-bool appendRomanNumeral(std::string_view word, std::string& out) {
+// all I, V or X in capitals), at out; the end, or nullptr when it is none.
+char* writeRomanNumeral(std::string_view word, char* out) {
     std::size_t letters = 0;
     for (char c : word) {
-        if (!isLetterOrDigit(c)) continue;
-        if (!isNumeralLetter(upperLetter(c))) return false;
+        if (!is(c, kLetterOrDigit)) continue;
+        if (!is(upperLetter(c), kNumeral)) return nullptr;
         ++letters;
     }
-    if (letters == 0) return false;
-    out.push_back('R');
+    if (letters == 0) return nullptr;
+    *out++ = 'R';
     for (char c : word)
-        if (isLetterOrDigit(c)) out.push_back(upperLetter(c));
-    out.push_back('|');
-    return true;
+        if (is(c, kLetterOrDigit)) *out++ = upperLetter(c);
+    *out++ = '|';
+    return out;
 }
 
-// numbersOf the text without its trailing blanks (trimmed, not yet folded), after out.
-void appendNumbers(std::string_view trimmed, std::string& out) {
+// numbersOf the text without its trailing blanks (trimmed, not yet folded), at out; the end.
+char* writeNumbers(std::string_view trimmed, char* out) {
     // A name that is a numeral alone, written in capitals, as a regnal number is.
-    if (trimmed.size() >= 2 && std::all_of(trimmed.begin(), trimmed.end(), isNumeralLetter)) {
-        out.push_back('R');
-        out += trimmed;
-        out.push_back('|');
-        return;
+    if (trimmed.size() >= 2 && std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return is(c, kNumeral); })) {
+        *out++ = 'R';
+        out = std::copy(trimmed.begin(), trimmed.end(), out);
+        *out++ = '|';
+        return out;
     }
     bool firstWord = true;
     for (std::size_t i = 0; i < trimmed.size();) {
-        if (trimmed[i] == ' ' || trimmed[i] == '_') {
+        if (is(trimmed[i], kEndsNumberWord)) {
             ++i;
             continue;
         }
-        const std::size_t end = std::min(trimmed.find_first_of(" _", i), trimmed.size());
+        std::size_t end = i;
+        while (end < trimmed.size() && !is(trimmed[end], kEndsNumberWord)) ++end;
         const std::string_view word = trimmed.substr(i, end - i);  // folded letter by letter
-        if (firstWord || !appendRomanNumeral(word, out))
+        char* const numeral = firstWord ? nullptr : writeRomanNumeral(word, out);
+        if (numeral) {
+            out = numeral;
+        } else {
             for (std::size_t k = 0; k < word.size();) {
-                if (!isDigit(word[k])) {
+                if (!is(word[k], kDigit)) {
                     ++k;
                     continue;
                 }
-                for (; k < word.size() && isDigit(word[k]); ++k) out.push_back(word[k]);
-                out.push_back('|');
+                for (; k < word.size() && is(word[k], kDigit); ++k) *out++ = word[k];
+                *out++ = '|';
             }
+        }
         firstWord = false;
         i = end;
     }
+    return out;
 }
 
-// wordKeysOf text, each after a 0 byte, when there are two or more, after out.
-void appendWords(std::string_view text, std::string& out) {
-    const std::size_t start = out.size();
+// wordKeysOf text, each after a 0 byte, when there are two or more, at out; the end.
+char* writeWords(std::string_view text, char* out) {
+    char* const start = out;
     int words = 0;
     for (std::size_t from = 0; from <= text.size();) {
-        const std::size_t end = std::min(text.find_first_of(" _-", from), text.size());
-        out.push_back('\0');
-        if (appendLetters(text.substr(from, end - from), out))
+        std::size_t end = from;
+        while (end < text.size() && !is(text[end], kEndsWord)) ++end;
+        char* const word = out + 1;
+        char* const wordEnd = writeLetters(text.substr(from, end - from), word);
+        if (wordEnd != word) {
+            *out = '\0';
+            out = wordEnd;
             ++words;
-        else
-            out.pop_back();
+        }
         from = end + 1;
     }
-    if (words < 2) out.resize(start);
+    return words >= 2 ? out : start;
 }
 
 }  // namespace
 
 void FormStore::add(std::string_view text, std::uint8_t fieldKinds) {
     text = text.substr(0, std::min(text.size(), kLongestText));
-    const std::size_t end = text.find_last_not_of(' ');
-    const std::string_view trimmed = text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+    std::size_t trimmedLength = text.size();
+    while (trimmedLength > 0 && text[trimmedLength - 1] == ' ') --trimmedLength;
+    const std::string_view trimmed = text.substr(0, trimmedLength);
+    // The key and the spelling are as long as the text at most, the numbers twice as long,
+    // the words with their 0 bytes twice as long and one more.
+    if (scratch_.size() < 6 * text.size() + 8) scratch_.resize(6 * text.size() + 8);
+    char* const begin = scratch_.data();
     Entry entry;
     entry.fieldKinds = fieldKinds;
-    scratch_.clear();
-    if (appendLetters(text, scratch_))
+    char* out = writeLetters(text, begin);
+    if (out != begin)
         entry.flags |= kHasLetters;
     else
-        for (char c : trimmed) scratch_.push_back(upperLetter(c));  // foldedName
-    entry.keyLength = static_cast<std::uint16_t>(scratch_.size());
-    appendSpelling(trimmed, text, scratch_);
-    const std::size_t spellingLength = scratch_.size() - entry.keyLength;
-    if (spellingLength == entry.keyLength && std::memcmp(scratch_.data(), scratch_.data() + entry.keyLength, spellingLength) == 0) {
+        for (char c : trimmed) *out++ = upperLetter(c);  // foldedName
+    entry.keyLength = static_cast<std::uint16_t>(out - begin);
+    char* const spellingEnd = writeSpelling(trimmed, text, out);
+    entry.spellingLength = static_cast<std::uint16_t>(spellingEnd - out);
+    if (entry.spellingLength == entry.keyLength && std::equal(begin, out, out))
         entry.flags |= kSpellingIsKey;
-        scratch_.resize(entry.keyLength);
-    }
-    entry.spellingLength = static_cast<std::uint16_t>(spellingLength);
-    std::size_t at = scratch_.size();
-    appendNumbers(trimmed, scratch_);
-    entry.numbersLength = static_cast<std::uint16_t>(scratch_.size() - at);
-    at = scratch_.size();
-    appendWords(text, scratch_);
-    entry.wordsLength = static_cast<std::uint16_t>(scratch_.size() - at);
-    if (blocks_.empty() || used_ + scratch_.size() >= kBlock) {
+    else
+        out = spellingEnd;
+    char* const numbersEnd = writeNumbers(trimmed, out);
+    entry.numbersLength = static_cast<std::uint16_t>(numbersEnd - out);
+    out = writeWords(text, numbersEnd);
+    entry.wordsLength = static_cast<std::uint16_t>(out - numbersEnd);
+    const auto size = static_cast<std::size_t>(out - begin);
+    if (blocks_.empty() || used_ + size >= kBlock) {
         blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
         used_ = 0;
     }
     entry.block = static_cast<std::uint16_t>(blocks_.size() - 1);
     entry.offset = static_cast<std::uint16_t>(used_);
-    std::memcpy(blocks_.back().get() + used_, scratch_.data(), scratch_.size());
-    used_ += scratch_.size();
+    std::memcpy(blocks_.back().get() + used_, begin, size);
+    used_ += size;
     entries_.push_back(entry);
 }
 

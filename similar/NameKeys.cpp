@@ -188,10 +188,11 @@ bool hasLetterOrDigit(std::string_view text) {
 }
 
 bool isWellWritten(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
-    const std::size_t last = text.find_last_not_of(' ');
-    if (!isLetterOrDigit(text[first]) || !isLetterOrDigit(text[last])) return false;
+    std::size_t first = 0, end = text.size();
+    while (first < end && text[first] == ' ') ++first;
+    if (first == end) return false;
+    while (text[end - 1] == ' ') --end;
+    if (!isLetterOrDigit(text[first]) || !isLetterOrDigit(text[end - 1])) return false;
     for (char c : text)
         if (c == '?' || c == '"' || isBracket(c)) return false;
     return true;

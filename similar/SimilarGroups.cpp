@@ -4,6 +4,7 @@
 #include "similar/SimilarGroups.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <span>
 #include <unordered_set>
@@ -63,7 +64,7 @@ struct Grouping {
         keyOf.assign(count, -1);
         groupLedBy.assign(count, -1);
         for (std::size_t i = 0; i < count; ++i) {
-            const NameToGroup name = nameAt(i);
+            const NameToRead name = nameAt(i);
             uses[i] = name.uses;
             if (name.uses <= 0 || !hasLetterOrDigit(name.text)) {
                 forms.addNone();
@@ -104,11 +105,24 @@ struct Grouping {
     }
 
     // Stage 2: the order of leading: the well-written forms first, then by uses, then the list.
+    // Counts that fit in 31 bits (every count of a table) are sorted as single words of the
+    // form, the count and the name; the ties stay in the list's order, as the names offered are.
     void orderForLeading() {
-        std::stable_sort(offered.begin(), offered.end(), [&](std::int32_t a, std::int32_t b) {
-            const char wa = wellWritten[static_cast<std::size_t>(a)], wb = wellWritten[static_cast<std::size_t>(b)];
-            return wa != wb ? wa > wb : usesOf(a) > usesOf(b);
-        });
+        constexpr std::int64_t kWordCount = std::numeric_limits<std::int32_t>::max();
+        if (std::all_of(offered.begin(), offered.end(), [&](std::int32_t i) { return usesOf(i) <= kWordCount; })) {
+            std::vector<std::uint64_t> order;
+            order.reserve(offered.size());
+            for (std::int32_t i : offered)
+                order.push_back(static_cast<std::uint64_t>(!wellWritten[static_cast<std::size_t>(i)]) << 63 |
+                                static_cast<std::uint64_t>(kWordCount - usesOf(i)) << 32 | static_cast<std::uint32_t>(i));
+            std::sort(order.begin(), order.end());
+            for (std::size_t k = 0; k < order.size(); ++k) offered[k] = static_cast<std::int32_t>(order[k] & 0xFFFFFFFFu);
+        } else {
+            std::stable_sort(offered.begin(), offered.end(), [&](std::int32_t a, std::int32_t b) {
+                const char wa = wellWritten[static_cast<std::size_t>(a)], wb = wellWritten[static_cast<std::size_t>(b)];
+                return wa != wb ? wa > wb : usesOf(a) > usesOf(b);
+            });
+        }
         std::vector<char>().swap(wellWritten);
     }
 
@@ -316,7 +330,8 @@ std::vector<SimilarGroup> groupSimilarNames(std::size_t count, const NameAt& nam
 }
 
 std::vector<SimilarGroup> groupSimilarNames(const std::vector<NameToGroup>& names, const std::vector<NamePair>& keptApart) {
-    return groupSimilarNames(names.size(), [&](std::size_t i) { return names[i]; }, keptApart);
+    return groupSimilarNames(
+        names.size(), [&](std::size_t i) { return NameToRead{names[i].text, names[i].uses, names[i].fieldKinds}; }, keptApart);
 }
 
 }  // namespace vc

@@ -43,9 +43,17 @@ struct NamePair {
 std::vector<SimilarGroup> groupSimilarNames(const std::vector<NameToGroup>& names,
                                             const std::vector<NamePair>& keptApart = {});
 
+// A name as the grouping reads it: its text seen where it lies, for as long as the grouping
+// looks at this name.
+struct NameToRead {
+    std::string_view text;
+    std::int64_t uses;
+    std::uint8_t fieldKinds;
+};
+
 // The same of count names read one at a time through nameAt (a position in the list), each
 // once: the grouping keeps of each only its forms and its count.
-using NameAt = std::function<NameToGroup(std::size_t)>;
+using NameAt = std::function<NameToRead(std::size_t)>;
 std::vector<SimilarGroup> groupSimilarNames(std::size_t count, const NameAt& nameAt, const std::vector<NamePair>& keptApart = {});
 
 }  // namespace vc

@@ -303,6 +303,12 @@ TEST(GroupSimilarNames, TheLeaderIsTheBestWrittenThenTheMostUsedThenTheFirst) {
         {{{"-Smith", 50, kNames}, {"Smith,", 40, kNames}}, "-Smith"},
         {{{"SMITH", 5, kNames}, {"Smith", 7, kNames}}, "Smith"},
         {{{"SMITH", 7, kNames}, {"Smith", 7, kNames}}, "SMITH"},
+        // Counts beyond 31 bits, which no table holds, are ordered as the others.
+        {{{"SMITH", 5'000'000'000, kNames}, {"Smith", 7'000'000'000, kNames}}, "Smith"},
+        {{{"SMITH", 7'000'000'000, kNames}, {"Smith", 7'000'000'000, kNames}}, "SMITH"},
+        {{{"SMITH", 3'000'000'000, kNames}, {"Smith", 7, kNames}}, "SMITH"},
+        {{{"(Lady)", 3'000'000'000, kNames}, {"Lady", 18, kNames}}, "Lady"},
+        {{{"SMITH", 2'147'483'647, kNames}, {"Smith", 2'147'483'646, kNames}}, "SMITH"},
     };
     for (const Case& c : cases) {
         const std::vector<SimilarGroup> groups = groupSimilarNames(c.names);
