@@ -49,8 +49,10 @@ struct Blocks {
                     auto c = static_cast<std::int32_t>(spread[y] & idMask);
                     if (a == c) continue;
                     if (a > c) std::swap(a, c);
-                    if (editDistance(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(c)], 1) > 1)
-                        continue;  // a hash shared by chance
+                    const std::string_view ka = keys[static_cast<std::size_t>(a)], kc = keys[static_cast<std::size_t>(c)];
+                    // A hash shared by chance, or by two short keys of one length, which meet
+                    // only through a form of a longer key.
+                    if (std::max(ka.size(), kc.size()) < kShortestDeletable || editDistance(ka, kc, 1) > 1) continue;
                     pairs.push_back((static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(c));
                 }
     }
