@@ -23,23 +23,22 @@ FieldKindMask ReferenceIndex::fieldKinds(std::int32_t number) const {
 
 namespace {
 
-// One field of a record, its offset and kind known when compiled: its number is put at
-// numbers[named], which goes on to the next place only when the field names a name 1 to
-// nameCount.
+// One field of a record, its offset and kind known when compiled: its number, with its
+// kind's bit above it, is put at fields[named], which goes on to the next place only when
+// the field names a name 1 to nameCount. One store a field, whatever it holds.
 template <int offset, FieldKind kind>
-inline void gatherField(const std::uint8_t* record, std::int32_t nameCount, std::int16_t* numbers,
-                        FieldKindMask* bits, std::size_t& named) {
+inline void gatherField(const std::uint8_t* record, std::int32_t nameCount, std::uint32_t* fields,
+                        std::size_t& named) {
     const std::int16_t number = decodeNumber(record + offset);
-    numbers[named] = number;
-    bits[named] = fieldKindBit(kind);
+    fields[named] = static_cast<std::uint16_t>(number) | std::uint32_t{fieldKindBit(kind)} << 16;
     named += static_cast<std::size_t>((number >= 1) & (number <= nameCount));
 }
 
 template <const auto& refOffsets, const auto& refKinds, std::size_t... field>
-inline std::size_t gatherFields(const std::uint8_t* record, std::int32_t nameCount, std::int16_t* numbers,
-                                FieldKindMask* bits, std::index_sequence<field...>) {
+inline std::size_t gatherFields(const std::uint8_t* record, std::int32_t nameCount, std::uint32_t* fields,
+                                std::index_sequence<field...>) {
     std::size_t named = 0;
-    (gatherField<refOffsets[field], refKinds[field]>(record, nameCount, numbers, bits, named), ...);
+    (gatherField<refOffsets[field], refKinds[field]>(record, nameCount, fields, named), ...);
     return named;
 }
 
@@ -53,18 +52,17 @@ void ReferenceIndex::addReferences(const std::uint8_t* record) {
     // every other field costs more than the counting itself), each at its offset laid out in
     // place, then counted. Counting only those keeps the empty fields off one shared slot,
     // whose every addition would wait for the one before it.
-    std::array<std::int16_t, refOffsets.size()> numbers;
-    std::array<FieldKindMask, refOffsets.size()> bits;
-    const std::size_t named = gatherFields<refOffsets, refKinds>(record, nameCount_, numbers.data(), bits.data(),
+    std::array<std::uint32_t, refOffsets.size()> fields;
+    const std::size_t named = gatherFields<refOffsets, refKinds>(record, nameCount_, fields.data(),
                                                                  std::make_index_sequence<refOffsets.size()>{});
     // Held in locals: a store to a kind (a byte) could otherwise stand for any memory, and
     // the vectors' own pointers would be read again for every field.
     std::int64_t* const uses = uses_.data();
     FieldKindMask* const kinds = kinds_.data();
     for (std::size_t k = 0; k < named; ++k) {
-        const auto at = static_cast<std::size_t>(numbers[k]);
+        const std::size_t at = fields[k] & 0xFFFF;  // a name 1 to nameCount, so no sign to keep
         uses[at] += 1;
-        kinds[at] |= bits[k];
+        kinds[at] |= static_cast<FieldKindMask>(fields[k] >> 16);
     }
 }
 

@@ -42,6 +42,19 @@ WindowBuffer::WindowBuffer(std::size_t bytes) {
 
 WindowBuffer::~WindowBuffer() { giveBack(); }
 
+std::size_t WindowBuffer::keptCount() {
+    KeptWindows& kept = keptWindows();
+    std::lock_guard<std::mutex> hold(kept.lock);
+    return kept.count;
+}
+
+void WindowBuffer::freeKept() {
+    KeptWindows& kept = keptWindows();
+    std::lock_guard<std::mutex> hold(kept.lock);
+    for (std::size_t k = 0; k < kept.count; ++k) kept.spare[k].reset();
+    kept.count = 0;
+}
+
 WindowBuffer& WindowBuffer::operator=(WindowBuffer&& other) noexcept {
     if (this != &other) {
         giveBack();

@@ -25,6 +25,11 @@ public:
 
     // The size of the windows that are kept: a window of any record length up to 8 KB fits.
     static constexpr std::size_t kKeptBytes = 256 * 1024 + 8192;
+    // Frees the windows kept, once a run of passes is over: what comes next (the name list,
+    // the similar names) has the memory to itself.
+    static void freeKept();
+    // How many are kept now.
+    static std::size_t keptCount();
 
 private:
     void giveBack();

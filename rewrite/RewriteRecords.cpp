@@ -14,6 +14,7 @@
 #include "paf/NameReferences.h"
 #include "paf/PafFiles.h"
 #include "paf/RecordFile.h"
+#include "paf/WindowBuffer.h"
 
 namespace vc {
 
@@ -37,24 +38,23 @@ constexpr RecordLayout kMarriages{"Establishing the new MARR2.DAT", kMarriageFil
                                   kMarriageRecordLength, RecordKind::Marriage,
                                   marriageRefOffsets, marriagePlaceholders};
 
-// One reference field, its offset known when compiled: noted at fields[named] and cleared;
-// named goes on to the next place only when the field names a name 1 to nameCount.
+// One reference field, its offset known when compiled: its number, with its offset above
+// it, noted at fields[named] (one store a field), and the field cleared; named goes on to
+// the next place only when the field names a name 1 to nameCount.
 template <int offset>
-inline void gatherField(std::uint8_t* record, std::int32_t nameCount, std::uint8_t** fields, std::int16_t* numbers,
-                        std::size_t& named) {
+inline void gatherField(std::uint8_t* record, std::int32_t nameCount, std::uint32_t* fields, std::size_t& named) {
     std::uint8_t* field = record + offset;
     const std::int16_t number = decodeNumber(field);
-    fields[named] = field;
-    numbers[named] = number;
+    fields[named] = static_cast<std::uint16_t>(number) | std::uint32_t{offset} << 16;
     named += static_cast<std::size_t>((number >= 1) & (number <= nameCount));
     encodeNumber(0, field);
 }
 
 template <const RecordLayout& layout, std::size_t... field>
-inline std::size_t gatherFields(std::uint8_t* record, std::int32_t nameCount, std::uint8_t** fields,
-                                std::int16_t* numbers, std::index_sequence<field...>) {
+inline std::size_t gatherFields(std::uint8_t* record, std::int32_t nameCount, std::uint32_t* fields,
+                                std::index_sequence<field...>) {
     std::size_t named = 0;
-    (gatherField<layout.refOffsets[field]>(record, nameCount, fields, numbers, named), ...);
+    (gatherField<layout.refOffsets[field]>(record, nameCount, fields, named), ...);
     return named;
 }
 
@@ -66,11 +66,11 @@ inline std::size_t gatherFields(std::uint8_t* record, std::int32_t nameCount, st
 template <const RecordLayout& layout>
 void translateRecord(std::uint8_t* record, std::int32_t nameCount, const std::vector<std::int32_t>& newNumbers) {
     if (isDeleted(record, layout.kind)) return;
-    std::array<std::uint8_t*, kMostReferences> fields;
-    NameReferences numbers;
-    const std::size_t named = gatherFields<layout>(record, nameCount, fields.data(), numbers.data(),
+    std::array<std::uint32_t, kMostReferences> fields;
+    const std::size_t named = gatherFields<layout>(record, nameCount, fields.data(),
                                                    std::make_index_sequence<layout.refOffsets.size()>{});
-    for (std::size_t k = 0; k < named; ++k) encodeNumber(newNumbers[static_cast<std::size_t>(numbers[k])], fields[k]);
+    // A name 1 to nameCount, so no sign to keep.
+    for (std::size_t k = 0; k < named; ++k) encodeNumber(newNumbers[fields[k] & 0xFFFF], record + (fields[k] >> 16));
     for (PlaceholderField placeholder : layout.placeholders)
         clearPlaceholder(record + placeholder.offset, placeholder.width);
 }
@@ -126,6 +126,7 @@ void rewriteIndividuals(Progress& progress, const Database& database) {
 
 void rewriteMarriages(Progress& progress, const Database& database) {
     rewriteFile<kMarriages>(progress, database, database.counts.marriageCount);
+    WindowBuffer::freeKept();  // the last pass over the record files
 }
 
 }  // namespace vc

@@ -8,6 +8,7 @@
 
 #include "paf/FileNames.h"
 #include "paf/RecordFile.h"
+#include "paf/WindowBuffer.h"
 
 namespace vc {
 
@@ -53,6 +54,7 @@ void countIndividualUses(Progress& progress, Database& database) {
 void countMarriageUses(Progress& progress, Database& database) {
     countFileUses(progress, database, "Search the marriages and count the names", kMarriageFileName,
                   kMarriageRecordLength, RecordKind::Marriage, database.counts.marriageCount);
+    WindowBuffer::freeKept();  // the census is the last pass over the files before the editing
 }
 
 }  // namespace vc

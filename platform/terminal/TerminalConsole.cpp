@@ -300,9 +300,23 @@ void TerminalConsole::put(int row, int column, std::uint8_t ch, int fg, int bg) 
     cell = Cell{ch, fg, bg};
     ++imageChanges_;
     if (active_ && !tooSmall_) {
-        drawCell(row, column);
+        bool& changed = changed_[row - 1][column - 1];
+        changedCount_ += changed ? 0 : 1;
+        changed = true;
         ++cellsDrawn_;
     }
+}
+
+void TerminalConsole::drawChanged() {
+    if (changedCount_ == 0) return;
+    for (int row = 1; row <= kRows; ++row)
+        for (int column = 1; column <= kColumns; ++column) {
+            bool& changed = changed_[row - 1][column - 1];
+            if (!changed) continue;
+            changed = false;
+            drawCell(row, column);
+        }
+    changedCount_ = 0;
 }
 
 // The gauge writes the same run once per record. The run written last, with no cell changed
@@ -411,6 +425,7 @@ void TerminalConsole::sendFrame() {
         endwin();
         framesBuffered_ = true;
     }
+    drawChanged();
     refresh();
     cellsLookedAt_ = cellsDrawn_;
     unshownSince_.reset();
@@ -421,6 +436,9 @@ void TerminalConsole::sendFrame() {
 // smaller than 80 x 25.
 void TerminalConsole::repaint() {
     tooSmall_ = getmaxy(stdscr) < kRows || getmaxx(stdscr) < kColumns;
+    // Every cell is drawn here, or none while the terminal is too small.
+    std::fill(&changed_[0][0], &changed_[0][0] + kRows * kColumns, false);
+    changedCount_ = 0;
     erase();
     if (tooSmall_) {
         std::vector<std::string> lines = tooSmallScreen(getmaxx(stdscr), getmaxy(stdscr), insideTmux());
@@ -460,6 +478,7 @@ int TerminalConsole::decodeCharacter(unsigned int character) {
 int TerminalConsole::nextKey(int timeoutMs) {
     if (!active_) return 0;
     for (;;) {
+        drawChanged();  // a key read refreshes the screen
         showCursor();
         timeout(timeoutMs);
         wint_t input;

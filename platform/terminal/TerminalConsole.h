@@ -54,7 +54,7 @@ public:
     // The screen the program left, as text to print after restore.
     std::string finalImageText() const;
 
-    // What has gone to curses so far: the cells handed to it, and the frames sent.
+    // What has gone to curses so far: the cells changed for it, and the frames sent.
     std::uint64_t cellsDrawn() const { return cellsDrawn_; }
     std::uint64_t framesSent() const { return framesSent_; }
     // The least time between two frames that flush() sends; flushNow() never waits.
@@ -82,6 +82,7 @@ private:
     int nextKey(int timeoutMs);  // -1 waits; 0 when the time ran out or the key means nothing
     int decodeCharacter(unsigned int character);
     void drawCell(int row, int column);
+    void drawChanged();
     // The curses form of each byte in each colour pair drawn so far (see drawCell).
     struct DrawnForms;
     std::unique_ptr<DrawnForms> drawnForms_;
@@ -96,6 +97,12 @@ private:
     MousePlace mousePlace_;
     bool fromWheel_ = false;
     Cell image_[kRows][kColumns];
+    // The cells changed since curses was last given them: they go to curses only when a
+    // frame is sent or a key is read, so that a cell changed twice meanwhile is drawn once
+    // and a screen never sent (the last one, printed after the terminal is given back) is
+    // not drawn at all.
+    bool changed_[kRows][kColumns] = {};
+    int changedCount_ = 0;
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
     CursorShape cursorShape_ = CursorShape::Thin;
