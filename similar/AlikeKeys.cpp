@@ -49,12 +49,41 @@ struct Blocks {
                     auto c = static_cast<std::int32_t>(spread[y] & idMask);
                     if (a == c) continue;
                     if (a > c) std::swap(a, c);
-                    if (editDistance(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(c)], 1) > 1)
-                        continue;  // a hash shared by chance
+                    const std::string_view ka = keys[static_cast<std::size_t>(a)], kc = keys[static_cast<std::size_t>(c)];
+                    // A hash shared by chance, or by two short keys of one length, which meet
+                    // only through a form of a longer key.
+                    if (std::max(ka.size(), kc.size()) < kShortestDeletable || editDistance(ka, kc, 1) > 1) continue;
                     pairs.push_back((static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(c));
                 }
     }
 };
+
+// The hashes of the blocks: the polynomial of a key's characters, so that the hash of the key
+// without any one of them comes in one step from the hashes of the characters before and
+// after it. Which hash it is decides only which pairs are checked, never which are found.
+struct PolynomialHashes {
+    static constexpr std::uint64_t kBase = 0x9E3779B97F4A7C15ull;
+    std::vector<std::uint64_t> prefix{0}, power{1};  // of the last key: of its first i characters; kBase to the i
+
+    // The hash of key, keeping those of its beginnings.
+    std::uint64_t of(std::string_view key) {
+        prefix.resize(key.size() + 1);
+        while (power.size() <= key.size()) power.push_back(power.back() * kBase);
+        for (std::size_t i = 0; i < key.size(); ++i) prefix[i + 1] = prefix[i] * kBase + static_cast<unsigned char>(key[i]) + 1;
+        return prefix[key.size()];
+    }
+    // The hash of the last key (of size characters, hash whole) without its character at.
+    std::uint64_t without(std::size_t at, std::size_t size, std::uint64_t whole) const {
+        return (prefix[at] - prefix[at + 1]) * power[size - 1 - at] + whole;
+    }
+};
+
+// The bits of a hash spread over the whole word, so that its top bits choose a bucket well.
+std::uint64_t mixed(std::uint64_t hash) {
+    hash ^= hash >> 31;
+    hash *= 0xBF58476D1CE4E5B9ull;
+    return hash ^ (hash >> 29);
+}
 
 // The pairs, each once, as lists of both its keys, each list ascending.
 AlikeKeyLists listsOf(std::vector<std::uint64_t>& pairs, std::size_t keyCount) {
@@ -100,19 +129,20 @@ AlikeKeyLists keysOneEditApart(const std::vector<std::string_view>& keys) {
         return std::span<const std::int32_t>(byLength.data() + lengthStart[n], byLength.data() + lengthStart[n + 1]);
     };
     Blocks blocks{keys, 1, {}, {}, {}, {}};
+    PolynomialHashes hashes;
     while ((std::size_t{1} << blocks.idBits) < keys.size()) ++blocks.idBits;
     for (std::size_t length = 0; length <= longest; ++length) {
         blocks.entries.clear();
-        for (std::int32_t id : ofLength(length)) blocks.add(formHash(keys[static_cast<std::size_t>(id)]), id);
+        for (std::int32_t id : ofLength(length)) {
+            const std::string_view key = keys[static_cast<std::size_t>(id)];
+            blocks.add(mixed(hashes.of(key)), id);
+        }
         if (length + 1 >= kShortestDeletable)
             for (std::int32_t id : ofLength(length + 1)) {
-                // formHash(key, at), from the hash of the characters before at.
                 const std::string_view key = keys[static_cast<std::size_t>(id)];
-                std::uint64_t before = kFormHashStart;
-                for (std::size_t at = 0; at < key.size(); ++at) {
-                    if (at == 0 || key[at] != key[at - 1]) blocks.add(formHash(key.substr(at + 1), std::string::npos, before), id);
-                    before = formHash(key.substr(at, 1), std::string::npos, before);
-                }
+                const std::uint64_t whole = hashes.of(key);
+                for (std::size_t at = 0; at < key.size(); ++at)
+                    if (at == 0 || key[at] != key[at - 1]) blocks.add(mixed(hashes.without(at, key.size(), whole)), id);
             }
         blocks.pairUp();
     }

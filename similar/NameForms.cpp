@@ -144,7 +144,9 @@ void FormStore::add(std::string_view text, std::uint8_t fieldKinds) {
     char* const begin = scratch_.data();
     Entry entry;
     entry.fieldKinds = fieldKinds;
-    char* out = writeLetters(text, begin);
+    // Trailing blanks are no letters and end only words without any: the trimmed text gives
+    // the same key and words.
+    char* out = writeLetters(trimmed, begin);
     if (out != begin)
         entry.flags |= kHasLetters;
     else
@@ -158,7 +160,7 @@ void FormStore::add(std::string_view text, std::uint8_t fieldKinds) {
         out = spellingEnd;
     char* const numbersEnd = writeNumbers(trimmed, out);
     entry.numbersLength = static_cast<std::uint16_t>(numbersEnd - out);
-    out = writeWords(text, numbersEnd);
+    out = writeWords(trimmed, numbersEnd);
     entry.wordsLength = static_cast<std::uint16_t>(out - numbersEnd);
     const auto size = static_cast<std::size_t>(out - begin);
     if (blocks_.empty() || used_ + size >= kBlock) {
