@@ -69,6 +69,10 @@ static_assert(kPhaseCount == kRefStepCount);
 const char* const kF1 = "\x1bOP";
 const char* const kPageDown = "\x1b[6~";
 const char* const kEsc = "\x1b";
+// A lone Esc reaches the program only once its wait for the rest of a key is over: the run
+// is timed with this wait set, and only the wait itself is left out of the whole run (the
+// program's work after the key, before its first status text, counts).
+constexpr int kEscDelayMs = 25;
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -85,7 +89,7 @@ struct RunTimes {
     std::optional<double> firstPhaseAfterProceed;
     int statusTextsShown = 0;
     int exitCode = -1;
-    double workMs() const { return loadingToBrowser + escToReport - escWait; }
+    double workMs() const { return loadingToBrowser + escToReport - kEscDelayMs; }
     double wholeMs() const { return loadingToBrowser + escToReport; }
 };
 
@@ -128,7 +132,8 @@ struct PhaseWatch {
 
 RunTimes timeRun(const std::string& binary, const std::string& dir, const std::string& logPath = {},
                  const std::string& shim = {}) {
-    std::vector<std::string> environment = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
+    std::vector<std::string> environment = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8",
+                                            "ESCDELAY=" + std::to_string(kEscDelayMs)};
     if (!shim.empty()) {
         environment.push_back("LD_PRELOAD=" + shim);
         environment.push_back("VC_TEST_TERMINAL_LOG=" + logPath);
@@ -357,9 +362,12 @@ void printPhases(const std::vector<RunTimes>& timed, const std::vector<Reference
     printRow("Proceed to the first status text",
              medianOf(timed, [](const RunTimes& r) { return r.firstPhaseAfterProceed.value_or(0); }));
     for (std::size_t i = 0; i < kPhaseCount; ++i) {
-        if (i == kFirstAfterBrowser)
+        if (i == kFirstAfterBrowser) {
             printRow("Esc's own wait (ESCDELAY), to the next status text",
                      medianOf(timed, [](const RunTimes& r) { return r.escWait; }));
+            printRow("  of which the work after the wait",
+                     medianOf(timed, [](const RunTimes& r) { return r.escWait - kEscDelayMs; }));
+        }
         std::vector<double> values;
         for (const RunTimes& r : timed)
             if (r.phase[i]) values.push_back(*r.phase[i]);
