@@ -20,8 +20,8 @@ function(vellumcraft_folder_sources folder out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# The headers of the host: curses and the POSIX system interfaces.
-set(VELLUMCRAFT_HOST_HEADER "^#include <(n?curses[a-z]*|term|unistd|fcntl|dirent|termios|poll|pwd|grp|dlfcn|pty|langinfo|spawn|pthread|sys/[a-z_/]+)\\.h>")
+# The headers of the host: curses, the POSIX system interfaces and the C library's own.
+set(VELLUMCRAFT_HOST_HEADER "^#include <(n?curses[a-z]*|term|unistd|fcntl|dirent|termios|poll|pwd|grp|dlfcn|pty|langinfo|spawn|pthread|malloc|sys/[a-z_/]+)\\.h>")
 
 # Checks the sources of folder against the folders it may see (ARGN). An include "a/b/C.h"
 # comes from the folder a/b.

@@ -26,11 +26,8 @@
 #include "editing/VerdictBox.h"
 #include "paf/FileNames.h"
 #include "platform/Cp437.h"
+#include "platform/FreedMemory.h"
 #include "screen/Window.h"
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace vc {
 
@@ -426,11 +423,9 @@ ListEnd runSimilarNames(RunContext& run, NameTable& names, ChangeList& changes) 
         return ListEnd::Leave;
     }
     const ListEnd end = SimilarNames(run, names, changes, std::move(groups), std::move(facts)).run();
-#ifdef __GLIBC__
     // The pages the grouping freed go back to the system, so that the rewrite that may follow
     // does not grow the heap around the holes they leave.
-    malloc_trim(0);
-#endif
+    returnFreedMemory();
     return end;
 }
 
