@@ -3,6 +3,7 @@
 // closing report. Each phase takes it, const where it only reads.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ struct Database {
     RecordCounts counts;
     NameTable names;            // with its shared element buffer and its search description
     ReferenceIndex references;  // the census: the uses of each name and the kinds of field they are in
+    // NAME2.DAT's header and records as the load read them, record k at k times the record
+    // length, kept until the rewrite has told the change log what it changes.
+    std::vector<std::uint8_t> storedNameRecords;
     // Lines the closing report adds at its end (records left behind in a .OLD file).
     std::vector<std::string> closingNotes;
 

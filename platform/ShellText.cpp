@@ -27,6 +27,11 @@ bool isControl(unsigned char byte) { return byte < 0x20 || (byte >= 0x7F && byte
 std::string shellText(std::string_view cp437) {
     std::string out;
     out.reserve(cp437.size());
+    appendShellText(out, cp437);
+    return out;
+}
+
+void appendShellText(std::string& out, std::string_view cp437) {
     for (char c : cp437) {
         const auto byte = static_cast<unsigned char>(c);
         // The C0 bytes and DEL stand for glyphs on the screen, but their glyphs are no letters.
@@ -45,7 +50,6 @@ std::string shellText(std::string_view cp437) {
                 out.append(encoded, length);
         }
     }
-    return out;
 }
 
 namespace {

@@ -12,6 +12,8 @@ namespace vc {
 // letter the set has goes out as the set writes it (0x81 as ü in UTF-8); everything else,
 // every C0 and C1 control and the backslash, as \xHH with the name's own byte.
 std::string shellText(std::string_view cp437);
+// The same text added to the end of out.
+void appendShellText(std::string& out, std::string_view cp437);
 
 // The way back: text as shellText writes it into its code page 437 bytes, so that
 // readShellText(shellText(b)) is b in every locale. \xHH (either case of hex digit) is the

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 #include "paf/DatabaseImage.h"
+#include "paf/PafFiles.h"
 #include "paf/Rotation.h"
 #include "platform/AsciiLetters.h"
 #include "platform/ShellText.h"
@@ -24,11 +27,34 @@ namespace {
 struct NameState {
     std::int32_t entry = 0;  // its row in the table, 0 when it has none
     std::int32_t count = 0;  // negative: marked
+    bool sameText = false;   // its table text without the trailing blanks is its stored text
+    bool special = false;    // the root of the name tree, kept whatever its count
     ChangeList::Standing change;  // its standing change, by the change set's rule
 };
 
-// Each name by its record number, as the table and the change list leave it.
-std::vector<NameState> namesByNumber(const Database& database, ChangeList& changes) {
+// A table name's 16 characters without the trailing blanks.
+std::string_view trimmedField(const NameEntry& entry) {
+    std::size_t length = kNameLength;
+    while (length > 0 && entry.name[length - 1] == ' ') --length;
+    return {entry.name, length};
+}
+
+// Whether a table name without its trailing blanks is the text of a stored record: the
+// record's text field up to its first NUL, at most 16 bytes, without its trailing blanks.
+bool sameAsStored(const char* tableName, const std::uint8_t* storedRecord) {
+    const std::uint8_t* field = storedRecord + kNameTextOffset;
+    const void* end = std::memchr(field, 0, kNameLength);
+    const auto length = end ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - field) : std::size_t{kNameLength};
+    if (std::memcmp(tableName, field, length) != 0) return false;
+    for (std::size_t i = length; i < kNameLength; ++i)
+        if (tableName[i] != ' ') return false;
+    return true;
+}
+
+// Each name by its record number, as the table and the change list leave it, and whether
+// the table still holds it as stored.
+std::vector<NameState> namesByNumber(const Database& database, ChangeList& changes,
+                                     const std::vector<std::uint8_t>& stored) {
     const auto n = static_cast<std::size_t>(std::max(database.counts.nameCount, 0));
     std::vector<NameState> byNumber(n + 1);
     for (std::int32_t k = 1; k <= database.names.count(); ++k) {
@@ -37,6 +63,8 @@ std::vector<NameState> namesByNumber(const Database& database, ChangeList& chang
         NameState& name = byNumber[static_cast<std::size_t>(entry.oldNumber)];
         name.entry = k;
         name.count = entry.useCount;
+        name.sameText = sameAsStored(entry.name, stored.data() + static_cast<std::size_t>(entry.oldNumber) * kNameRecordLength);
+        name.special = isSpecialName(std::string_view(entry.name, kNameLength));
     }
     if (!changes.isOpen()) return byNumber;
     const std::vector<ChangeList::Standing> standing = changes.standingRecords(static_cast<std::int32_t>(n));
@@ -47,7 +75,7 @@ std::vector<NameState> namesByNumber(const Database& database, ChangeList& chang
 // A name as the rewrite will write it: its table text without the trailing blanks.
 std::string writtenText(const Database& database, const NameState& name) {
     if (name.entry == 0) return {};
-    return trimTrailingBlanks(nameField(database.names.entry(name.entry)));
+    return std::string(trimmedField(database.names.entry(name.entry)));
 }
 
 // The record numbers of the names with a standing change, in the order of their records.
@@ -71,10 +99,15 @@ RewriteRecord describeRewrite(const Database& database, ChangeList& changes, con
     record.startedBy = startedBy;
     record.rules = database.caseRules;
     record.namesBefore = database.counts.nameCount;
-    const std::vector<NameState> byNumber = namesByNumber(database, changes);
-    // The stored records whole, a text made only for a name that is told of.
-    const std::vector<std::uint8_t> stored =
-        readStoredNameRecords(database.fs, database.directory, database.counts.nameCount);
+    // The stored records whole, as the load kept them or read again; a text is made only for
+    // a name that is told of.
+    std::vector<std::uint8_t> readAgain;
+    const std::size_t storedBytes = (static_cast<std::size_t>(std::max(database.counts.nameCount, 0)) + 1) *
+                                    static_cast<std::size_t>(kNameRecordLength);
+    if (database.storedNameRecords.size() != storedBytes)
+        readAgain = readStoredNameRecords(database.fs, database.directory, database.counts.nameCount);
+    const std::vector<std::uint8_t>& stored = readAgain.empty() ? database.storedNameRecords : readAgain;
+    const std::vector<NameState> byNumber = namesByNumber(database, changes, stored);
     const std::size_t n = byNumber.size() - 1;
     const std::vector<std::size_t> changed = changedInRecordOrder(byNumber);
 
@@ -85,9 +118,8 @@ RewriteRecord describeRewrite(const Database& database, ChangeList& changes, con
     for (std::size_t k = 1; k <= n; ++k) {
         const NameState& name = byNumber[k];
         if (name.change.record != 0) continue;
-        const std::string written = writtenText(database, name);
-        if (name.count <= 0 && !isSpecialName(written)) fate[k] = Fate::Dropped, ++dropped;
-        else if (written != storedNameText(stored, k)) fate[k] = Fate::Respelled, ++respelled;
+        if (name.count <= 0 && !name.special) fate[k] = Fate::Dropped, ++dropped;
+        else if (!name.sameText) fate[k] = Fate::Respelled, ++respelled;
     }
     record.changes.reserve(changed.size() + respelled);
     record.dropped.reserve(dropped);
@@ -143,22 +175,29 @@ std::string changeLogSection(const RewriteRecord& record, const std::string& whe
     for (const LoggedChange& change : record.changes) {
         switch (change.kind) {
             case LoggedKind::Merged:
-                out.append("merged\t").append(shellText(change.oldText)).append("\tinto\t");
-                out.append(shellText(change.newText)).append("\t");
+                appendShellText(out.append("merged\t"), change.oldText);
+                appendShellText(out.append("\tinto\t"), change.newText);
+                out.append("\t");
                 out.append(plural(change.uses, "use moved", "uses moved")).append("\n");
                 break;
             case LoggedKind::NewSpelling:
             case LoggedKind::LetterCase:
                 out.append(change.kind == LoggedKind::NewSpelling ? "new spelling\t" : "letter case\t");
-                out.append(shellText(change.oldText)).append("\t").append(shellText(change.newText)).append("\n");
+                appendShellText(out, change.oldText);
+                appendShellText(out.append("\t"), change.newText);
+                out.append("\n");
                 break;
             case LoggedKind::Deleted:
-                out.append("deleted\t").append(shellText(change.oldText)).append("\t");
+                appendShellText(out.append("deleted\t"), change.oldText);
+                out.append("\t");
                 out.append(plural(change.uses, "use left empty", "uses left empty")).append("\n");
                 break;
         }
     }
-    for (const std::string& name : record.dropped) out.append("dropped as unused\t").append(shellText(name)).append("\n");
+    for (const std::string& name : record.dropped) {
+        appendShellText(out.append("dropped as unused\t"), name);
+        out.append("\n");
+    }
     out.append("previous database");
     for (const char* base : kRotationBases) out.append("\t").append(oldFiles).append(base).append(".OLD");
     out.append("\n\n");

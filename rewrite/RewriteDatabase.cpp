@@ -28,6 +28,7 @@ RewriteRecord rewriteDatabase(Database& database, ChangeList& changes, Progress&
     RecordCounts& counts = database.counts;
     NameTable& names = database.names;
     RewriteRecord record = describeRewrite(database, changes, startedBy);
+    std::vector<std::uint8_t>().swap(database.storedNameRecords);  // told of; NAME2.DAT is about to change
     std::int32_t keptCount = 0;  // names that survive the rewrite
     restoreFileOrder(progress, names);                   // 8
     assignNewNumbers(progress, counts, names, changes);  // 9

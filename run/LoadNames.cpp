@@ -113,10 +113,13 @@ void loadNames(Progress& progress, Database& database) {
 
     const PrefixList prefixes = PrefixList::load(database.fs, database.directory);
     progress.startPass(nameCount);
-    std::uint8_t record[kNameRecordLength];
+    std::vector<std::uint8_t>& stored = database.storedNameRecords;
+    stored.assign((static_cast<std::size_t>(nameCount) + 1) * kNameRecordLength, 0);
+    std::memcpy(stored.data(), header, std::min<std::size_t>(headerBytes, kNameRecordLength));
     for (std::int32_t i = 1; i <= nameCount; ++i) {
         progress.step(i);
-        if (reader.read(record, sizeof record) < sizeof record)
+        std::uint8_t* record = stored.data() + static_cast<std::size_t>(i) * kNameRecordLength;
+        if (reader.read(record, kNameRecordLength) < kNameRecordLength)
             throw DamagedFile(nameFile->path(), "it ends before the " + std::to_string(nameCount) +
                                                     " names its header announces (at name " + std::to_string(i) + ")");
         std::string name = decodeNameText(record + kNameTextOffset);

@@ -144,6 +144,52 @@ TEST(ChangeLog, TellsTheStandingChangeOfEachNameInTheOrderOfItsRecord) {
     EXPECT_EQ(record.dropped, std::vector<std::string>{"Unused"});
 }
 
+// A stored text is its field up to the first NUL, at most 16 bytes, without its trailing
+// blanks; a name is told of only where the table's text differs from that. The same answer
+// whether the records are those the load kept or read from NAME2.DAT again.
+TEST(ChangeLog, ComparesTheTableWithTheStoredTextAsTheLoadReadsIt) {
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> field;  // the stored bytes from the text's start
+        const char* table;
+        bool told;
+    } cases[] = {
+        {"blanks before the NUL", {'C', 'o', 'l', 'e', ' ', ' ', 0}, "Cole", false},
+        {"bytes after the NUL", {'D', 'u', 'n', 'n', 0, 'x', 'y', 'z'}, "Dunn", false},
+        {"16 bytes and no NUL", {'A', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p', 'q'},
+         "Abcdefghijklmnop", false},
+        {"the 16th byte differs", {'A', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p', 'q'},
+         "Abcdefghijklmnoq", true},
+        {"the table's text is longer", {'E', 'v', 'e', 0}, "Evel", true},
+        {"the table's text is shorter", {'E', 'v', 'e', 'l', 0}, "Eve", true},
+        {"a letter case", {'A', 'M', 'E', 'S', 0}, "Ames", true},
+        {"an empty field", {0, 'Z'}, "", false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        writeDatabase(dir, {"Name", "Placeholder"}, {}, {});
+        std::vector<std::uint8_t> file = dir.read("NAME2.DAT");
+        const std::size_t text = 2 * 21 + 2;  // record 2's text field
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(text), file.begin() + static_cast<std::ptrdiff_t>(text + 17), 0);
+        std::copy(c.field.begin(), c.field.end(), file.begin() + static_cast<std::ptrdiff_t>(text));
+        dir.write("NAME2.DAT", file);
+        PosixFileSystem fs;
+        Database database(fs);
+        database.directory = dir.dir();
+        database.counts.nameCount = 2;
+        buildNameTable(database.names, std::vector<TableRow>{{"Name", 0}, {c.table, 1}});
+        ChangeList changes;
+        changes.openInMemory();
+        for (const bool kept : {false, true}) {
+            database.storedNameRecords = kept ? file : std::vector<std::uint8_t>{};
+            if (kept) dir.write("NAME2.DAT", {});  // the kept records alone answer
+            const RewriteRecord record = describeRewrite(database, changes, "a test");
+            EXPECT_EQ(record.changes.size(), c.told ? 1u : 0u) << c.what << (kept ? ", kept" : ", read again");
+            EXPECT_TRUE(record.dropped.empty()) << c.what;
+        }
+    }
+}
+
 TEST(ChangeLog, TheTimeInIso8601WithItsOffset) {
     const char* previous = std::getenv("TZ");
     const std::string saved = previous ? previous : "";
