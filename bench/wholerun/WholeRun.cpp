@@ -69,10 +69,10 @@ static_assert(kPhaseCount == kRefStepCount);
 const char* const kF1 = "\x1bOP";
 const char* const kPageDown = "\x1b[6~";
 const char* const kEsc = "\x1b";
-// A lone Esc reaches the program only once its wait for the rest of a key is over: the run
-// is timed with this wait set, and only the wait itself is left out of the whole run (the
-// program's work after the key, before its first status text, counts).
-constexpr int kEscDelayMs = 25;
+// A lone Esc reaches the program only once its wait for the rest of a key is over: the timed
+// runs set no wait (every other key goes in one write, so none is cut short), and the whole
+// run is its two stretches as they are, the work after the Esc included.
+const char* const kNoEscWait = "ESCDELAY=0";
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -80,7 +80,7 @@ struct RunTimes {
     double startToWarning = 0;
     double loadingToBrowser = 0;  // Proceed pressed to the first page shown
     double escToReport = 0;       // Esc pressed to the closing report shown
-    double escWait = 0;           // of which: Esc pressed to the first status text after it
+    double escToStatus = 0;       // of which: Esc pressed to the first status text after it
     double browserKey = 0;        // PgDn to the next page shown
     std::size_t runBytes = 0;
     double cpuMs = 0;             // the program's processor time, start to end
@@ -89,8 +89,7 @@ struct RunTimes {
     std::optional<double> firstPhaseAfterProceed;
     int statusTextsShown = 0;
     int exitCode = -1;
-    double workMs() const { return loadingToBrowser + escToReport - kEscDelayMs; }
-    double wholeMs() const { return loadingToBrowser + escToReport; }
+    double workMs() const { return loadingToBrowser + escToReport; }
 };
 
 // What the terminal-log library recorded of a run.
@@ -130,22 +129,35 @@ struct PhaseWatch {
     }
 };
 
+// The program's peak memory as its own status tells it, read once for each piece of output
+// (the output's callback comes before every escape sequence of a piece, and a read of
+// /proc for each would hold up the reading of the next piece, and so its time). The peak
+// only grows, and the last piece comes before the end, when the status is gone.
+struct PeakWatch {
+    std::optional<Clock::time_point> lastRead;
+    double mb = 0;
+    void look(const PtyProgram& program, Clock::time_point at) {
+        if (lastRead == at) return;
+        lastRead = at;
+        mb = std::max(mb, static_cast<double>(program.peakKb()) / 1024.0);
+    }
+};
+
 RunTimes timeRun(const std::string& binary, const std::string& dir, const std::string& logPath = {},
                  const std::string& shim = {}) {
     std::vector<std::string> environment = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8",
-                                            "ESCDELAY=" + std::to_string(kEscDelayMs)};
+                                            kNoEscWait};
     if (!shim.empty()) {
         environment.push_back("LD_PRELOAD=" + shim);
         environment.push_back("VC_TEST_TERMINAL_LOG=" + logPath);
     }
     PtyProgram program({binary, dir}, environment);
     PhaseWatch watch;
+    PeakWatch peak;
     RunTimes times;
-    // The peak as the program's own status tells it, looked at whenever it has drawn: once it
-    // has ended the status is gone.
     program.onChunk = [&](const vc::test::TerminalModel& screen, Clock::time_point at) {
         watch.look(screen, at);
-        times.peakMb = std::max(times.peakMb, static_cast<double>(program.peakKb()) / 1024.0);
+        peak.look(program, at);
     };
 
     times.startToWarning = ms(program.waitFor("Push the F1 key") - program.started());
@@ -196,9 +208,10 @@ RunTimes timeRun(const std::string& binary, const std::string& dir, const std::s
         }
     for (std::size_t i = kFirstAfterBrowser; i < kPhaseCount; ++i)
         if (watch.shown[i]) {
-            times.escWait = ms(*watch.shown[i] - esc);
+            times.escToStatus = ms(*watch.shown[i] - esc);
             break;
         }
+    times.peakMb = peak.mb;
     return times;
 }
 
@@ -274,9 +287,8 @@ struct F3Times {
 F3Times timeF3Session(const std::string& binary, const std::string& dir) {
     PtyProgram program({binary, dir}, {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
     F3Times times;
-    program.onChunk = [&](const vc::test::TerminalModel&, Clock::time_point) {
-        times.peakMb = std::max(times.peakMb, static_cast<double>(program.peakKb()) / 1024.0);
-    };
+    PeakWatch peak;
+    program.onChunk = [&](const vc::test::TerminalModel&, Clock::time_point at) { peak.look(program, at); };
     program.waitFor("Push the F1 key");
     program.waitQuiet(std::chrono::milliseconds(20));
     program.send(kF1);
@@ -297,6 +309,7 @@ F3Times timeF3Session(const std::string& binary, const std::string& dir) {
     program.waitFor("has finished");
     if (const int code = program.waitExit(); code != 0)
         throw std::runtime_error("the session with F3 ended with exit code " + std::to_string(code));
+    times.peakMb = peak.mb;
     return times;
 }
 
@@ -362,12 +375,9 @@ void printPhases(const std::vector<RunTimes>& timed, const std::vector<Reference
     printRow("Proceed to the first status text",
              medianOf(timed, [](const RunTimes& r) { return r.firstPhaseAfterProceed.value_or(0); }));
     for (std::size_t i = 0; i < kPhaseCount; ++i) {
-        if (i == kFirstAfterBrowser) {
-            printRow("Esc's own wait (ESCDELAY), to the next status text",
-                     medianOf(timed, [](const RunTimes& r) { return r.escWait; }));
-            printRow("  of which the work after the wait",
-                     medianOf(timed, [](const RunTimes& r) { return r.escWait - kEscDelayMs; }));
-        }
+        if (i == kFirstAfterBrowser)
+            printRow("Esc (no ESCDELAY) to the next status text",
+                     medianOf(timed, [](const RunTimes& r) { return r.escToStatus; }));
         std::vector<double> values;
         for (const RunTimes& r : timed)
             if (r.phase[i]) values.push_back(*r.phase[i]);
@@ -472,16 +482,15 @@ SizeSummary measureSize(const Options& options, int names) {
     printPhases(timed, references);
     printRow("loading to the browser shown", summary.load);
     printRow("Esc to the closing report", medianOf(timed, [](const RunTimes& r) { return r.escToReport; }));
-    printRow("whole run (the two above)", medianOf(timed, [](const RunTimes& r) { return r.wholeMs(); }));
-    printPair("whole run less Esc's wait", summary.work, summary.reference);
+    printPair("whole run", summary.work, summary.reference);
     printPair("processor time (the program's from start to end)", medianOf(timed, [](const RunTimes& r) { return r.cpuMs; }),
               medianOfReferences(references, [](const ReferenceTimes& r) { return r.cpuMs; }));
     printRow("peak memory of the program", summary.peakRun, "MB");
     printRow("a browser key (PgDn to the page shown)", medianOf(timed, [](const RunTimes& r) { return r.browserKey; }));
     printFloor(floors, directorySyncs);
-    printRow("ratio: whole run less Esc's wait / reference", summary.work / summary.reference, "x ");
+    printRow("ratio: whole run / reference", summary.work / summary.reference, "x ");
     printRow("ratio: reference / floor", summary.reference / summary.floor, "x ");
-    printRow("ratio: whole run less Esc's wait / floor", summary.work / summary.floor, "x ");
+    printRow("ratio: whole run / floor", summary.work / summary.floor, "x ");
     std::printf("| %-52s | %9d of %zu |\n", "status texts that reached the terminal", timed.front().statusTextsShown,
                 kPhaseCount);
     printRow("bytes to the terminal, whole run", static_cast<double>(timed.front().runBytes) / 1024.0, "KB");
