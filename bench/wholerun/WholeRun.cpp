@@ -6,7 +6,7 @@
 // memory.
 //
 //   vellumcraft_whole_run [--binary PATH] [--dir DIR] [--runs N] [--names N] [--terminal-log PATH]
-//   vellumcraft_whole_run --make-database DIR     only writes the database into DIR
+//   vellumcraft_whole_run --make-database DIR [--names N]   only writes the database into DIR
 //   vellumcraft_whole_run --reference DIR         only runs the reference on DIR's database
 //
 // The program is the vellumcraft beside this one unless --binary says otherwise. With the
@@ -524,8 +524,8 @@ int main(int argc, char** argv) {
     options.binary = besideThisProgram("vellumcraft");
     options.shim = besideThisProgram("libvellumcraft_terminal_log.so");
     options.dir = (fs::temp_directory_path() / ("vellumcraft-whole-run-" + std::to_string(::getpid()))).string();
-    if (argc == 3 && std::string(argv[1]) == "--make-database") {
-        freshDatabase(argv[2], makeLargeDatabase(DatabaseSize{}));
+    if ((argc == 3 || (argc == 5 && std::string(argv[3]) == "--names")) && std::string(argv[1]) == "--make-database") {
+        freshDatabase(argv[2], makeLargeDatabase(argc == 5 ? scaledDatabaseSize(std::atoi(argv[4])) : DatabaseSize{}));
         return 0;
     }
     if (argc == 3 && std::string(argv[1]) == "--reference") {
