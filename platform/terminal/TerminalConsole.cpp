@@ -298,9 +298,13 @@ void TerminalConsole::put(int row, int column, std::uint8_t ch, int fg, int bg) 
     Cell& cell = image_[row - 1][column - 1];
     if (cell.ch == ch && cell.fg == fg && cell.bg == bg) return;
     cell = Cell{ch, fg, bg};
+    noteChanged(row - 1, column - 1);
+}
+
+void TerminalConsole::noteChanged(int rowIndex, int columnIndex) {
     ++imageChanges_;
     if (active_ && !tooSmall_) {
-        bool& changed = changed_[row - 1][column - 1];
+        bool& changed = changed_[rowIndex][columnIndex];
         changedCount_ += changed ? 0 : 1;
         changed = true;
         ++cellsDrawn_;
@@ -327,21 +331,22 @@ void TerminalConsole::drawChanged() {
 }
 
 // The gauge writes the same run once per record. The run written last, with no cell changed
-// since, is still shown as it is; any other run is compared with the kept image first, and
-// only the cells from the first that differs are looked at one by one.
+// since, is still shown as it is; any other run is compared with the kept image cell by
+// cell, and only the cells that differ are changed.
 void TerminalConsole::putText(int row, int column, std::string_view text, int fg, int bg) {
     if (imageChanges_ == lastRun_.imageChanges && row == lastRun_.row && column == lastRun_.column &&
         fg == lastRun_.fg && bg == lastRun_.bg && text == lastRun_.text)
         return;
     if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
     const std::size_t length = std::min(text.size(), static_cast<std::size_t>(kColumns - column + 1));
-    const Cell* cells = &image_[row - 1][column - 1];
-    std::size_t same = 0;
-    while (same < length && cells[same].ch == static_cast<std::uint8_t>(text[same]) && cells[same].fg == fg &&
-           cells[same].bg == bg)
-        ++same;
-    for (std::size_t i = same; i < length; ++i)
-        TerminalConsole::put(row, column + static_cast<int>(i), static_cast<std::uint8_t>(text[i]), fg, bg);
+    Cell* cells = &image_[row - 1][column - 1];
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto ch = static_cast<std::uint8_t>(text[i]);
+        Cell& cell = cells[i];
+        if (cell.ch == ch && cell.fg == fg && cell.bg == bg) continue;
+        cell = Cell{ch, fg, bg};
+        noteChanged(row - 1, column - 1 + static_cast<int>(i));
+    }
     lastRun_ = {row, column, fg, bg, std::string(text), imageChanges_};  // the whole run, as asked
 }
 
@@ -361,6 +366,10 @@ void TerminalConsole::drawRun(int row, int column, int count) {
     const Cell* source = &image_[row - 1][column - 1];
     for (int i = 0; i < count; ++i) {
         const Cell& cell = source[i];
+        if (i > 0 && cell.ch == source[i - 1].ch && cell.fg == source[i - 1].fg && cell.bg == source[i - 1].bg) {
+            cells[i] = cells[i - 1];  // rows of shade or blanks: one look-up for the lot
+            continue;
+        }
         const std::uint32_t key = DrawnForms::keyOf(cell.ch, cell.fg, cell.bg);
         DrawnForms::Slot& slot = drawnForms_->slotOf(key);
         if (slot.key != key) {

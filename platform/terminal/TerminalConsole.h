@@ -82,6 +82,7 @@ private:
     int nextKey(int timeoutMs);  // -1 waits; 0 when the time ran out or the key means nothing
     int decodeCharacter(unsigned int character);
     void drawRun(int row, int column, int count);  // cells of the kept image to curses
+    void noteChanged(int rowIndex, int columnIndex);  // a cell of the kept image was just changed
     void drawChanged();
     // The curses form of each byte in each colour pair drawn so far (see drawRun).
     struct DrawnForms;
