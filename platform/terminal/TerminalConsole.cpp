@@ -307,15 +307,22 @@ void TerminalConsole::put(int row, int column, std::uint8_t ch, int fg, int bg) 
     }
 }
 
+// Each row's runs of changed cells go to curses in one call apiece.
 void TerminalConsole::drawChanged() {
     if (changedCount_ == 0) return;
-    for (int row = 1; row <= kRows; ++row)
-        for (int column = 1; column <= kColumns; ++column) {
-            bool& changed = changed_[row - 1][column - 1];
-            if (!changed) continue;
-            changed = false;
-            drawCell(row, column);
+    for (int row = 1; row <= kRows; ++row) {
+        bool* changed = changed_[row - 1];
+        for (int column = 1; column <= kColumns;) {
+            if (!changed[column - 1]) {
+                ++column;
+                continue;
+            }
+            int end = column;
+            while (end <= kColumns && changed[end - 1]) changed[end++ - 1] = false;
+            drawRun(row, column, end - column);
+            column = end;
         }
+    }
     changedCount_ = 0;
 }
 
@@ -344,15 +351,36 @@ vc::Cell TerminalConsole::cellAt(int row, int column) const {
     return vc::Cell{cell.ch, cell.fg, cell.bg};
 }
 
-void TerminalConsole::drawCell(int row, int column) {
-    const Cell& cell = image_[row - 1][column - 1];
-    const std::uint32_t key = DrawnForms::keyOf(cell.ch, cell.fg, cell.bg);
-    DrawnForms::Slot& slot = drawnForms_->slotOf(key);
-    if (slot.key != key) {
-        slot.form = DrawnForms::make(*this, cell);
-        slot.key = key;
+// The cells are copied as they are, with none of the per-character work of adding one: each
+// is a printable glyph of one column (or a line character of the alternate set), and the
+// window has no background of its own to merge in. The cursor is left where adding them one
+// by one would have left it, just after the last (on the next line past the right edge, on
+// the last cell at the bottom right), as a frame sent with no key read shows it there.
+void TerminalConsole::drawRun(int row, int column, int count) {
+    cchar_t cells[kColumns];
+    const Cell* source = &image_[row - 1][column - 1];
+    for (int i = 0; i < count; ++i) {
+        const Cell& cell = source[i];
+        const std::uint32_t key = DrawnForms::keyOf(cell.ch, cell.fg, cell.bg);
+        DrawnForms::Slot& slot = drawnForms_->slotOf(key);
+        if (slot.key != key) {
+            slot.form = DrawnForms::make(*this, cell);
+            slot.key = key;
+        }
+        cells[i] = slot.form;
     }
-    mvadd_wch(row - 1, column - 1, &slot.form);
+    const int y = row - 1;
+    const int x = column - 1;
+    mvadd_wchnstr(y, x, cells, count);
+    const int maxY = getmaxy(stdscr) - 1;
+    const int maxX = getmaxx(stdscr) - 1;
+    int nextX = x + count;
+    if (nextX <= maxX)
+        move(y, nextX);
+    else if (y < maxY)
+        move(y + 1, 0);
+    else
+        move(maxY, maxX);
 }
 
 cchar_t TerminalConsole::DrawnForms::make(const TerminalConsole& console, const Cell& cell) {
@@ -448,8 +476,7 @@ void TerminalConsole::repaint() {
         refresh();
         return;
     }
-    for (int row = 1; row <= kRows; ++row)
-        for (int column = 1; column <= kColumns; ++column) drawCell(row, column);
+    for (int row = 1; row <= kRows; ++row) drawRun(row, 1, kColumns);
     showCursor();
     refresh();
 }

@@ -81,9 +81,9 @@ private:
     void sendCursorShape(CursorShape shape);
     int nextKey(int timeoutMs);  // -1 waits; 0 when the time ran out or the key means nothing
     int decodeCharacter(unsigned int character);
-    void drawCell(int row, int column);
+    void drawRun(int row, int column, int count);  // cells of the kept image to curses
     void drawChanged();
-    // The curses form of each byte in each colour pair drawn so far (see drawCell).
+    // The curses form of each byte in each colour pair drawn so far (see drawRun).
     struct DrawnForms;
     std::unique_ptr<DrawnForms> drawnForms_;
     void showCursor();
