@@ -175,9 +175,14 @@ public:
 
     const std::string& path() const override { return path_; }
 
+    // The size its open found, for a caller that reads or appends at once.
+    std::uint64_t sizeWhenOpened() const { return sizeWhenOpened_; }
+    void setSizeWhenOpened(std::uint64_t size) { sizeWhenOpened_ = size; }
+
 private:
     int fd_;
     std::string path_;
+    std::uint64_t sizeWhenOpened_ = 0;
 };
 
 }  // namespace
@@ -319,10 +324,11 @@ void PosixFileSystem::entriesChanged(const std::string& gone, const std::string&
 
 namespace {
 
-int openHost(const std::string& host, int flags) {
+// Non-blocking unless asked, so that a FIFO cannot hold the program in open().
+int openHost(const std::string& host, int flags, bool blocking = false) {
     int fd;
     do {
-        fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+        fd = ::open(host.c_str(), flags | O_CLOEXEC | (blocking ? 0 : O_NONBLOCK) | O_NOCTTY, 0644);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -335,8 +341,9 @@ bool isLink(const std::string& host) {
 [[noreturn]] void refuseLink(const std::string& host) { throw FileError("open", host, kSymbolicLinkReason); }
 
 // A new file in the name, never through a link: O_EXCL does not follow one, dangling or not.
+// What it opens is the regular file it has just made, so it is opened blocking.
 int createExclusively(const std::string& host) {
-    int fd = openHost(host, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
+    int fd = openHost(host, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, true);
     if (fd < 0 && errno == EEXIST && isLink(host)) refuseLink(host);
     return fd;
 }
@@ -344,7 +351,7 @@ int createExclusively(const std::string& host) {
 // FreshFile: whatever regular file stands in the name goes first, so that the file written
 // is one the program has just created, never a link or another name of an outside file.
 // The walk's own look at the name, just made, stands for the look here when it has one.
-int openFresh(const std::string& host, const EntryLook& look) {
+int openFresh(const std::string& host, const EntryLook& look, bool& blocking) {
     struct stat info = look.info;
     const int seen = look.state == EntryLook::Present  ? 0
                      : look.state == EntryLook::Absent ? (errno = ENOENT, -1)
@@ -356,10 +363,13 @@ int openFresh(const std::string& host, const EntryLook& look) {
     } else if (!isAbsence(errno)) {
         fail("look up", host);
     }
+    blocking = true;
     return createExclusively(host);
 }
 
-int openInMode(const std::string& host, OpenMode mode, const EntryLook& look) {
+// blocking is set when the file comes back opened blocking.
+int openInMode(const std::string& host, OpenMode mode, const EntryLook& look, bool& blocking) {
+    blocking = false;
     switch (mode) {
         case OpenMode::ReadOnly:
             return openHost(host, O_RDONLY);
@@ -370,24 +380,27 @@ int openInMode(const std::string& host, OpenMode mode, const EntryLook& look) {
             if (fd >= 0 || errno != ENOENT) return fd;
             if (isLink(host)) refuseLink(host);
             fd = createExclusively(host);
+            blocking = fd >= 0;
             if (fd < 0 && errno == EEXIST) fd = openHost(host, O_RDWR);  // created meanwhile
             return fd;
         }
         case OpenMode::FreshFile:
-            return openFresh(host, look);
+            return openFresh(host, look, blocking);
     }
     errno = EINVAL;
     return -1;
 }
 
 // The file open on fd, kept only when it is a regular file (of one link, where oneLink asks),
-// and made blocking again for the reads and writes that follow.
-std::unique_ptr<PosixFile> regularFile(int fd, const std::string& host, bool oneLink) {
+// and made blocking again for the reads and writes that follow unless opened so.
+std::unique_ptr<PosixFile> regularFile(int fd, const std::string& host, bool oneLink, bool blocking) {
     auto file = std::make_unique<PosixFile>(fd, host);
     struct stat info;
     if (::fstat(fd, &info) != 0) fail("open", host);
     if (!S_ISREG(info.st_mode)) refuseNotRegular(host, info);
     if (oneLink && info.st_nlink > 1) throw FileError("open", host, kHardLinkReason);
+    file->setSizeWhenOpened(static_cast<std::uint64_t>(info.st_size));
+    if (blocking) return file;
     int status = ::fcntl(fd, F_GETFL);
     if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) fail("open", host);
     return file;
@@ -400,14 +413,16 @@ std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mo
     std::string host = resolveHere(path, &look);
     if (mode == OpenMode::ReadOnly) {
         // Non-blocking, so that a FIFO cannot hold the program in open(); it is refused below.
-        int fd = openInMode(host, mode, look);
+        bool blocking = false;
+        int fd = openInMode(host, mode, look, blocking);
         if (fd < 0) fail("open", host);
-        return regularFile(fd, host, false);
+        return regularFile(fd, host, false, blocking);
     }
     try {
-        int fd = openInMode(host, mode, look);
+        bool blocking = false;
+        int fd = openInMode(host, mode, look, blocking);
         if (fd < 0) fail("open", host);
-        auto file = regularFile(fd, host, false);
+        auto file = regularFile(fd, host, false, blocking);
         entriesChanged({}, host);
         return file;
     } catch (...) {
@@ -509,7 +524,9 @@ bool PosixFileSystem::anyFileMatches(const std::string& pattern) {
 
 std::string PosixFileSystem::readText(const std::string& path) {
     auto file = open(path, OpenMode::ReadOnly);
-    std::string text(static_cast<std::size_t>(file->size()), '\0');
+    // Every file this file system opens is one of its own, its size read as it opened.
+    const std::uint64_t size = static_cast<PosixFile&>(*file).sizeWhenOpened();
+    std::string text(static_cast<std::size_t>(size), '\0');
     text.resize(file->readAt(0, text.data(), text.size()));
     file->close();
     return text;
@@ -541,7 +558,7 @@ std::unique_ptr<PosixFile> openOwnForAppend(const std::string& host, bool& creat
         if (fd < 0 && errno == EISDIR) throw FileError("open", host, "it is a directory, not a regular file");
     }
     if (fd < 0) fail("open", host);
-    return regularFile(fd, host, true);
+    return regularFile(fd, host, true, created);
 }
 
 }  // namespace
@@ -557,7 +574,7 @@ void PosixFileSystem::appendOwnFile(const std::string& path, std::string_view te
         throw;
     }
     entriesChanged({}, host);
-    file->writeAt(file->size(), text.data(), text.size());
+    file->writeAt(file->sizeWhenOpened(), text.data(), text.size());
     if (sync == OwnFileSync::Synced) file->sync();
     file->close();
     if (created && sync == OwnFileSync::Synced) syncDirectory(parentOf(host));
