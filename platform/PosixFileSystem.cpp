@@ -65,6 +65,15 @@ std::vector<std::string> listDirectory(const std::string& dir) {
     return names;
 }
 
+// The entries of the locked directory, listed at the first need.
+const std::vector<std::string>& lockedEntries(LockedListing& locked) {
+    if (!locked.listed) {
+        locked.names = listDirectory(locked.directory);
+        locked.listed = true;
+    }
+    return locked.names;
+}
+
 // Finds name in directory dir: the exact name first, else the first entry equal to it
 // with letters folded. Empty when there is none. The listing of the locked directory is
 // taken from locked while it holds. What the look-up of the exact name saw is left in look.
@@ -77,11 +86,7 @@ std::string findEntry(const std::string& dir, const std::string& name, LockedLis
     look.state = EntryLook::Absent;
     const std::string listed = dir.empty() ? "." : dir;
     const bool cached = locked && locked->held && listed == locked->directory;
-    if (cached && !locked->listed) {
-        locked->names = listDirectory(listed);
-        locked->listed = true;
-    }
-    for (const std::string& entry : cached ? locked->names : listDirectory(listed))
+    for (const std::string& entry : cached ? lockedEntries(*locked) : listDirectory(listed))
         if (equalLetters(entry, name)) {
             look.state = EntryLook::NotLooked;  // the entry found is not the one looked up
             return entry;
@@ -509,7 +514,11 @@ bool PosixFileSystem::anyFileMatches(const std::string& pattern) {
     std::string namePart = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
     if (namePart.empty()) return false;
     std::string dir = dirPart.empty() ? std::string(".") : resolveHere(dirPart);
-    for (const std::string& name : listDirectory(dir)) {
+    // The locked directory's own listing answers for it, as it does for the look-ups.
+    const bool cached = locked_->held && dir == locked_->directory;
+    std::vector<std::string> listed;
+    if (!cached) listed = listDirectory(dir);
+    for (const std::string& name : cached ? lockedEntries(*locked_) : listed) {
         if (!wildcardMatch(namePart, name)) continue;
         struct stat info;
         std::string full = joinPath(dir, name);

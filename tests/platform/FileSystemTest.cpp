@@ -279,23 +279,28 @@ TEST_F(PosixFileSystemTest, ALockedDirectorySeesEveryChangeOfItsOwn) {
         std::function<void()> change;
         const char* lookedUp;
         EntryKind kind;
+        const char* pattern;  // matched against the same listing
     } steps[] = {
         {"made fresh", [&] { fs.open(data + "ZORBIK.LOG", OpenMode::FreshFile)->close(); }, "zorbik.log",
-         EntryKind::RegularFile},
-        {"renamed", [&] { fs.rename(data + "ZORBIK.LOG", data + "Changes.Lst"); }, "CHANGES.LST", EntryKind::RegularFile},
-        {"renamed away", [] {}, "Zorbik.Log", EntryKind::Missing},
-        {"deleted", [&] { fs.remove(data + "changes.lst"); }, "changes.LST", EntryKind::Missing},
+         EntryKind::RegularFile, "ZORBIK.L*"},
+        {"renamed", [&] { fs.rename(data + "ZORBIK.LOG", data + "Changes.Lst"); }, "CHANGES.LST", EntryKind::RegularFile,
+         "changes.?st"},
+        {"renamed away", [] {}, "Zorbik.Log", EntryKind::Missing, "ZORBIK.*"},
+        {"deleted", [&] { fs.remove(data + "changes.lst"); }, "changes.LST", EntryKind::Missing, "CHANGES.*"},
         {"opened to be written", [&] { fs.open(data + "MARR2.DAT", OpenMode::ReadWrite)->close(); }, "marr2.dat",
-         EntryKind::RegularFile},
-        {"appended to", [&] { fs.appendOwnFile(data + "NOT.TXT", "x", OwnFileSync::Synced); }, "not.txt", EntryKind::RegularFile},
+         EntryKind::RegularFile, "MARR?.DAT"},
+        {"appended to", [&] { fs.appendOwnFile(data + "NOT.TXT", "x", OwnFileSync::Synced); }, "not.txt", EntryKind::RegularFile,
+         "*.TXT"},
     };
     for (const auto& step : steps) {
         step.change();
         EXPECT_EQ(fs.kind(data + step.lookedUp), step.kind) << step.what;
+        EXPECT_EQ(fs.anyFileMatches(data + step.pattern), step.kind == EntryKind::RegularFile) << step.what;
     }
     lock.reset();
     dir.writeText("Paf/Data/OUTSIDE.TXT", "made by another program");
     EXPECT_EQ(fs.kind(data + "outside.txt"), EntryKind::RegularFile) << "no listing outlives the lock";
+    EXPECT_TRUE(fs.anyFileMatches(data + "OUTSIDE.*")) << "no listing outlives the lock";
 }
 
 // A directory synced or locked again is found again as the disk spells it, even when it has
