@@ -34,9 +34,8 @@ std::string joinPath(const std::string& dir, const std::string& name) {
 bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG; }
 
 // True when the entry exists; false only when it is absent. Any other failure to look is
-// a FileError, never "absent".
-bool exists(const std::string& path) {
-    struct stat info;
+// a FileError, never "absent". The entry's own status (a link not followed) is left in info.
+bool exists(const std::string& path, struct stat& info) {
     if (::lstat(path.c_str(), &info) == 0) return true;
     if (isAbsence(errno)) return false;
     fail("look up", path);
@@ -66,20 +65,32 @@ std::vector<std::string> listDirectory(const std::string& dir) {
     return names;
 }
 
+// The entries of the locked directory, listed at the first need.
+const std::vector<std::string>& lockedEntries(LockedListing& locked) {
+    if (!locked.listed) {
+        locked.names = listDirectory(locked.directory);
+        locked.listed = true;
+    }
+    return locked.names;
+}
+
 // Finds name in directory dir: the exact name first, else the first entry equal to it
 // with letters folded. Empty when there is none. The listing of the locked directory is
-// taken from locked while it holds.
-std::string findEntry(const std::string& dir, const std::string& name, LockedListing* locked) {
+// taken from locked while it holds. What the look-up of the exact name saw is left in look.
+std::string findEntry(const std::string& dir, const std::string& name, LockedListing* locked, EntryLook& look) {
     std::string exact = dir.empty() ? name : joinPath(dir, name);
-    if (exists(exact)) return name;
+    if (exists(exact, look.info)) {
+        look.state = EntryLook::Present;
+        return name;
+    }
+    look.state = EntryLook::Absent;
     const std::string listed = dir.empty() ? "." : dir;
     const bool cached = locked && locked->held && listed == locked->directory;
-    if (cached && !locked->listed) {
-        locked->names = listDirectory(listed);
-        locked->listed = true;
-    }
-    for (const std::string& entry : cached ? locked->names : listDirectory(listed))
-        if (equalLetters(entry, name)) return entry;
+    for (const std::string& entry : cached ? lockedEntries(*locked) : listDirectory(listed))
+        if (equalLetters(entry, name)) {
+            look.state = EntryLook::NotLooked;  // the entry found is not the one looked up
+            return entry;
+        }
     return {};
 }
 
@@ -169,9 +180,14 @@ public:
 
     const std::string& path() const override { return path_; }
 
+    // The size its open found, for a caller that reads or appends at once.
+    std::uint64_t sizeWhenOpened() const { return sizeWhenOpened_; }
+    void setSizeWhenOpened(std::uint64_t size) { sizeWhenOpened_ = size; }
+
 private:
     int fd_;
     std::string path_;
+    std::uint64_t sizeWhenOpened_ = 0;
 };
 
 }  // namespace
@@ -202,14 +218,18 @@ SplitPath splitPath(const std::string& path) {
 // Components begin to end of parts looked up one after the other from the host path result
 // on, each appended as the disk spells it. Once one is missing (searching goes false) the rest
 // cannot exist either and are kept as written. Each found in another letter case adds its
-// path as written to absentExact, when given.
+// path as written to absentExact, when given. look holds what was seen of the last one.
 void walkComponents(std::string& result, bool& searching, const std::vector<std::string>& parts, std::size_t begin,
-                    std::size_t end, std::vector<std::string>* absentExact, LockedListing* locked = nullptr) {
+                    std::size_t end, std::vector<std::string>* absentExact, LockedListing* locked = nullptr,
+                    EntryLook* look = nullptr) {
+    EntryLook unused;
     for (std::size_t k = begin; k < end; ++k) {
         const std::string& name = parts[k];
         std::string onDisk = name;
+        EntryLook& seen = look ? *look : unused;
+        seen.state = EntryLook::NotLooked;
         if (searching && name != "." && name != "..") {
-            std::string found = findEntry(result.empty() ? std::string() : result, name, locked);
+            std::string found = findEntry(result.empty() ? std::string() : result, name, locked, seen);
             if (found.empty())
                 searching = false;
             else
@@ -239,7 +259,9 @@ std::string PosixFileSystem::resolve(const std::string& path) {
 
 // As resolve, with the directory above the last component taken from the ones this file
 // system has resolved before while it still holds, and remembered when it is walked.
-std::string PosixFileSystem::resolveHere(const std::string& path) {
+// look is left with what the walk saw of the entry the host path names, when it looked.
+std::string PosixFileSystem::resolveHere(const std::string& path, EntryLook* look) {
+    if (look) look->state = EntryLook::NotLooked;
     // A path that ends in a separator names a directory: taken whole as one.
     if (!path.empty() && (path.back() == '/' || path.back() == '\\')) return resolveDirectory(path);
     const SplitPath split = splitPath(path);
@@ -249,7 +271,9 @@ std::string PosixFileSystem::resolveHere(const std::string& path) {
     for (std::size_t k = 0; k < last; ++k) directory += split.parts[k] + "/";
     std::string result;
     bool searching = true;
-    if (const std::string* host = directories_.find(directory)) {
+    if (sameOperation_.held && sameOperation_.directory == directory) {
+        result = sameOperation_.host;
+    } else if (const std::string* host = directories_.find(directory)) {
         result = *host;
     } else {
         result = split.absolute ? "/" : "";
@@ -257,7 +281,12 @@ std::string PosixFileSystem::resolveHere(const std::string& path) {
         walkComponents(result, searching, split.parts, 0, last, &absentExact);
         if (searching) directories_.remember(directory, result, std::move(absentExact));
     }
-    walkComponents(result, searching, split.parts, last, split.parts.size(), nullptr, locked_.get());
+    if (searching && sameOperation_.open && !sameOperation_.held) {
+        sameOperation_.held = true;
+        sameOperation_.directory = directory;
+        sameOperation_.host = result;
+    }
+    walkComponents(result, searching, split.parts, last, split.parts.size(), nullptr, locked_.get(), look);
     return finished(path, split.absolute, std::move(result));
 }
 
@@ -300,10 +329,11 @@ void PosixFileSystem::entriesChanged(const std::string& gone, const std::string&
 
 namespace {
 
-int openHost(const std::string& host, int flags) {
+// Non-blocking unless asked, so that a FIFO cannot hold the program in open().
+int openHost(const std::string& host, int flags, bool blocking = false) {
     int fd;
     do {
-        fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+        fd = ::open(host.c_str(), flags | O_CLOEXEC | (blocking ? 0 : O_NONBLOCK) | O_NOCTTY, 0644);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -316,27 +346,35 @@ bool isLink(const std::string& host) {
 [[noreturn]] void refuseLink(const std::string& host) { throw FileError("open", host, kSymbolicLinkReason); }
 
 // A new file in the name, never through a link: O_EXCL does not follow one, dangling or not.
+// What it opens is the regular file it has just made, so it is opened blocking.
 int createExclusively(const std::string& host) {
-    int fd = openHost(host, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
+    int fd = openHost(host, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, true);
     if (fd < 0 && errno == EEXIST && isLink(host)) refuseLink(host);
     return fd;
 }
 
 // FreshFile: whatever regular file stands in the name goes first, so that the file written
 // is one the program has just created, never a link or another name of an outside file.
-int openFresh(const std::string& host) {
-    struct stat info;
-    if (::lstat(host.c_str(), &info) == 0) {
+// The walk's own look at the name, just made, stands for the look here when it has one.
+int openFresh(const std::string& host, const EntryLook& look, bool& blocking) {
+    struct stat info = look.info;
+    const int seen = look.state == EntryLook::Present  ? 0
+                     : look.state == EntryLook::Absent ? (errno = ENOENT, -1)
+                                                       : ::lstat(host.c_str(), &info);
+    if (seen == 0) {
         if (S_ISLNK(info.st_mode)) refuseLink(host);
         if (!S_ISREG(info.st_mode)) refuseNotRegular(host, info);
         if (::unlink(host.c_str()) != 0 && errno != ENOENT) fail("delete", host);
     } else if (!isAbsence(errno)) {
         fail("look up", host);
     }
+    blocking = true;
     return createExclusively(host);
 }
 
-int openInMode(const std::string& host, OpenMode mode) {
+// blocking is set when the file comes back opened blocking.
+int openInMode(const std::string& host, OpenMode mode, const EntryLook& look, bool& blocking) {
+    blocking = false;
     switch (mode) {
         case OpenMode::ReadOnly:
             return openHost(host, O_RDONLY);
@@ -347,24 +385,27 @@ int openInMode(const std::string& host, OpenMode mode) {
             if (fd >= 0 || errno != ENOENT) return fd;
             if (isLink(host)) refuseLink(host);
             fd = createExclusively(host);
+            blocking = fd >= 0;
             if (fd < 0 && errno == EEXIST) fd = openHost(host, O_RDWR);  // created meanwhile
             return fd;
         }
         case OpenMode::FreshFile:
-            return openFresh(host);
+            return openFresh(host, look, blocking);
     }
     errno = EINVAL;
     return -1;
 }
 
 // The file open on fd, kept only when it is a regular file (of one link, where oneLink asks),
-// and made blocking again for the reads and writes that follow.
-std::unique_ptr<PosixFile> regularFile(int fd, const std::string& host, bool oneLink) {
+// and made blocking again for the reads and writes that follow unless opened so.
+std::unique_ptr<PosixFile> regularFile(int fd, const std::string& host, bool oneLink, bool blocking) {
     auto file = std::make_unique<PosixFile>(fd, host);
     struct stat info;
     if (::fstat(fd, &info) != 0) fail("open", host);
     if (!S_ISREG(info.st_mode)) refuseNotRegular(host, info);
     if (oneLink && info.st_nlink > 1) throw FileError("open", host, kHardLinkReason);
+    file->setSizeWhenOpened(static_cast<std::uint64_t>(info.st_size));
+    if (blocking) return file;
     int status = ::fcntl(fd, F_GETFL);
     if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) fail("open", host);
     return file;
@@ -373,17 +414,20 @@ std::unique_ptr<PosixFile> regularFile(int fd, const std::string& host, bool one
 }  // namespace
 
 std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mode) {
-    std::string host = resolveHere(path);
+    EntryLook look;
+    std::string host = resolveHere(path, &look);
     if (mode == OpenMode::ReadOnly) {
         // Non-blocking, so that a FIFO cannot hold the program in open(); it is refused below.
-        int fd = openInMode(host, mode);
+        bool blocking = false;
+        int fd = openInMode(host, mode, look, blocking);
         if (fd < 0) fail("open", host);
-        return regularFile(fd, host, false);
+        return regularFile(fd, host, false, blocking);
     }
     try {
-        int fd = openInMode(host, mode);
+        bool blocking = false;
+        int fd = openInMode(host, mode, look, blocking);
         if (fd < 0) fail("open", host);
-        auto file = regularFile(fd, host, false);
+        auto file = regularFile(fd, host, false, blocking);
         entriesChanged({}, host);
         return file;
     } catch (...) {
@@ -392,22 +436,41 @@ std::unique_ptr<File> PosixFileSystem::open(const std::string& path, OpenMode mo
     }
 }
 
-EntryKind PosixFileSystem::kind(const std::string& path) {
-    if (path.empty()) return EntryKind::Missing;
-    std::string host = resolveHere(path);
+namespace {
+
+// The kind of what host names, a link followed; the walk's look at it, just made, answers
+// for anything but a link.
+EntryKind kindAt(const std::string& host, const EntryLook& look) {
+    if (look.state == EntryLook::Absent) return EntryKind::Missing;
+    if (look.state == EntryLook::Present && !S_ISLNK(look.info.st_mode)) return kindOf(look.info);
     struct stat info;
     if (::stat(host.c_str(), &info) == 0) return kindOf(info);
     if (isAbsence(errno)) return EntryKind::Missing;
     fail("look up", host);
 }
 
+}  // namespace
+
+EntryKind PosixFileSystem::kind(const std::string& path) {
+    if (path.empty()) return EntryKind::Missing;
+    EntryLook look;
+    const std::string host = resolveHere(path, &look);
+    return kindAt(host, look);
+}
+
 std::string PosixFileSystem::hostPath(const std::string& path) {
-    return kind(path) == EntryKind::Missing ? path : resolveHere(path);
+    if (path.empty()) return path;
+    EntryLook look;
+    std::string host = resolveHere(path, &look);
+    return kindAt(host, look) == EntryKind::Missing ? path : host;
 }
 
 bool PosixFileSystem::isSymbolicLink(const std::string& path) {
     if (path.empty()) return false;
-    std::string host = resolveHere(path);
+    EntryLook look;
+    std::string host = resolveHere(path, &look);
+    if (look.state == EntryLook::Present) return S_ISLNK(look.info.st_mode);
+    if (look.state == EntryLook::Absent) return false;
     struct stat info;
     if (::lstat(host.c_str(), &info) == 0) return S_ISLNK(info.st_mode);
     if (isAbsence(errno)) return false;
@@ -451,7 +514,11 @@ bool PosixFileSystem::anyFileMatches(const std::string& pattern) {
     std::string namePart = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
     if (namePart.empty()) return false;
     std::string dir = dirPart.empty() ? std::string(".") : resolveHere(dirPart);
-    for (const std::string& name : listDirectory(dir)) {
+    // The locked directory's own listing answers for it, as it does for the look-ups.
+    const bool cached = locked_->held && dir == locked_->directory;
+    std::vector<std::string> listed;
+    if (!cached) listed = listDirectory(dir);
+    for (const std::string& name : cached ? lockedEntries(*locked_) : listed) {
         if (!wildcardMatch(namePart, name)) continue;
         struct stat info;
         std::string full = joinPath(dir, name);
@@ -466,7 +533,9 @@ bool PosixFileSystem::anyFileMatches(const std::string& pattern) {
 
 std::string PosixFileSystem::readText(const std::string& path) {
     auto file = open(path, OpenMode::ReadOnly);
-    std::string text(static_cast<std::size_t>(file->size()), '\0');
+    // Every file this file system opens is one of its own, its size read as it opened.
+    const std::uint64_t size = static_cast<PosixFile&>(*file).sizeWhenOpened();
+    std::string text(static_cast<std::size_t>(size), '\0');
     text.resize(file->readAt(0, text.data(), text.size()));
     file->close();
     return text;
@@ -498,7 +567,7 @@ std::unique_ptr<PosixFile> openOwnForAppend(const std::string& host, bool& creat
         if (fd < 0 && errno == EISDIR) throw FileError("open", host, "it is a directory, not a regular file");
     }
     if (fd < 0) fail("open", host);
-    return regularFile(fd, host, true);
+    return regularFile(fd, host, true, created);
 }
 
 }  // namespace
@@ -514,7 +583,7 @@ void PosixFileSystem::appendOwnFile(const std::string& path, std::string_view te
         throw;
     }
     entriesChanged({}, host);
-    file->writeAt(file->size(), text.data(), text.size());
+    file->writeAt(file->sizeWhenOpened(), text.data(), text.size());
     if (sync == OwnFileSync::Synced) file->sync();
     file->close();
     if (created && sync == OwnFileSync::Synced) syncDirectory(parentOf(host));
@@ -530,8 +599,19 @@ void PosixFileSystem::remove(const std::string& path) {
 }
 
 void PosixFileSystem::rename(const std::string& from, const std::string& to) {
-    std::string hostFrom = resolveHere(from);
-    std::string hostTo = resolveHere(to);
+    // Both names in one directory: it is checked once for the two.
+    sameOperation_ = SameOperation{};
+    sameOperation_.open = true;
+    std::string hostFrom;
+    std::string hostTo;
+    try {
+        hostFrom = resolveHere(from);
+        hostTo = resolveHere(to);
+    } catch (...) {
+        sameOperation_ = SameOperation{};
+        throw;
+    }
+    sameOperation_ = SameOperation{};
     if (::rename(hostFrom.c_str(), hostTo.c_str()) != 0) {
         const int error = errno;
         entriesMayChange();

@@ -2,6 +2,8 @@
 // component is looked up case-insensitively, an exact match first.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,13 @@
 #include "platform/ResolvedDirectories.h"
 
 namespace vc {
+
+// What the last look-up of a path's walk saw of the entry it names: its own status (a link
+// not followed), or that it is absent; nothing when the walk did not look at it itself.
+struct EntryLook {
+    enum State { NotLooked, Present, Absent } state = NotLooked;
+    struct stat info {};
+};
 
 // The entries of the directory this file system holds the lock of, listed once and kept
 // until the file system changes an entry or the lock is let go.
@@ -44,13 +53,23 @@ public:
     static std::string resolve(const std::string& path);
 
 private:
-    std::string resolveHere(const std::string& path);
+    std::string resolveHere(const std::string& path, EntryLook* look = nullptr);
     std::string resolveDirectory(const std::string& path);
     // Forgets the listing of the locked directory: an entry may come or go.
     void entriesMayChange();
     void entriesChanged(const std::string& gone, const std::string& made);
 
+    // The directory of the first name an operation on two names has resolved, used for the
+    // second in the same directory.
+    struct SameOperation {
+        bool open = false;
+        bool held = false;
+        std::string directory;
+        std::string host;
+    };
+
     ResolvedDirectories directories_;
+    SameOperation sameOperation_;
     std::shared_ptr<LockedListing> locked_ = std::make_shared<LockedListing>();
 };
 

@@ -217,6 +217,55 @@ TEST_F(PosixFileSystemTest, KindTellsWhatAPathNames) {
     for (const auto& c : cases) EXPECT_EQ(fs.kind(c.path), c.kind) << c.path;
 }
 
+// The kind, the link test and the host path of one path agree with what the disk holds, for
+// links (followed for the kind, not for the link test) and for names in another letter case.
+TEST_F(PosixFileSystemTest, KindLinkAndHostPathOfLinksAndLetterCases) {
+    const fsys::path data = dir.path() / "Paf" / "Data";
+    fsys::create_symlink("NAME2.DAT", data / "ToName");
+    fsys::create_symlink("GONE.DAT", data / "Dangling");
+    fsys::create_symlink(dir.path() / "both", data / "ToDir");
+    const std::string on = data.string() + "/";
+    const std::string upper = root() + "/PAF/DATA/";
+    const struct {
+        std::string path;
+        EntryKind kind;
+        bool link;
+        std::string host;
+    } cases[] = {
+        {on + "NAME2.DAT", EntryKind::RegularFile, false, on + "NAME2.DAT"},
+        {upper + "name2.dat", EntryKind::RegularFile, false, on + "NAME2.DAT"},
+        {on + "ToName", EntryKind::RegularFile, true, on + "ToName"},
+        {upper + "TONAME", EntryKind::RegularFile, true, on + "ToName"},
+        {upper + "DANGLING", EntryKind::Missing, true, upper + "DANGLING"},
+        {on + "ToDir", EntryKind::Directory, true, on + "ToDir"},
+        {upper + "todir", EntryKind::Directory, true, on + "ToDir"},
+        {upper + "INDIV2.DAT", EntryKind::Missing, false, upper + "INDIV2.DAT"},
+        {root() + "/PAF/NOPE/INDIV2.DAT", EntryKind::Missing, false, root() + "/PAF/NOPE/INDIV2.DAT"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs.kind(c.path), c.kind) << c.path;
+        EXPECT_EQ(fs.isSymbolicLink(c.path), c.link) << c.path;
+        EXPECT_EQ(fs.hostPath(c.path), c.host) << c.path;
+    }
+    // A fresh file is never written through a link, dangling or not, found in any letter case.
+    for (const auto& [name, onDisk] : {std::pair{"TONAME", "ToName"}, std::pair{"dangling", "Dangling"}})
+        EXPECT_EQ(errorOf([&] { fs.open(upper + name, OpenMode::FreshFile); }),
+                  "open failed on " + on + onDisk + ": " + kSymbolicLinkReason)
+            << name;
+    EXPECT_EQ(dir.readText("Paf/Data/NAME2.DAT"), "names");
+    EXPECT_FALSE(fsys::exists(data / "GONE.DAT"));
+}
+
+// A rename between two directories takes each name's directory for itself, in any letter case.
+TEST_F(PosixFileSystemTest, ARenameBetweenDirectoriesFindsEachOne) {
+    fs.rename(root() + "/PAF/DATA/NAME2.DAT", root() + "/BOTH/NAME2.OLD");
+    EXPECT_EQ(dir.readText("both/NAME2.OLD"), "names");
+    fs.rename(root() + "/both/name2.old", root() + "/paf/data/NAME2.DAT");
+    EXPECT_EQ(dir.readText("Paf/Data/NAME2.DAT"), "names");
+    EXPECT_FALSE(dir.exists("both/NAME2.OLD"));
+    EXPECT_FALSE(fsys::exists(dir.path() / "BOTH"));
+}
+
 // While the data directory is locked, its one listing answers the look-ups of names in
 // another letter case; every entry this file system makes, renames or deletes is seen at
 // once all the same, and a listing is never kept once the lock is let go.
@@ -230,23 +279,28 @@ TEST_F(PosixFileSystemTest, ALockedDirectorySeesEveryChangeOfItsOwn) {
         std::function<void()> change;
         const char* lookedUp;
         EntryKind kind;
+        const char* pattern;  // matched against the same listing
     } steps[] = {
         {"made fresh", [&] { fs.open(data + "ZORBIK.LOG", OpenMode::FreshFile)->close(); }, "zorbik.log",
-         EntryKind::RegularFile},
-        {"renamed", [&] { fs.rename(data + "ZORBIK.LOG", data + "Changes.Lst"); }, "CHANGES.LST", EntryKind::RegularFile},
-        {"renamed away", [] {}, "Zorbik.Log", EntryKind::Missing},
-        {"deleted", [&] { fs.remove(data + "changes.lst"); }, "changes.LST", EntryKind::Missing},
+         EntryKind::RegularFile, "ZORBIK.L*"},
+        {"renamed", [&] { fs.rename(data + "ZORBIK.LOG", data + "Changes.Lst"); }, "CHANGES.LST", EntryKind::RegularFile,
+         "changes.?st"},
+        {"renamed away", [] {}, "Zorbik.Log", EntryKind::Missing, "ZORBIK.*"},
+        {"deleted", [&] { fs.remove(data + "changes.lst"); }, "changes.LST", EntryKind::Missing, "CHANGES.*"},
         {"opened to be written", [&] { fs.open(data + "MARR2.DAT", OpenMode::ReadWrite)->close(); }, "marr2.dat",
-         EntryKind::RegularFile},
-        {"appended to", [&] { fs.appendOwnFile(data + "NOT.TXT", "x", OwnFileSync::Synced); }, "not.txt", EntryKind::RegularFile},
+         EntryKind::RegularFile, "MARR?.DAT"},
+        {"appended to", [&] { fs.appendOwnFile(data + "NOT.TXT", "x", OwnFileSync::Synced); }, "not.txt", EntryKind::RegularFile,
+         "*.TXT"},
     };
     for (const auto& step : steps) {
         step.change();
         EXPECT_EQ(fs.kind(data + step.lookedUp), step.kind) << step.what;
+        EXPECT_EQ(fs.anyFileMatches(data + step.pattern), step.kind == EntryKind::RegularFile) << step.what;
     }
     lock.reset();
     dir.writeText("Paf/Data/OUTSIDE.TXT", "made by another program");
     EXPECT_EQ(fs.kind(data + "outside.txt"), EntryKind::RegularFile) << "no listing outlives the lock";
+    EXPECT_TRUE(fs.anyFileMatches(data + "OUTSIDE.*")) << "no listing outlives the lock";
 }
 
 // A directory synced or locked again is found again as the disk spells it, even when it has
