@@ -248,10 +248,10 @@ TEST_F(PosixFileSystemTest, KindLinkAndHostPathOfLinksAndLetterCases) {
         EXPECT_EQ(fs.hostPath(c.path), c.host) << c.path;
     }
     // A fresh file is never written through a link, dangling or not, found in any letter case.
-    for (const auto& [name, onDisk] : {std::pair{"TONAME", "ToName"}, std::pair{"dangling", "Dangling"}})
-        EXPECT_EQ(errorOf([&] { fs.open(upper + name, OpenMode::FreshFile); }),
-                  "open failed on " + on + onDisk + ": " + kSymbolicLinkReason)
-            << name;
+    for (const auto& link : {std::pair{"TONAME", "ToName"}, std::pair{"dangling", "Dangling"}})
+        EXPECT_EQ(errorOf([&] { fs.open(upper + link.first, OpenMode::FreshFile); }),
+                  "open failed on " + on + link.second + ": " + kSymbolicLinkReason)
+            << link.first;
     EXPECT_EQ(dir.readText("Paf/Data/NAME2.DAT"), "names");
     EXPECT_FALSE(fsys::exists(data / "GONE.DAT"));
 }
