@@ -121,10 +121,12 @@ void BM_RewritePhases(benchmark::State& bench) {
         restoreFileOrder(run.state.progress, run.state.names);
         assignNewNumbers(run.state.progress, run.state.counts, run.state.names, run.state.changes);
         applyChangeList(run.state.counts, run.state.names, run.state.changes);
-        rewriteIndividuals(run.state.progress, run.state.database);
-        rewriteMarriages(run.state.progress, run.state.database);
+        NewFiles newFiles;
+        rewriteIndividuals(run.state.progress, run.state.database, newFiles);
+        rewriteMarriages(run.state.progress, run.state.database, newFiles);
         buildNameTree(run.state.progress, run.state.counts, run.state.names, run.state.keptCount);
-        writeNameFile(run.state.progress, run.state.database, run.state.keptCount);
+        writeNameFile(run.state.progress, run.state.database, run.state.keptCount, newFiles);
+        newFiles.syncAll();
         rotateFiles(run.state.database, run.state.changes);
         benchmark::DoNotOptimize(run.state.keptCount);
     }

@@ -117,6 +117,13 @@ void RecordFile::sync() {
     file_->sync();
 }
 
+std::unique_ptr<File> RecordFile::handOver() {
+    flush();
+    if (unhintedEnd_ > unhintedStart_) file_->startWriteback(unhintedStart_, unhintedEnd_ - unhintedStart_);
+    unhintedStart_ = unhintedEnd_ = 0;
+    return std::move(file_);
+}
+
 void RecordFile::close() {
     flush();
     std::unique_ptr<File> file = std::move(file_);

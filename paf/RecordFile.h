@@ -44,6 +44,10 @@ public:
     void flush();     // pending writes to the file
     void sync();      // flush, then to stable storage
     void close();     // flush and a checked close; further use is an error
+    // Flushes the pending writes, asks the disk to start on whatever it was not yet asked
+    // to write back, and hands the open file over, to be synced and closed by its new
+    // owner. Further use is an error.
+    std::unique_ptr<File> handOver();
 
 private:
     void fillWindow(std::uint64_t offset);

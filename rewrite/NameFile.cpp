@@ -45,7 +45,7 @@ std::array<std::uint8_t, kNameRecordLength> nameRecordOf(const NameEntry& entry)
 
 }  // namespace
 
-void writeNameFile(Progress& progress, const Database& database, std::int32_t keptCount) {
+void writeNameFile(Progress& progress, const Database& database, std::int32_t keptCount, NewFiles& newFiles) {
     const NameTable& names = database.names;
     progress.startPhase("Writing the new NAME2.DAT file");
     const std::int32_t s = keptCount;
@@ -69,9 +69,10 @@ void writeNameFile(Progress& progress, const Database& database, std::int32_t ke
     // another name of that file, should it have one, keeps its bytes.
     auto output = database.fs.open(database.path(kNewNameFileName), OpenMode::FreshFile);
     output->writeAt(0, image.data(), image.size());
-    // On stable storage before the rotation may put it in place of NAME2.DAT.
-    output->sync();
-    output->close();
+    // Made durable with the other .NEW files, before the rotation may put it in place of
+    // NAME2.DAT.
+    output->startWriteback(0, image.size());
+    newFiles.hold(std::move(output));
 }
 
 }  // namespace vc

@@ -6,9 +6,11 @@
 
 #include "core/Database.h"
 #include "core/Progress.h"
+#include "rewrite/NewFiles.h"
 
 namespace vc {
 
-void writeNameFile(Progress& progress, const Database& database, std::int32_t keptCount);
+// NAME2.NEW is left written and open in newFiles, for the sync before the rotation.
+void writeNameFile(Progress& progress, const Database& database, std::int32_t keptCount, NewFiles& newFiles);
 
 }  // namespace vc

@@ -33,10 +33,12 @@ RewriteRecord rewriteDatabase(Database& database, ChangeList& changes, Progress&
     restoreFileOrder(progress, names);                   // 8
     assignNewNumbers(progress, counts, names, changes);  // 9
     applyChangeList(counts, names, changes);
-    rewriteIndividuals(progress, database);              // 10
-    rewriteMarriages(progress, database);                // 11
-    buildNameTree(progress, counts, names, keptCount);   // 12, 13
-    writeNameFile(progress, database, keptCount);        // 14
+    NewFiles newFiles;
+    rewriteIndividuals(progress, database, newFiles);          // 10
+    rewriteMarriages(progress, database, newFiles);            // 11
+    buildNameTree(progress, counts, names, keptCount);         // 12, 13
+    writeNameFile(progress, database, keptCount, newFiles);    // 14
+    newFiles.syncAll();
     rotateFiles(database, changes);
     // Only a rewrite that is complete is told of: the log is written after the rotation.
     record.namesAfter = keptCount;

@@ -76,7 +76,7 @@ void translateRecord(std::uint8_t* record, std::int32_t nameCount, const std::ve
 }
 
 template <const RecordLayout& layout>
-void rewriteFile(Progress& progress, const Database& database, std::int32_t count) {
+void rewriteFile(Progress& progress, const Database& database, std::int32_t count, NewFiles& newFiles) {
     progress.startPhase(layout.phaseText);
     const std::int32_t nameCount = database.counts.nameCount;
     const NameTable& names = database.names;
@@ -107,9 +107,9 @@ void rewriteFile(Progress& progress, const Database& database, std::int32_t coun
         }
     }
 
-    // On stable storage before the rotation may put it in place of the .DAT file.
-    output.sync();
-    output.close();
+    // Made durable with the other .NEW files, before the rotation may put it in place of the
+    // .DAT file.
+    newFiles.hold(output.handOver());
     input.close();
 }
 
@@ -120,12 +120,12 @@ std::int32_t newNumberOf(const RecordCounts& counts, NameTable& names, std::int3
     return names.entry(oldNumber).newNumber;
 }
 
-void rewriteIndividuals(Progress& progress, const Database& database) {
-    rewriteFile<kIndividuals>(progress, database, database.counts.individualCount);
+void rewriteIndividuals(Progress& progress, const Database& database, NewFiles& newFiles) {
+    rewriteFile<kIndividuals>(progress, database, database.counts.individualCount, newFiles);
 }
 
-void rewriteMarriages(Progress& progress, const Database& database) {
-    rewriteFile<kMarriages>(progress, database, database.counts.marriageCount);
+void rewriteMarriages(Progress& progress, const Database& database, NewFiles& newFiles) {
+    rewriteFile<kMarriages>(progress, database, database.counts.marriageCount, newFiles);
     WindowBuffer::freeKept();  // the last pass over the record files
 }
 

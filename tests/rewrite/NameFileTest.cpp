@@ -38,7 +38,7 @@ TEST(WriteNameFile, TheTwoNameFile) {
     RewriteRig rig;
     rig.setTable({{"Adams", 3, 2, 2}, {"Name", 1, 1, 1, 2, 0}});
     rig.state.keptCount = 2;
-    writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount);
+    writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount, rig.newFiles);
 
     Bytes expected = nameHeader("2");
     const Bytes root = {0x02, 0x00, 'N', 'a', 'm', 'e', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00};
@@ -57,7 +57,7 @@ TEST(WriteNameFile, RecordsLandAtTheirNewNumbersWithTrimmedNamesAndLinks) {
                   {"  Lead   ", 1, 3, 4, 0, 0}});
     rig.state.keptCount = 4;
     rig.dir.write("NAME2.NEW", Bytes(21 * 40, 0xAB));  // left by an interrupted run
-    writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount);
+    writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount, rig.newFiles);
 
     Bytes expected = nameHeader("4");
     for (const Bytes& r : {nameRecord(3, "Name", 2), nameRecord(0, "van der Berg", 0),
@@ -70,9 +70,11 @@ TEST(WriteNameFile, TheGaugeEndsFullAndTheFileIsSynced) {
     RewriteRig rig;
     rig.setTable({{"Adams", 3, 2, 2}, {"Name", 1, 1, 1, 2, 0}});
     rig.state.keptCount = 2;
-    writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount);
+    writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount, rig.newFiles);
     EXPECT_EQ(rig.console.textAt(24, 1, 56), "   %  1                       50                     100");
     EXPECT_EQ(rig.console.textAt(25, 1, 6), "  100 ");
+    EXPECT_EQ(rig.fs.count(FileOp::Sync), 0) << "synced with the other new files";
+    rig.newFiles.syncAll();
     EXPECT_EQ(rig.fs.count(FileOp::Sync), 1);
 }
 
@@ -88,7 +90,7 @@ TEST(WriteNameFile, NumbersThatDoNotFitTheCountStopTheRunBeforeAnythingIsWritten
         rig.state.keptCount = 2;
         try {
             runOnScreen(rig.state.progress,
-                        [&] { writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount); });
+                        [&] { writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount, rig.newFiles); });
             ADD_FAILURE() << "the program must end";
         } catch (const ProgramEnd& end) {
             EXPECT_NE(end.exitCode, 0);
@@ -254,7 +256,12 @@ TEST(WriteNameFile, AFailureLeavesTheDatFilesAndTheChangeList) {
         rig.setTable(table);
         rig.state.keptCount = 5000;
         rig.fs.failAt(fault.op, fault.k);
-        EXPECT_THROW(writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount), FileError);
+        EXPECT_THROW(
+            {
+                writeNameFile(rig.state.progress, rig.state.database, rig.state.keptCount, rig.newFiles);
+                rig.newFiles.syncAll();
+            },
+            FileError);
         DirectoryState state = stateOf(rig);
         EXPECT_LE(state["NAME2.NEW"].size(), 5001u * 21) << "partial at most";
         state.erase("NAME2.NEW");

@@ -54,7 +54,7 @@ TEST(RewriteIndividuals, TheWorkedIndividual) {
     writeFile(rig, "INDIV2.DAT", headerRecord(1, 92), {record});
     rig.state.counts.individualCount = 1;
 
-    rewriteIndividuals(rig.state.progress, rig.state.database);
+    rewriteIndividuals(rig.state.progress, rig.state.database, rig.newFiles);
 
     Bytes expected(92, 0);
     expected[0] = 3;
@@ -87,7 +87,7 @@ TEST(RewriteIndividuals, EveryReferenceIsTranslatedAndEveryOtherByteKept) {
     writeFile(rig, "INDIV2.DAT", headerRecord(1, 92), {live});
     rig.state.counts.individualCount = 1;
 
-    rewriteIndividuals(rig.state.progress, rig.state.database);
+    rewriteIndividuals(rig.state.progress, rig.state.database, rig.newFiles);
 
     Bytes expected = live;
     const int newRefs[24] = {101, 102, 103, 104, 0, 106, 107, 108, 103, 110, 130, 0, 0, 0, 0, 112, 113, 114, 115, 116, 117, 118, 119, 120};
@@ -120,7 +120,7 @@ TEST(RewriteIndividuals, PlaceholdersAreClearedOnlyInLiveRecordsAndOnlyForTheExa
         writeFile(rig, "INDIV2.DAT", headerRecord(2, 92), {record, deleted});
         rig.state.counts.individualCount = 2;
 
-        rewriteIndividuals(rig.state.progress, rig.state.database);
+        rewriteIndividuals(rig.state.progress, rig.state.database, rig.newFiles);
 
         Bytes out = rig.dir.read("INDIV2.NEW");
         Bytes expected = record;
@@ -139,7 +139,7 @@ TEST(RewriteIndividuals, DeletedRecordsAreCopiedWithTheirOldReferences) {
     std::copy_n(Bytes{0, 0, 0, 2}.begin(), 4, deleted.begin() + 11);
     writeFile(rig, "INDIV2.DAT", headerRecord(1, 92), {deleted});
     rig.state.counts.individualCount = 1;
-    rewriteIndividuals(rig.state.progress, rig.state.database);
+    rewriteIndividuals(rig.state.progress, rig.state.database, rig.newFiles);
     EXPECT_EQ(slice(rig.dir.read("INDIV2.NEW"), 1, 92), deleted);
 }
 
@@ -152,7 +152,7 @@ TEST(RewriteIndividuals, TheHeaderIsCopiedWholeAndTheDatFileIsUntouched) {
     writeFile(rig, "INDIV2.DAT", header, {Bytes(92, 0)});
     Bytes before = rig.dir.read("INDIV2.DAT");
     rig.state.counts.individualCount = 1;
-    rewriteIndividuals(rig.state.progress, rig.state.database);
+    rewriteIndividuals(rig.state.progress, rig.state.database, rig.newFiles);
     EXPECT_EQ(slice(rig.dir.read("INDIV2.NEW"), 0, 92), header);
     EXPECT_EQ(rig.dir.read("INDIV2.DAT"), before);
 }
@@ -186,7 +186,7 @@ TEST(RewriteIndividuals, WritesExactlyCountPlusOneRecords) {
         if (c.leftoverNewRecords > 0) rig.dir.write("INDIV2.NEW", Bytes(static_cast<std::size_t>(c.leftoverNewRecords) * 92, 0xEE));
         rig.state.counts.individualCount = c.headerCount;
 
-        rewriteIndividuals(rig.state.progress, rig.state.database);
+        rewriteIndividuals(rig.state.progress, rig.state.database, rig.newFiles);
 
         Bytes out = rig.dir.read("INDIV2.NEW");
         ASSERT_EQ(out.size(), static_cast<std::size_t>(c.headerCount + 1) * 92) << c.what;
@@ -209,11 +209,13 @@ TEST(RewriteIndividuals, TheGaugeEndsFullAndTheNewFileIsSynced) {
         if (row == 25 && column == 6 && rig.console.textAt(25, 1, 5) != "     ")
             steps.push_back(rig.console.textAt(25, 1, 5));
     };
-    rewriteIndividuals(rig.state.progress, rig.state.database);
+    rewriteIndividuals(rig.state.progress, rig.state.database, rig.newFiles);
     EXPECT_EQ(rig.state.run.statusText, "Establishing the new INDIV2.DAT");
     EXPECT_EQ(rig.console.textAt(24, 1, 56), "   %  1                       50                     100");
     EXPECT_EQ(steps, (std::vector<std::string>{"   33", "   66", "  100"}));
     EXPECT_EQ(rig.console.textAt(25, 7, 50), std::string(50, static_cast<char>(223)));
+    EXPECT_EQ(rig.fs.count(FileOp::Sync), 0) << "synced with the other new files";
+    rig.newFiles.syncAll();
     EXPECT_EQ(rig.fs.count(FileOp::Sync), 1);
 }
 
@@ -239,7 +241,7 @@ TEST(RewriteMarriages, ReferencesPlaceholdersAndDeletedMarriages) {
     writeFile(rig, "MARR2.DAT", header, {live, other, deleted, live});
     rig.state.counts.marriageCount = 3;
 
-    rewriteMarriages(rig.state.progress, rig.state.database);
+    rewriteMarriages(rig.state.progress, rig.state.database, rig.newFiles);
 
     Bytes expectedLive = live;
     const int newRefs[5] = {1, 0, 5, 0, 2};

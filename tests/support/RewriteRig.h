@@ -12,6 +12,7 @@
 
 #include "app/RunState.h"
 #include "platform/PosixFileSystem.h"
+#include "rewrite/NewFiles.h"
 #include "rewrite/RewriteDatabase.h"
 #include "tests/support/FaultFileSystem.h"
 #include "tests/support/RunRig.h"
@@ -64,6 +65,9 @@ public:
     // The table as after loading (names as stored, cut to 16), the census of live records
     // and the alphabetising: entries in case-insensitive name order, equal names in file order.
     void loadAsAfterCensus();
+
+    // The .NEW files written by the phases a test runs, waiting for their sync.
+    NewFiles newFiles;
 };
 
 // "N" followed by the digits of k: a name for table fillers.
