@@ -1,14 +1,16 @@
 // The real terminal path (TerminalConsole on ncursesw, on a pseudo-terminal) beside the
-// virtual console: the gauge painted for each of 200,000 records as the census paints it, and
-// a page of the name list drawn and sent, alternating between two pages.
+// virtual console: the gauge painted for each of 200,000 records as the census paints it, a
+// page of the name list drawn and sent, alternating between two pages, and phases announced.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/TerminalOnPty.h"
 #include "platform/terminal/TerminalConsole.h"
+#include "screen/Backdrop.h"
 #include "screen/ProgressGauge.h"
 #include "screen/Screen.h"
+#include "screen/StandardWindows.h"
 
 namespace {
 
@@ -50,5 +52,42 @@ void BM_NameListPageOnTheTerminal(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_NameListPageOnTheTerminal)->Unit(benchmark::kMicrosecond);
+
+// Two phases announced in turn, as the rewrite announces its eight: the backdrop drawn again,
+// the status window of the other text over it, and the frame sent.
+void BM_PhaseAnnouncedOnTheTerminal(benchmark::State& bench) {
+    bench::TerminalOnPty pty;
+    TerminalConsole console;
+    Screen screen(console);
+    WindowSpec window = makeStatusWindow();
+    std::string statusText;
+    const char* const texts[2] = {"Establishing the new INDIV2.DAT", "Developing new left and right links"};
+    int next = 0;
+    for (auto _ : bench) {
+        announcePhase(screen, window, statusText, texts[next]);
+        next = 1 - next;
+    }
+}
+BENCHMARK(BM_PhaseAnnouncedOnTheTerminal)->Unit(benchmark::kMicrosecond);
+
+// The first phase after the name list: the backdrop and the status window drawn over a page
+// of names, every cell changed, then the page again.
+void BM_PhaseAnnouncedOverAPageOnTheTerminal(benchmark::State& bench) {
+    bench::TerminalOnPty pty;
+    TerminalConsole console;
+    Screen screen(console);
+    WindowSpec window = makeStatusWindow();
+    std::string statusText;
+    const std::string names(80, 'N');
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        screen.color(7, 1);
+        for (int row = 1; row <= 25; ++row) screen.printAt(row, 1, names);
+        screen.flushNow();
+        bench.ResumeTiming();
+        announcePhase(screen, window, statusText, "Re-ordering the names");
+    }
+}
+BENCHMARK(BM_PhaseAnnouncedOverAPageOnTheTerminal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "platform/Cp437.h"
@@ -311,7 +312,9 @@ void TerminalConsole::noteChanged(int rowIndex, int columnIndex) {
     ++imageChanges_;
     if (active_ && !tooSmall_) {
         bool& changed = changed_[rowIndex][columnIndex];
-        changedCount_ += changed ? 0 : 1;
+        const int added = changed ? 0 : 1;
+        changedCount_ += added;
+        changedInRow_[rowIndex] += added;
         changed = true;
         ++cellsDrawn_;
     }
@@ -325,6 +328,8 @@ void TerminalConsole::drawChanged() {
     if (changedCount_ == 0) return;
     int lastRow = 0, lastEnd = 0;
     for (int row = 1; row <= kRows; ++row) {
+        if (changedInRow_[row - 1] == 0) continue;
+        changedInRow_[row - 1] = 0;
         bool* changed = changed_[row - 1];
         for (int column = 1; column <= kColumns;) {
             if (!changed[column - 1]) {
@@ -369,12 +374,25 @@ void TerminalConsole::putText(int row, int column, std::string_view text, int fg
     if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
     const std::size_t length = std::min(text.size(), static_cast<std::size_t>(kColumns - column + 1));
     Cell* cells = &image_[row - 1][column - 1];
+    bool* changed = &changed_[row - 1][column - 1];
+    const bool drawable = active_ && !tooSmall_;  // as noteChanged, counted once for the run
+    int changes = 0, added = 0;
     for (std::size_t i = 0; i < length; ++i) {
         const Cell wanted{static_cast<std::uint8_t>(text[i]), fg, bg};
         Cell& cell = cells[i];
         if (cell == wanted) continue;
         cell = wanted;
-        noteChanged(row - 1, column - 1 + static_cast<int>(i));
+        ++changes;
+        if (drawable) {
+            added += changed[i] ? 0 : 1;
+            changed[i] = true;
+        }
+    }
+    imageChanges_ += static_cast<std::uint64_t>(changes);
+    if (drawable) {
+        cellsDrawn_ += static_cast<std::uint64_t>(changes);
+        changedCount_ += added;
+        changedInRow_[row - 1] += added;
     }
     // The whole run, as asked; its text kept in the room of the last one.
     lastRun_.row = row;
@@ -517,6 +535,7 @@ void TerminalConsole::repaint() {
     // Every cell is drawn here, or none while the terminal is too small.
     std::fill(&changed_[0][0], &changed_[0][0] + kRows * kColumns, false);
     changedCount_ = 0;
+    std::fill(std::begin(changedInRow_), std::end(changedInRow_), 0);
     std::fill(&given_[0][0], &given_[0][0] + kRows * kColumns, kNotGiven);
     erase();
     if (tooSmall_) {

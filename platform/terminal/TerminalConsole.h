@@ -104,6 +104,7 @@ private:
     // not drawn at all.
     bool changed_[kRows][kColumns] = {};
     int changedCount_ = 0;
+    int changedInRow_[kRows] = {};
     // What curses holds for each cell, as drawn from the kept image; kNotGiven where it holds
     // something else (the request for a bigger window) or nothing yet.
     static constexpr Cell kNotGiven{0, -1, -1};
