@@ -32,13 +32,21 @@ std::string shellText(std::string_view cp437) {
 }
 
 void appendShellText(std::string& out, std::string_view cp437) {
-    for (char c : cp437) {
+    // A run of printable ASCII, the most of a name, goes in at once.
+    auto plain = [](char c) {
         const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7F && byte != '\\';
+    };
+    for (std::size_t at = 0; at < cp437.size();) {
+        std::size_t end = at;
+        while (end < cp437.size() && plain(cp437[end])) ++end;
+        out.append(cp437.substr(at, end - at));
+        if (end == cp437.size()) break;
+        at = end + 1;
+        const auto byte = static_cast<unsigned char>(cp437[end]);
         // The C0 bytes and DEL stand for glyphs on the screen, but their glyphs are no letters.
-        if (byte == '\\' || byte < 0x20 || byte == 0x7F) {
+        if (byte < 0x80) {
             appendEscape(out, byte);
-        } else if (byte < 0x80) {
-            out.push_back(c);
         } else {
             // The glyph the screen shows for the byte, in the locale's own encoding.
             char encoded[MB_LEN_MAX];

@@ -28,7 +28,7 @@ struct NameState {
     std::int32_t entry = 0;  // its row in the table, 0 when it has none
     std::int32_t count = 0;  // negative: marked
     bool sameText = false;   // its table text without the trailing blanks is its stored text
-    bool special = false;    // the root of the name tree, kept whatever its count
+    bool special = false;    // an unused root of the name tree, kept all the same
     ChangeList::Standing change;  // its standing change, by the change set's rule
 };
 
@@ -64,7 +64,7 @@ std::vector<NameState> namesByNumber(const Database& database, ChangeList& chang
         name.entry = k;
         name.count = entry.useCount;
         name.sameText = sameAsStored(entry.name, stored.data() + static_cast<std::size_t>(entry.oldNumber) * kNameRecordLength);
-        name.special = isSpecialName(std::string_view(entry.name, kNameLength));
+        name.special = entry.useCount <= 0 && isSpecialName(std::string_view(entry.name, kNameLength));
     }
     if (!changes.isOpen()) return byNumber;
     const std::vector<ChangeList::Standing> standing = changes.standingRecords(static_cast<std::int32_t>(n));
@@ -73,9 +73,9 @@ std::vector<NameState> namesByNumber(const Database& database, ChangeList& chang
 }
 
 // A name as the rewrite will write it: its table text without the trailing blanks.
-std::string writtenText(const Database& database, const NameState& name) {
+NameText writtenText(const Database& database, const NameState& name) {
     if (name.entry == 0) return {};
-    return std::string(trimmedField(database.names.entry(name.entry)));
+    return trimmedField(database.names.entry(name.entry));
 }
 
 // The record numbers of the names with a standing change, in the order of their records.
@@ -128,22 +128,22 @@ RewriteRecord describeRewrite(const Database& database, ChangeList& changes, con
     for (const std::size_t k : changed) {
         const NameState& name = byNumber[k];
         const std::int64_t uses = std::abs(static_cast<std::int64_t>(name.count));
-        std::string old(storedNameText(stored, k));
+        const NameText old = storedNameText(stored, k);
         if (name.change.newName != 0)
-            record.changes.push_back({LoggedKind::Merged, std::move(old),
-                                      writtenText(database, byNumber[static_cast<std::size_t>(name.change.newName)]), uses});
+            record.changes.push_back(
+                {LoggedKind::Merged, old, writtenText(database, byNumber[static_cast<std::size_t>(name.change.newName)]), uses});
         else
-            record.changes.push_back({LoggedKind::Deleted, std::move(old), {}, uses});
+            record.changes.push_back({LoggedKind::Deleted, old, {}, uses});
     }
     // Then every other name told of, in the order of their records.
     for (std::size_t k = 1; k <= n; ++k) {
         if (fate[k] == Fate::Dropped) {
             record.dropped.emplace_back(storedNameText(stored, k));
         } else if (fate[k] == Fate::Respelled) {
-            std::string written = writtenText(database, byNumber[k]);
-            std::string old(storedNameText(stored, k));
+            const NameText written = writtenText(database, byNumber[k]);
+            const NameText old = storedNameText(stored, k);
             const LoggedKind kind = equalLetters(written, old) ? LoggedKind::LetterCase : LoggedKind::NewSpelling;
-            record.changes.push_back({kind, std::move(old), std::move(written), 0});
+            record.changes.push_back({kind, old, written, 0});
         }
     }
     return record;
@@ -163,8 +163,8 @@ std::string isoLocalTime(std::time_t moment) {
 std::string changeLogSection(const RewriteRecord& record, const std::string& when, const std::string& oldFiles) {
     // Room for the lines as they usually come out, so that the text is not copied as it grows.
     std::size_t room = 256 + when.size() + record.startedBy.size() + 8 * oldFiles.size();
-    for (const LoggedChange& change : record.changes) room += 40 + change.oldText.size() + change.newText.size();
-    for (const std::string& name : record.dropped) room += 20 + name.size();
+    for (const LoggedChange& change : record.changes) room += 40 + change.oldText.view().size() + change.newText.view().size();
+    for (const NameText& name : record.dropped) room += 20 + name.view().size();
     std::string out;
     out.reserve(room);
     out.append(when).append("\trewrite started by ").append(record.startedBy).append("\n");
@@ -194,7 +194,7 @@ std::string changeLogSection(const RewriteRecord& record, const std::string& whe
                 break;
         }
     }
-    for (const std::string& name : record.dropped) {
+    for (const NameText& name : record.dropped) {
         appendShellText(out.append("dropped as unused\t"), name);
         out.append("\n");
     }

@@ -4,9 +4,13 @@
 // line for a rotation finished at a start or for a restore. Appended to, never rewritten.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <cstring>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ChangeList.h"
@@ -19,11 +23,31 @@ namespace vc {
 
 enum class LoggedKind { Merged, NewSpelling, LetterCase, Deleted };
 
-// One change, with the names' code page 437 texts.
+// A name's code page 437 text as stored or as written, at most 16 bytes, held in place: a
+// log of a run that recases every name tells of every name, and makes no string for one.
+class NameText {
+public:
+    static constexpr std::size_t kMost = 16;
+    NameText() = default;
+    NameText(std::string_view text) : length_(static_cast<std::uint8_t>(std::min(text.size(), kMost))) {
+        std::memcpy(bytes_, text.data(), length_);
+    }
+    NameText(const char* text) : NameText(std::string_view(text)) {}
+    std::string_view view() const { return {bytes_, length_}; }
+    operator std::string_view() const { return view(); }
+    friend bool operator==(const NameText& a, const NameText& b) { return a.view() == b.view(); }
+    friend std::ostream& operator<<(std::ostream& out, const NameText& text) { return out << text.view(); }
+
+private:
+    char bytes_[kMost] = {};
+    std::uint8_t length_ = 0;
+};
+
+// One change, with the names' texts.
 struct LoggedChange {
     LoggedKind kind = LoggedKind::Merged;
-    std::string oldText;  // the stored text of the name
-    std::string newText;  // Merged: the name it went into; NewSpelling, LetterCase: as written
+    NameText oldText;  // the stored text of the name
+    NameText newText;  // Merged: the name it went into; NewSpelling, LetterCase: as written
     std::int64_t uses = 0;  // Merged: the uses moved; Deleted: the uses left empty
 };
 
@@ -34,7 +58,7 @@ struct RewriteRecord {
     std::int32_t namesBefore = 0;
     std::int32_t namesAfter = 0;  // set once the rewrite has run
     std::vector<LoggedChange> changes;
-    std::vector<std::string> dropped;  // stored texts of the names nothing uses
+    std::vector<NameText> dropped;  // stored texts of the names nothing uses
 
     std::int32_t countOf(LoggedKind kind) const;
 };

@@ -8,7 +8,6 @@
 
 #include "paf/FileNames.h"
 #include "paf/RecordFile.h"
-#include "paf/WindowBuffer.h"
 
 namespace vc {
 
@@ -54,7 +53,8 @@ void countIndividualUses(Progress& progress, Database& database) {
 void countMarriageUses(Progress& progress, Database& database) {
     countFileUses(progress, database, "Search the marriages and count the names", kMarriageFileName,
                   kMarriageRecordLength, RecordKind::Marriage, database.counts.marriageCount);
-    WindowBuffer::freeKept();  // the census is the last pass over the files before the editing
+    // The window stays kept through the editing for the rewrite's passes, which would
+    // otherwise fault in a fresh one; it is a quarter of a megabyte.
 }
 
 }  // namespace vc

@@ -81,11 +81,10 @@ std::int32_t NameTable::findNewNumber(std::int32_t number, std::int32_t last) {
 void NameTable::keepIndexFor(std::int32_t index, const NameEntry& entry) {
     NameEntry stored{};
     if (store_.getRecord(handle_, index, stored) != 0) return;  // nothing will be written
-    for (int i = 0; i < kNameLength; ++i)
-        if (lowerLetter(stored.name[i]) != lowerLetter(entry.name[i])) {
-            dropIndex();
-            return;
-        }
+    // Eight bytes at a time: the replay of ZORBIK.DCT sets thousands of names a run.
+    if (compareFolded<Fold::ToLower>(reinterpret_cast<const unsigned char*>(stored.name),
+                                     reinterpret_cast<const unsigned char*>(entry.name), kNameLength) != 0)
+        dropIndex();
 }
 
 void NameTable::dropIndex() {

@@ -135,6 +135,9 @@ TerminalConsole::TerminalConsole() : drawnForms_(std::make_unique<DrawnForms>())
     setTerminalTaken(true);
 
     cbreak();
+    // A refresh need not look for keys typed ahead: curses only flushes its output early when
+    // it finds one, and the look is a system call or more in every frame.
+    typeahead(-1);
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
@@ -160,6 +163,7 @@ TerminalConsole::TerminalConsole() : drawnForms_(std::make_unique<DrawnForms>())
             }
     }
     chooseGlyphs();
+    finalGlyphs_ = glyphTexts(appendLocaleGlyph);
     chooseCursorShapes();
     chooseColourCodes();
     curs_set(1);
@@ -167,7 +171,10 @@ TerminalConsole::TerminalConsole() : drawnForms_(std::make_unique<DrawnForms>())
     repaint();
 }
 
-TerminalConsole::~TerminalConsole() { restore(); }
+TerminalConsole::~TerminalConsole() {
+    restore();
+    delscreen(static_cast<SCREEN*>(screen_));
+}
 
 // In a UTF-8 locale every byte is its Unicode glyph. In any other, the terminal is sent only
 // what it can show: line and block characters through its alternate character set (or the
@@ -273,6 +280,7 @@ void TerminalConsole::sendCursorShape(CursorShape shape) {
     shapeSent_ = shape;
 }
 
+// The screen's memory is freed only with the console, once the last screen has been printed.
 void TerminalConsole::restore() {
     if (!active_) return;
     active_ = false;
@@ -283,8 +291,6 @@ void TerminalConsole::restore() {
         setSignalCursorReset({});
     }
     endwin();
-    delscreen(static_cast<SCREEN*>(screen_));
-    screen_ = nullptr;
     removeSignalHandlers();
 }
 
@@ -296,7 +302,7 @@ int TerminalConsole::columns() const { return active_ ? getmaxx(stdscr) : 0; }
 void TerminalConsole::put(int row, int column, std::uint8_t ch, int fg, int bg) {
     if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
     Cell& cell = image_[row - 1][column - 1];
-    if (cell.ch == ch && cell.fg == fg && cell.bg == bg) return;
+    if (cell == Cell{ch, fg, bg}) return;
     cell = Cell{ch, fg, bg};
     noteChanged(row - 1, column - 1);
 }
@@ -311,9 +317,13 @@ void TerminalConsole::noteChanged(int rowIndex, int columnIndex) {
     }
 }
 
-// Each row's runs of changed cells go to curses in one call apiece.
+// Each row's runs of changed cells go to curses, less the cells that are back to what curses
+// already holds (a status window drawn again where the backdrop was just drawn over it): one
+// call for each run of cells that differ. The cursor is left just after the last changed
+// cell, where drawing every changed cell would have left it.
 void TerminalConsole::drawChanged() {
     if (changedCount_ == 0) return;
+    int lastRow = 0, lastEnd = 0;
     for (int row = 1; row <= kRows; ++row) {
         bool* changed = changed_[row - 1];
         for (int column = 1; column <= kColumns;) {
@@ -323,11 +333,30 @@ void TerminalConsole::drawChanged() {
             }
             int end = column;
             while (end <= kColumns && changed[end - 1]) changed[end++ - 1] = false;
-            drawRun(row, column, end - column);
+            drawDiffering(row, column, end);
+            lastRow = row;
+            lastEnd = end;
             column = end;
         }
     }
     changedCount_ = 0;
+    leaveCursorAfter(lastRow, lastEnd);
+}
+
+// The cells from column to end (exclusive) of a row that differ from what curses holds.
+void TerminalConsole::drawDiffering(int row, int column, int end) {
+    const Cell* shown = image_[row - 1];
+    const Cell* given = given_[row - 1];
+    while (column < end) {
+        if (shown[column - 1] == given[column - 1]) {
+            ++column;
+            continue;
+        }
+        int stop = column + 1;
+        while (stop < end && !(shown[stop - 1] == given[stop - 1])) ++stop;
+        drawRun(row, column, stop - column);
+        column = stop;
+    }
 }
 
 // The gauge writes the same run once per record. The run written last, with no cell changed
@@ -341,13 +370,19 @@ void TerminalConsole::putText(int row, int column, std::string_view text, int fg
     const std::size_t length = std::min(text.size(), static_cast<std::size_t>(kColumns - column + 1));
     Cell* cells = &image_[row - 1][column - 1];
     for (std::size_t i = 0; i < length; ++i) {
-        const auto ch = static_cast<std::uint8_t>(text[i]);
+        const Cell wanted{static_cast<std::uint8_t>(text[i]), fg, bg};
         Cell& cell = cells[i];
-        if (cell.ch == ch && cell.fg == fg && cell.bg == bg) continue;
-        cell = Cell{ch, fg, bg};
+        if (cell == wanted) continue;
+        cell = wanted;
         noteChanged(row - 1, column - 1 + static_cast<int>(i));
     }
-    lastRun_ = {row, column, fg, bg, std::string(text), imageChanges_};  // the whole run, as asked
+    // The whole run, as asked; its text kept in the room of the last one.
+    lastRun_.row = row;
+    lastRun_.column = column;
+    lastRun_.fg = fg;
+    lastRun_.bg = bg;
+    lastRun_.text.assign(text);
+    lastRun_.imageChanges = imageChanges_;
 }
 
 vc::Cell TerminalConsole::cellAt(int row, int column) const {
@@ -358,15 +393,13 @@ vc::Cell TerminalConsole::cellAt(int row, int column) const {
 
 // The cells are copied as they are, with none of the per-character work of adding one: each
 // is a printable glyph of one column (or a line character of the alternate set), and the
-// window has no background of its own to merge in. The cursor is left where adding them one
-// by one would have left it, just after the last (on the next line past the right edge, on
-// the last cell at the bottom right), as a frame sent with no key read shows it there.
+// window has no background of its own to merge in. What curses now holds is noted.
 void TerminalConsole::drawRun(int row, int column, int count) {
     cchar_t cells[kColumns];
     const Cell* source = &image_[row - 1][column - 1];
     for (int i = 0; i < count; ++i) {
         const Cell& cell = source[i];
-        if (i > 0 && cell.ch == source[i - 1].ch && cell.fg == source[i - 1].fg && cell.bg == source[i - 1].bg) {
+        if (i > 0 && cell == source[i - 1]) {
             cells[i] = cells[i - 1];  // rows of shade or blanks: one look-up for the lot
             continue;
         }
@@ -378,12 +411,20 @@ void TerminalConsole::drawRun(int row, int column, int count) {
         }
         cells[i] = slot.form;
     }
+    std::copy(source, source + count, &given_[row - 1][column - 1]);
+    cellsGiven_ += static_cast<std::uint64_t>(count);
+    mvadd_wchnstr(row - 1, column - 1, cells, count);
+}
+
+// Puts the cursor where adding cells one by one would have left it after the cell before
+// column end: just after it, on the next line past the right edge, on the last cell at the
+// bottom right; a frame sent with no key read shows it there. Row 0: no cell was changed.
+void TerminalConsole::leaveCursorAfter(int row, int end) {
+    if (row == 0) return;
     const int y = row - 1;
-    const int x = column - 1;
-    mvadd_wchnstr(y, x, cells, count);
     const int maxY = getmaxy(stdscr) - 1;
     const int maxX = getmaxx(stdscr) - 1;
-    int nextX = x + count;
+    const int nextX = end - 1;
     if (nextX <= maxX)
         move(y, nextX);
     else if (y < maxY)
@@ -476,6 +517,7 @@ void TerminalConsole::repaint() {
     // Every cell is drawn here, or none while the terminal is too small.
     std::fill(&changed_[0][0], &changed_[0][0] + kRows * kColumns, false);
     changedCount_ = 0;
+    std::fill(&given_[0][0], &given_[0][0] + kRows * kColumns, kNotGiven);
     erase();
     if (tooSmall_) {
         std::vector<std::string> lines = tooSmallScreen(getmaxx(stdscr), getmaxy(stdscr), insideTmux());
@@ -486,6 +528,7 @@ void TerminalConsole::repaint() {
         return;
     }
     for (int row = 1; row <= kRows; ++row) drawRun(row, 1, kColumns);
+    leaveCursorAfter(kRows, kColumns + 1);
     showCursor();
     refresh();
 }
@@ -558,23 +601,17 @@ void TerminalConsole::beep() {
 
 std::string TerminalConsole::finalImageText() const {
     if (!colourCodes_.empty()) {
-        ImageCells cells;
-        for (int row = 0; row < kRows; ++row)
-            for (int column = 0; column < kColumns; ++column) {
-                const Cell& cell = image_[row][column];
-                cells[row][column] = vc::Cell{cell.ch, cell.fg, cell.bg};
-            }
         auto colourOf = [](void* context, int fg, int bg) {
             const auto* codes = static_cast<const std::vector<std::string>*>(context);
             return (*codes)[static_cast<std::size_t>(fg * 8 + bg)];
         };
-        return colouredImageText(cells, appendLocaleGlyph, colourOf,
-                                 const_cast<std::vector<std::string>*>(&colourCodes_), colourReset_);
+        return colouredImageText(image_, finalGlyphs_, colourOf, const_cast<std::vector<std::string>*>(&colourCodes_),
+                                 colourReset_);
     }
     ImageBytes bytes;
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) bytes[row][column] = image_[row][column].ch;
-    return imageText(bytes, appendLocaleGlyph);
+    return imageText(bytes, finalGlyphs_);
 }
 
 }  // namespace vc

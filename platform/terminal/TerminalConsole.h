@@ -56,16 +56,14 @@ public:
 
     // What has gone to curses so far: the cells changed for it, and the frames sent.
     std::uint64_t cellsDrawn() const { return cellsDrawn_; }
+    // The cells handed to curses: the changed ones less those back to what it already holds.
+    std::uint64_t cellsGiven() const { return cellsGiven_; }
     std::uint64_t framesSent() const { return framesSent_; }
     // The least time between two frames that flush() sends; flushNow() never waits.
     void setFramePeriod(std::chrono::steady_clock::duration period) { framePeriod_ = period; }
 
 private:
-    struct Cell {
-        std::uint8_t ch = ' ';
-        int fg = 7;
-        int bg = 0;
-    };
+    using Cell = vc::Cell;
 
     // How a byte is drawn: a character and the attributes it needs (the alternate set).
     struct Glyph {
@@ -82,6 +80,8 @@ private:
     int nextKey(int timeoutMs);  // -1 waits; 0 when the time ran out or the key means nothing
     int decodeCharacter(unsigned int character);
     void drawRun(int row, int column, int count);  // cells of the kept image to curses
+    void drawDiffering(int row, int column, int end);
+    void leaveCursorAfter(int row, int end);
     void noteChanged(int rowIndex, int columnIndex);  // a cell of the kept image was just changed
     void drawChanged();
     // The curses form of each byte in each colour pair drawn so far (see drawRun).
@@ -97,17 +97,22 @@ private:
     bool brightColours_ = false;
     MousePlace mousePlace_;
     bool fromWheel_ = false;
-    Cell image_[kRows][kColumns];
+    ImageCells image_;
     // The cells changed since curses was last given them: they go to curses only when a
     // frame is sent or a key is read, so that a cell changed twice meanwhile is drawn once
     // and a screen never sent (the last one, printed after the terminal is given back) is
     // not drawn at all.
     bool changed_[kRows][kColumns] = {};
     int changedCount_ = 0;
+    // What curses holds for each cell, as drawn from the kept image; kNotGiven where it holds
+    // something else (the request for a bigger window) or nothing yet.
+    static constexpr Cell kNotGiven{0, -1, -1};
+    Cell given_[kRows][kColumns];
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
     CursorShape cursorShape_ = CursorShape::Thin;
     Glyph glyphs_[256];
+    GlyphTexts finalGlyphs_;  // each byte as plain text in the locale, for the last screen
     CursorShapeCodes cursorShapes_;
     std::vector<std::string> colourCodes_;  // by fg * 8 + bg; empty: the last screen in plain text
     std::string colourReset_;
@@ -123,6 +128,7 @@ private:
         std::uint64_t imageChanges = 0;  // imageChanges_ once it was written
     } lastRun_;
     std::uint64_t cellsDrawn_ = 0;
+    std::uint64_t cellsGiven_ = 0;
     std::uint64_t cellsLookedAt_ = 0;  // cellsDrawn_ when flush last looked at the clock
     std::uint64_t framesSent_ = 0;
     bool framesBuffered_ = false;      // curses out of its start-up state (see sendFrame)

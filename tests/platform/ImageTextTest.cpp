@@ -54,7 +54,7 @@ TEST(ImageText, AGlyphWriterChoosesEachCellsText) {
     image.write(1, 1, "a\xB3" "b");
     image.bytes[1][0] = 0xC4;
     auto bracketed = [](std::string& out, std::uint8_t byte) { out += byte < 128 ? static_cast<char>(byte) : '#'; };
-    EXPECT_EQ(imageText(image.bytes, bracketed), "a#b\n#\n");
+    EXPECT_EQ(imageText(image.bytes, glyphTexts(bracketed)), "a#b\n#\n");
 }
 
 // In colour: a run of one pair opens with its sequence, every shown row closes with the reset,
@@ -72,7 +72,7 @@ TEST(ImageText, InColourEachRunOpensWithItsPairAndEachRowEndsWithTheReset) {
     write(3, 2, "x", 7, 1);
     for (int row = 20; row <= 25; ++row) write(row, 1, std::string(80, ' '), 14, 4);
     auto pair = [](void*, int fg, int bg) { return "<" + std::to_string(fg) + "," + std::to_string(bg) + ">"; };
-    EXPECT_EQ(colouredImageText(cells, nullptr, pair, nullptr, "</>"),
+    EXPECT_EQ(colouredImageText(cells, glyphTexts(), pair, nullptr, "</>"),
               "<7,0>AB<14,4>C  </>\n"
               "\n"
               "<7,0> <7,1>x</>\n");

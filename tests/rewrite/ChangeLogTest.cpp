@@ -141,7 +141,7 @@ TEST(ChangeLog, TellsTheStandingChangeOfEachNameInTheOrderOfItsRecord) {
         EXPECT_EQ(record.changes[i].newText, expected[i].newText) << i;
         EXPECT_EQ(record.changes[i].uses, expected[i].uses) << i;
     }
-    EXPECT_EQ(record.dropped, std::vector<std::string>{"Unused"});
+    EXPECT_EQ(record.dropped, std::vector<NameText>{"Unused"});
 }
 
 // A stored text is its field up to the first NUL, at most 16 bytes, without its trailing
@@ -153,17 +153,18 @@ TEST(ChangeLog, ComparesTheTableWithTheStoredTextAsTheLoadReadsIt) {
         std::vector<std::uint8_t> field;  // the stored bytes from the text's start
         const char* table;
         bool told;
+        const char* stored;  // the old text told, when told
     } cases[] = {
-        {"blanks before the NUL", {'C', 'o', 'l', 'e', ' ', ' ', 0}, "Cole", false},
-        {"bytes after the NUL", {'D', 'u', 'n', 'n', 0, 'x', 'y', 'z'}, "Dunn", false},
+        {"blanks before the NUL", {'C', 'o', 'l', 'e', ' ', ' ', 0}, "Cole", false, ""},
+        {"bytes after the NUL", {'D', 'u', 'n', 'n', 0, 'x', 'y', 'z'}, "Dunn", false, ""},
         {"16 bytes and no NUL", {'A', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p', 'q'},
-         "Abcdefghijklmnop", false},
+         "Abcdefghijklmnop", false, ""},
         {"the 16th byte differs", {'A', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p', 'q'},
-         "Abcdefghijklmnoq", true},
-        {"the table's text is longer", {'E', 'v', 'e', 0}, "Evel", true},
-        {"the table's text is shorter", {'E', 'v', 'e', 'l', 0}, "Eve", true},
-        {"a letter case", {'A', 'M', 'E', 'S', 0}, "Ames", true},
-        {"an empty field", {0, 'Z'}, "", false},
+         "Abcdefghijklmnoq", true, "Abcdefghijklmnop"},
+        {"the table's text is longer", {'E', 'v', 'e', 0}, "Evel", true, "Eve"},
+        {"the table's text is shorter", {'E', 'v', 'e', 'l', 0}, "Eve", true, "Evel"},
+        {"a letter case", {'A', 'M', 'E', 'S', 0}, "Ames", true, "AMES"},
+        {"an empty field", {0, 'Z'}, "", false, ""},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -184,7 +185,11 @@ TEST(ChangeLog, ComparesTheTableWithTheStoredTextAsTheLoadReadsIt) {
             database.storedNameRecords = kept ? file : std::vector<std::uint8_t>{};
             if (kept) dir.write("NAME2.DAT", {});  // the kept records alone answer
             const RewriteRecord record = describeRewrite(database, changes, "a test");
-            EXPECT_EQ(record.changes.size(), c.told ? 1u : 0u) << c.what << (kept ? ", kept" : ", read again");
+            ASSERT_EQ(record.changes.size(), c.told ? 1u : 0u) << c.what << (kept ? ", kept" : ", read again");
+            if (c.told) {
+                EXPECT_EQ(record.changes[0].oldText, c.stored) << c.what;
+                EXPECT_EQ(record.changes[0].newText, c.table) << c.what;
+            }
             EXPECT_TRUE(record.dropped.empty()) << c.what;
         }
     }

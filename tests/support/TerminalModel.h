@@ -21,6 +21,9 @@ public:
     std::string row(int row) const;
     // True when some row shows text.
     bool shows(std::string_view text) const;
+    // Where the cursor is, from 1.
+    int cursorRow() const { return row_; }
+    int cursorColumn() const { return column_; }
 
 private:
     void print(const std::string& character);
