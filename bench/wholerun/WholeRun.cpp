@@ -54,12 +54,12 @@ constexpr Phase kPhases[] = {
     {"Alphabetizing the names", "4-6 alphabetizing, ZORBIK.DCT, the first page"},
     {"Re-ordering the names", "8 re-ordering"},
     {"Establishing the new order of names", "9 the new numbers"},
-    {"Establishing the new INDIV2.DAT", "10 INDIV2.NEW"},
-    {"Establishing the new MARR2.DAT", "11 MARR2.NEW"},
+    {"Establishing the new INDIV2.DAT", "10 INDIV2.NEW (the program syncs it in 14)"},
+    {"Establishing the new MARR2.DAT", "11 MARR2.NEW (the program syncs it in 14)"},
     {"Clearing names no longer required", "12 clearing unused names"},
     {"Alphabetizing the names", "13 alphabetizing the kept names"},
     {"Developing new left and right links", "13 the new links"},
-    {"Writing the new NAME2.DAT file", "14 NAME2.NEW and the rotation"},
+    {"Writing the new NAME2.DAT file", "14 NAME2.NEW, the syncs and the rotation"},
 };
 constexpr std::size_t kPhaseCount = std::size(kPhases);
 constexpr std::size_t kFirstAfterBrowser = 4;
